@@ -1,0 +1,34 @@
+#pragma once
+// The document window's view: the edit control itself, with the tag insertion engine.
+// Every tag command ends in InsertTags; Undo removes the texts of the last insertion again,
+// Repeat wraps the current selection in them once more.
+#include "platform/EditView.h"
+
+#include <QFont>
+
+class CVelmarkView : public CEditView {
+    Q_OBJECT
+public:
+    explicit CVelmarkView(QWidget* parent = nullptr);
+    ~CVelmarkView() override;
+
+    // Puts open in front of the selection and close behind it, keeps the selected text selected and
+    // remembers the pair. With atStart the texts go to the very beginning of the document instead.
+    void InsertTags(CString open, CString close, BOOL atStart);
+
+    // Runs once when the view is first shown: the standard tags of a new document, then the modify flag.
+    virtual void OnInitialUpdate();
+
+    // The last-insertion record and the display font.
+    int m_nLastStart = 0;
+    int m_nLastEnd = 0;
+    CString m_strLastOpen;
+    CString m_strLastClose;
+    QFont m_font;
+
+private:
+    void OnEditUndo();
+    void OnUpdateEditUndo(CCmdUI& cmdUI);
+    void OnRepeatTags();
+    void OnUpdateRepeatTags(CCmdUI& cmdUI);
+};

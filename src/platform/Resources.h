@@ -1,0 +1,11 @@
+#pragma once
+// Access to the resource data compiled in from src/resources: JSON tables and the string table.
+#include "platform/CString.h"
+
+#include <QJsonDocument>
+#include <QString>
+
+// The parsed JSON resource at the given path below the resource folder ("strings.json"); loaded once.
+const QJsonDocument& LoadJsonResource(const QString& name);
+// The string table entry nID ("" when there is none), as the UTF-8 bytes of the text.
+CString LoadString(UINT nID);
