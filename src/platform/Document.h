@@ -1,29 +1,52 @@
 #pragma once
 // The framework's document: a path name, a title and the modified flag that decides whether closing
-// asks to save. The text itself lives in the document's view.
+// asks to save. The text itself lives in the document's one view.
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
 
 #include <QString>
 
+#include <functional>
+
+class CEditView;
+
 class CDocument : public CCmdTarget {
 public:
     ~CDocument() override = default;
 
-    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    void SetModifiedFlag(bool bModified = true);
     bool IsModified() const { return m_bModified; }
 
     // The full path of the document's file; empty until it has been saved or opened.
     const QString& GetPathName() const { return m_strPathName; }
-    void SetPathName(const QString& path) { m_strPathName = path; }
+    void SetPathName(const QString& path);
     const QString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString& title);
+
+    // The document's one view; set by whoever creates the document window.
+    CEditView* GetView() const { return m_pView; }
+    void SetView(CEditView* pView) { m_pView = pView; }
 
     // TRUE once for a document made by File New, when its view is first shown.
     virtual bool TakeNewDocumentFlag() { return false; }
-    void SetTitle(const QString& title) { m_strTitle = title; }
+
+    // Called by the framework: a new empty document, loading a file into the view, writing it out.
+    // Each returns false when it failed; the failure has been reported to the user by then.
+    virtual bool OnNewDocument();
+    virtual bool OnOpenDocument(const QString& path);
+    virtual bool OnSaveDocument(const QString& path);
+    // Before the document is closed: asks to save a modified document. False when the user cancelled
+    // or the save failed, so the document stays open.
+    virtual bool SaveModified();
+
+    // Told whenever the title, path or modified flag changes (the frame shows them in its caption).
+    std::function<void()> m_onChanged;
 
 private:
+    void Changed() const;
+
     bool m_bModified = false;
     QString m_strPathName;
     QString m_strTitle;
+    CEditView* m_pView = nullptr;
 };

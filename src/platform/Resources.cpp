@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QJsonObject>
@@ -23,5 +24,15 @@ const QJsonDocument& LoadJsonResource(const QString& name) {
 }
 
 CString LoadString(UINT nID) {
-    return LoadJsonResource("strings.json").object().value(QString::number(nID)).toString().toStdString();
+    // The string table is split by subject into the files of strings/; together they are one table.
+    static const QJsonObject table = [] {
+        QJsonObject all;
+        for (const QString& file : QDir(":/strings").entryList({"*.json"}, QDir::Files, QDir::Name)) {
+            const QJsonObject part = LoadJsonResource("strings/" + file).object();
+            for (auto it = part.begin(); it != part.end(); ++it)
+                all.insert(it.key(), it.value());
+        }
+        return all;
+    }();
+    return table.value(QString::number(nID)).toString().toStdString();
 }

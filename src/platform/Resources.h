@@ -5,7 +5,8 @@
 #include <QJsonDocument>
 #include <QString>
 
-// The parsed JSON resource at the given path below the resource folder ("strings.json"); loaded once.
+// The parsed JSON resource at the given path below the resource folder ("fixedtags.json"); loaded once.
 const QJsonDocument& LoadJsonResource(const QString& name);
 // The string table entry nID ("" when there is none), as the UTF-8 bytes of the text.
+// The table is the union of the files in strings/.
 CString LoadString(UINT nID);

@@ -1,0 +1,90 @@
+#include "platform/Operator.h"
+
+#include "platform/Resources.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace {
+
+class CInteractiveOperator : public COperator {
+public:
+    int MessageBox(const QString& text, const QString& caption, UINT nType) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(caption);
+        box.setText(text);
+        switch (nType & 0xF0) {
+        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        switch (nType & 0x0F) {
+        case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MB_YESNOCANCEL:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box.setStandardButtons(QMessageBox::Ok); break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Cancel: return IDCANCEL;
+        default: return IDOK;
+        }
+    }
+
+    int RunDialog(CDialog&) override { return IDCANCEL; }
+
+    bool ChooseFile(const FileDialogRequest& request, QString& path) override {
+        QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialPath, request.filter);
+        dialog.setAcceptMode(request.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(request.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(request.defaultExtension);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        path = dialog.selectedFiles().first();
+        return true;
+    }
+
+    bool ChooseColour(QColor& colour) override {
+        const QColor chosen = QColorDialog::getColor(colour, QApplication::activeWindow());
+        if (!chosen.isValid())
+            return false;
+        colour = chosen;
+        return true;
+    }
+
+    bool ChooseFont(QFont& font) override {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+        if (ok)
+            font = chosen;
+        return ok;
+    }
+
+    void ShowHelp(UINT) override {}
+
+    bool StartProgram(const QString& program, const QStringList& arguments) override {
+        return QProcess::startDetached(program, arguments);
+    }
+};
+
+CInteractiveOperator g_interactive;
+COperator* g_pOperator = nullptr;
+
+} // namespace
+
+COperator& Operator() { return g_pOperator ? *g_pOperator : g_interactive; }
+
+void SetOperator(COperator* pOperator) { g_pOperator = pOperator; }
+
+int AfxMessageBox(const CString& text, UINT nType) {
+    return Operator().MessageBox(QString::fromStdString(text), QString::fromStdString(LoadString(57344)), nType);
+}

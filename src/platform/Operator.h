@@ -1,0 +1,59 @@
+#pragma once
+// The operator: every modal moment of the program goes through it. The interactive operator shows the
+// window and waits for the user; a scripted operator answers from a script and writes a transcript.
+// Logic never pops up a window itself.
+#include "platform/CString.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class CDialog;
+
+// Message box types and answers.
+constexpr UINT MB_OK = 0x0;
+constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_YESNOCANCEL = 0x3;
+constexpr UINT MB_YESNO = 0x4;
+constexpr UINT MB_ICONERROR = 0x10;
+constexpr UINT MB_ICONQUESTION = 0x20;
+constexpr UINT MB_ICONEXCLAMATION = 0x30;
+constexpr UINT MB_ICONINFORMATION = 0x40;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+struct FileDialogRequest {
+    bool bOpen = true;          // Open, else Save As
+    QString title;              // empty: the platform's default title
+    QString filter;             // Qt's format: "HTML Files (*.html);;All Files (*)"
+    QString defaultExtension;   // without the dot; appended when the name has none
+    QString initialPath;        // folder and/or file name shown first
+};
+
+class COperator {
+public:
+    virtual ~COperator() = default;
+    // A message box; nType combines the buttons and icon above. Returns IDOK, IDCANCEL, IDYES or IDNO.
+    virtual int MessageBox(const QString& text, const QString& caption, UINT nType) = 0;
+    // Runs one of the program's dialogs modally; returns IDOK or IDCANCEL.
+    virtual int RunDialog(CDialog& dialog) = 0;
+    // File, colour and font pickers: false when cancelled.
+    virtual bool ChooseFile(const FileDialogRequest& request, QString& path) = 0;
+    virtual bool ChooseColour(QColor& colour) = 0;
+    virtual bool ChooseFont(QFont& font) = 0;
+    // Opens the help viewer at a context number.
+    virtual void ShowHelp(UINT nContext) = 0;
+    // Starts a program with its arguments, no shell between; true when it could be started.
+    virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+};
+
+// The operator in charge; the interactive one unless another has been installed.
+COperator& Operator();
+// Installs an operator (nullptr puts the interactive one back); the caller keeps ownership.
+void SetOperator(COperator* pOperator);
+
+// The application's message box: caption "Velmark", an OK button unless nType says otherwise.
+int AfxMessageBox(const CString& text, UINT nType = MB_OK);
