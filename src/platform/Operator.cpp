@@ -1,5 +1,6 @@
 #include "platform/Operator.h"
 
+#include "platform/HelpViewer.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ public:
         return ok;
     }
 
-    void ShowHelp(UINT) override {}
+    void ShowHelp(UINT nContext) override { OpenHelpViewer(nContext); }
 
     bool StartProgram(const QString& program, const QStringList& arguments) override {
         return QProcess::startDetached(program, arguments);
