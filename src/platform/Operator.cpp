@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -68,6 +69,16 @@ public:
         if (ok)
             font = chosen;
         return ok;
+    }
+
+    bool ChooseFromList(const QString& title, const QStringList& items, int& index) override {
+        bool ok = false;
+        const QString chosen =
+            QInputDialog::getItem(QApplication::activeWindow(), title, QString(), items, index, false, &ok);
+        if (!ok)
+            return false;
+        index = static_cast<int>(items.indexOf(chosen));
+        return index >= 0;
     }
 
     void ShowHelp(UINT nContext) override { OpenHelpViewer(nContext); }

@@ -44,6 +44,8 @@ public:
     virtual bool ChooseFile(const FileDialogRequest& request, QString& path) = 0;
     virtual bool ChooseColour(QColor& colour) = 0;
     virtual bool ChooseFont(QFont& font) = 0;
+    // Asks which of several kinds to make (File New's document types); false when cancelled.
+    virtual bool ChooseFromList(const QString& title, const QStringList& items, int& index) = 0;
     // Opens the help viewer at a context number.
     virtual void ShowHelp(UINT nContext) = 0;
     // Starts a program with its arguments, no shell between; true when it could be started.
