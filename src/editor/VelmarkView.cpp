@@ -69,7 +69,9 @@ void CVelmarkView::OnEditUndo() {
         pDoc->SetModifiedFlag();
 }
 
-void CVelmarkView::OnUpdateEditUndo(CCmdUI& cmdUI) { cmdUI.Enable(!GetModify() || CanUndo()); }
+void CVelmarkView::OnUpdateEditUndo(CCmdUI& cmdUI) {
+    cmdUI.Enable(!GetModify() || CanUndo());
+}
 
 void CVelmarkView::OnRepeatTags() {
     const CString strOpen = m_strLastOpen;

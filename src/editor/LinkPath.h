@@ -1,0 +1,24 @@
+#pragma once
+// Turning a local absolute link target into a path relative to the document's folder.
+#include "platform/CString.h"
+
+enum class PathStyle {
+    Windows, // drive roots such as C:\, backslashes, names compared ignoring case
+    Posix,   // the root "/", forward slashes, names compared exactly as the file system does
+};
+
+// The style of a document path: Windows when it begins with a drive letter and a colon.
+PathStyle PathStyleOf(const CString& strDocPath);
+
+enum class LinkKind {
+    Other,    // not a local path on the document's root: a web address, a relative path, another drive
+    Document, // the document itself
+    Relative, // made relative to the document's folder
+};
+
+// Classifies strUrl against the document at strDocPath; for LinkKind::Relative, strResult receives the
+// path relative to the document's folder. Paths are taken as written: nothing is looked up on disk.
+LinkKind MakeRelativeLink(const CString& strUrl, const CString& strDocPath, CString& strResult);
+
+// Every backslash of text turned into "/".
+CString ToForwardSlashes(CString text);

@@ -1,0 +1,43 @@
+// The CLEAR attribute and the heading attribute set shared by the tag builders.
+#include "ViewFixture.h"
+
+#include "platform/Profile.h"
+
+#include <QTemporaryDir>
+
+TEST_F(ViewTest, ClearAttribute) {
+    struct Case {
+        int nClear;
+        CString by, units, result;
+    };
+    const Case cases[] = {
+        {-1, "20", "pixels", ""},           // no button selected
+        {0, "20", "pixels", " CLEAR=left"}, // amount and unit ignored
+        {1, "", "", " CLEAR=right"},
+        {2, "5", "en", " CLEAR=all"},
+        {3, "20", "pixels", " CLEAR=\"20 pixels\""},
+        {3, "20", "", ""},               // By: without a unit gives nothing
+        {3, "", "en", " CLEAR=\" en\""}, // the amount is used as it is, also empty
+        {4, "20", "pixels", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nClear);
+        EXPECT_EQ(view->BuildClearAttribute(c.nClear, c.by, c.units), c.result);
+    }
+}
+
+TEST_F(ViewTest, BlockAttributes) {
+    QTemporaryDir dir;
+    profile::setPath(dir.filePath("profile.ini"));
+    WriteProfileInt("Editing", "Unix Slashes", 1);
+    doc.SetPathName("/web/docs/index.htm");
+
+    EXPECT_EQ(view->BuildBlockAttributes("", "", "", FALSE, -1, "", "", "", ""), "");
+    EXPECT_EQ(view->BuildBlockAttributes("center", "", "folder", FALSE, 2, "", "", "", "3"),
+              " ALIGN=center CLEAR=all DINGBAT=\"folder\" SEQNUM=3");
+    // Only the image source is a link target: made relative and recorded; the rest stays as typed.
+    EXPECT_EQ(view->BuildBlockAttributes("left", "10", "a\\b", TRUE, 3, "/web/img/h.gif", "en", "2", "7"),
+              " ALIGN=left CLEAR=\"10 en\" DINGBAT=\"a\\b\" SRC=\"../img/h.gif\" NOWRAP SKIP=2 SEQNUM=7");
+    EXPECT_EQ(GetProfileString("URLs", "0"), "/web/img/h.gif");
+    profile::setPath({});
+}

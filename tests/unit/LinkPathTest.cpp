@@ -1,0 +1,167 @@
+// Link targets made relative to the document's folder, in both path styles, and ConvertLinkPath's
+// preferences, message and history.
+#include "ViewFixture.h"
+
+#include "dialogs/UrlHistory.h"
+#include "editor/LinkPath.h"
+#include "platform/Operator.h"
+#include "platform/Profile.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+struct LinkCase {
+    CString url;
+    LinkKind kind;
+    CString result; // for LinkKind::Relative
+};
+
+void CheckLinks(const CString& doc, const std::vector<LinkCase>& cases) {
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.url);
+        CString result = "untouched";
+        EXPECT_EQ(MakeRelativeLink(c.url, doc, result), c.kind);
+        EXPECT_EQ(result, c.kind == LinkKind::Relative ? c.result : CString("untouched"));
+    }
+}
+
+} // namespace
+
+TEST(LinkPathTest, WindowsStyle) {
+    CheckLinks("C:\\WEB\\DOCS\\INDEX.HTM",
+               {
+                   {"C:\\Web\\Img\\Logo.gif", LinkKind::Relative, "..\\Img\\Logo.gif"},
+                   {"C:\\WEB\\DOCS\\page2.htm", LinkKind::Relative, "page2.htm"},
+                   {"C:\\web\\docs\\sub\\x.htm", LinkKind::Relative, "sub\\x.htm"},
+                   {"C:\\WEB\\DOCS", LinkKind::Relative, "..\\DOCS"},
+                   {"C:\\", LinkKind::Relative, "..\\..\\"},
+                   {"c:\\web\\docs\\index.htm", LinkKind::Document, ""},
+                   {"D:\\PICS\\a.gif", LinkKind::Other, ""},
+                   {"http://www.example.com/a.htm", LinkKind::Other, ""},
+                   {"..\\img\\a.gif", LinkKind::Other, ""},
+                   {"C:a.gif", LinkKind::Other, ""},
+                   {"\\\\server\\share\\a.gif", LinkKind::Other, ""},
+                   {"", LinkKind::Other, ""},
+                   {"C:", LinkKind::Other, ""},
+               });
+}
+
+TEST(LinkPathTest, PosixStyle) {
+    CheckLinks("/web/docs/index.htm",
+               {
+                   {"/web/img/logo.gif", LinkKind::Relative, "../img/logo.gif"},
+                   {"/web/docs/page2.htm", LinkKind::Relative, "page2.htm"},
+                   {"/web/docs/sub/x.htm", LinkKind::Relative, "sub/x.htm"},
+                   {"/web/docs", LinkKind::Relative, "../docs"},
+                   {"/", LinkKind::Relative, "../../"},
+                   {"/web/docs/index.htm", LinkKind::Document, ""},
+                   // Names compare as the file system does: another case is another folder.
+                   {"/Web/Docs/page2.htm", LinkKind::Relative, "../../Web/Docs/page2.htm"},
+                   {"/web/docs/INDEX.HTM", LinkKind::Relative, "INDEX.HTM"},
+                   // Links through "." and ".." or a symbolic link are taken as written.
+                   {"/web/./docs/a.htm", LinkKind::Relative, ".././docs/a.htm"},
+                   {"/web/docs/../img/a.gif", LinkKind::Relative, "../img/a.gif"},
+                   {"http://www.example.com/a.htm", LinkKind::Other, ""},
+                   {"../img/a.gif", LinkKind::Other, ""},
+                   {"img/a.gif", LinkKind::Other, ""},
+               });
+}
+
+TEST(LinkPathTest, DeepPathsHaveNoFixedLimit) {
+    CString doc = "/";
+    CString url = "/";
+    for (int i = 0; i < 40; ++i) {
+        doc += "d" + std::to_string(i) + "/";
+        url += "d" + std::to_string(i) + "/";
+    }
+    doc += "index.htm";
+    url += "deeper/a.gif";
+    CString result;
+    ASSERT_EQ(MakeRelativeLink(url, doc, result), LinkKind::Relative);
+    EXPECT_EQ(result, "deeper/a.gif");
+    ASSERT_EQ(MakeRelativeLink("/x.gif", doc, result), LinkKind::Relative);
+    CString up;
+    for (int i = 0; i < 40; ++i)
+        up += "../";
+    EXPECT_EQ(result, up + "x.gif");
+}
+
+namespace {
+
+class MessageRecorder : public COperator {
+public:
+    int MessageBox(const QString& text, const QString&, UINT) override {
+        messages << text;
+        return IDOK;
+    }
+    int RunDialog(CDialog&) override { return IDCANCEL; }
+    bool ChooseFile(const FileDialogRequest&, QString&) override { return false; }
+    bool ChooseColour(QColor&) override { return false; }
+    bool ChooseFont(QFont&) override { return false; }
+    bool ChooseFromList(const QString&, const QStringList&, int&) override { return false; }
+    void ShowHelp(UINT) override {}
+    bool StartProgram(const QString&, const QStringList&) override { return false; }
+    QStringList messages;
+};
+
+class ConvertLinkPathTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        profile::setPath(dir.filePath("profile.ini"));
+        SetOperator(&recorder);
+    }
+    void TearDown() override {
+        SetOperator(nullptr);
+        profile::setPath({});
+    }
+    QTemporaryDir dir;
+    MessageRecorder recorder;
+};
+
+} // namespace
+
+TEST_F(ConvertLinkPathTest, PreferencesDecideTheConversion) {
+    doc.SetPathName("/web/docs/index.htm");
+    struct Case {
+        int relative, slashes; // -1: key missing
+        CString url, result;
+    };
+    const Case cases[] = {
+        {-1, -1, "/web/img/logo.gif", "../img/logo.gif"},
+        {-1, -1, "..\\img\\a.gif", "..\\img\\a.gif"}, // slashes are off until the preferences are saved
+        {1, 1, "..\\img\\a.gif", "../img/a.gif"},
+        {0, 1, "/web/img/logo.gif", "/web/img/logo.gif"},
+        {0, 1, "C:\\a\\b.gif", "C:/a/b.gif"},
+        {1, 1, "/web/docs/index.htm", "index.htm"},
+        {1, 1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        if (c.relative >= 0)
+            WriteProfileInt("Editing", "RelativePath", c.relative);
+        if (c.slashes >= 0)
+            WriteProfileInt("Editing", "Unix Slashes", c.slashes);
+        EXPECT_EQ(view->ConvertLinkPath(c.url), c.result);
+    }
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST_F(ConvertLinkPathTest, RecordsTheUrlAsGiven) {
+    doc.SetPathName("/web/docs/index.htm");
+    view->ConvertLinkPath("/web/img/Logo.gif");
+    view->ConvertLinkPath("");
+    EXPECT_EQ(ReadUrlHistory(), std::vector<CString>{"/web/img/Logo.gif"});
+}
+
+TEST_F(ConvertLinkPathTest, UnsavedDocumentWarnsOncePerField) {
+    WriteProfileInt("Editing", "Unix Slashes", 1);
+    EXPECT_EQ(view->ConvertLinkPath("http://example.com/"), "http://example.com/");
+    EXPECT_EQ(view->ConvertLinkPath("C:\\img\\a.gif"), "C:/img/a.gif");
+    ASSERT_EQ(recorder.messages.size(), 2);
+    EXPECT_EQ(recorder.messages[0],
+              "You must save your document before Velmark can generate a relative path.  The pathname now "
+              "being returned will be absolute, and you will probably have to alter this path for your page "
+              "to work properly.");
+}
