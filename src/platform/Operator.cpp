@@ -1,5 +1,6 @@
 #include "platform/Operator.h"
 
+#include "platform/Dialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/Resources.h"
 
@@ -9,7 +10,24 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
+
+bool COperator::ChoosePrinter(QPrinter& printer, bool bSetupOnly) {
+    if (bSetupOnly)
+        return QPageSetupDialog(&printer, QApplication::activeWindow()).exec() == QDialog::Accepted;
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void COperator::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+    QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
+    preview.exec();
+}
 
 namespace {
 
@@ -20,29 +38,48 @@ public:
         box.setWindowTitle(caption);
         box.setText(text);
         switch (nType & 0xF0) {
-        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-        default: break;
+        case MB_ICONERROR:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MB_ICONQUESTION:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MB_ICONEXCLAMATION:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_ICONINFORMATION:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
         }
         switch (nType & 0x0F) {
-        case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MB_OKCANCEL:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
         case MB_YESNOCANCEL:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
-        case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
+        case MB_YESNO:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
         }
         switch (box.exec()) {
-        case QMessageBox::Yes: return IDYES;
-        case QMessageBox::No: return IDNO;
-        case QMessageBox::Cancel: return IDCANCEL;
-        default: return IDOK;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        case QMessageBox::Cancel:
+            return IDCANCEL;
+        default:
+            return IDOK;
         }
     }
 
-    int RunDialog(CDialog&) override { return IDCANCEL; }
+    int RunDialog(CDialog& dialog) override { return dialog.RunModalLoop(); }
 
     bool ChooseFile(const FileDialogRequest& request, QString& path) override {
         QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialPath, request.filter);
@@ -93,10 +130,15 @@ COperator* g_pOperator = nullptr;
 
 } // namespace
 
-COperator& Operator() { return g_pOperator ? *g_pOperator : g_interactive; }
+COperator& Operator() {
+    return g_pOperator ? *g_pOperator : g_interactive;
+}
 
-void SetOperator(COperator* pOperator) { g_pOperator = pOperator; }
+void SetOperator(COperator* pOperator) {
+    g_pOperator = pOperator;
+}
 
 int AfxMessageBox(const CString& text, UINT nType) {
-    return Operator().MessageBox(QString::fromStdString(text), QString::fromStdString(LoadString(57344)), nType);
+    return Operator().MessageBox(QString::fromStdString(text), QString::fromStdString(LoadString(57344)),
+                                 nType);
 }

@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CDialog;
+class QPrinter;
 
 // Message box types and answers.
 constexpr UINT MB_OK = 0x0;
@@ -26,11 +29,11 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 struct FileDialogRequest {
-    bool bOpen = true;          // Open, else Save As
-    QString title;              // empty: the platform's default title
-    QString filter;             // Qt's format: "HTML Files (*.html);;All Files (*)"
-    QString defaultExtension;   // without the dot; appended when the name has none
-    QString initialPath;        // folder and/or file name shown first
+    bool bOpen = true;        // Open, else Save As
+    QString title;            // empty: the platform's default title
+    QString filter;           // Qt's format: "HTML Files (*.html);;All Files (*)"
+    QString defaultExtension; // without the dot; appended when the name has none
+    QString initialPath;      // folder and/or file name shown first
 };
 
 class COperator {
@@ -50,6 +53,10 @@ public:
     virtual void ShowHelp(UINT nContext) = 0;
     // Starts a program with its arguments, no shell between; true when it could be started.
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+    // The Print dialog (or with bSetupOnly the Print Setup dialog) on the printer's settings, and the
+    // print preview window, which calls paint to draw the pages. False when cancelled.
+    virtual bool ChoosePrinter(QPrinter& printer, bool bSetupOnly);
+    virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint);
 };
 
 // The operator in charge; the interactive one unless another has been installed.

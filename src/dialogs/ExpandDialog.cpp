@@ -1,0 +1,44 @@
+#include "dialogs/ExpandDialog.h"
+
+#include <QDialog>
+
+CExpandDialog::CExpandDialog(UINT nIDTemplate, UINT nMarkerID, UINT nToggleID, CWnd* pParentWnd)
+    : CDialog(nIDTemplate, pParentWnd), m_nMarkerID(nMarkerID), m_nToggleID(nToggleID) {
+    // Every expanding dialog routes its toggle button to the layout switch.
+    OnCommand(m_nToggleID, [this] { OnToggleLayout(); });
+}
+
+BOOL CExpandDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_strBaseCaption = GetWindowText();
+    m_bExpanded = FALSE;
+    UpdateLayout();
+    return TRUE;
+}
+
+void CExpandDialog::DoDataExchange(CDataExchange*) {}
+
+void CExpandDialog::OnToggleLayout() {
+    m_bExpanded = !m_bExpanded;
+    UpdateLayout();
+}
+
+void CExpandDialog::UpdateLayout() {
+    if (QWidget* pArea = Rendered().pHtml3Area)
+        pArea->setVisible(m_bExpanded);
+    if (CWnd* pToggle = GetDlgItem(m_nToggleID))
+        pToggle->SetWindowText(m_bExpanded ? "<< HTML&2" : "HTML&3 >>");
+    SetWindowText(m_strBaseCaption + (m_bExpanded ? " (HTML 3)" : " (HTML 2)"));
+    EnableVisibleControls();
+    // The size constraint of the layout resizes the window; its top-left corner stays where it is.
+    if (QDialog* pWindow = GetDialogWindow())
+        pWindow->adjustSize();
+}
+
+void CExpandDialog::EnableVisibleControls() {
+    const RenderedDialog& rendered = Rendered();
+    for (const RenderedControl& control : rendered.controls)
+        control.pWidget->setEnabled(true);
+    for (QWidget* pWidget : rendered.html3Widgets)
+        pWidget->setEnabled(m_bExpanded);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A dialog with two layouts: the short HTML 2 layout, and the taller HTML 3 layout that adds the
+// controls from the marker downwards. Every run opens collapsed; the toggle button switches, and
+// IsExpanded() tells the builder afterwards which layout the dialog was closed in.
+#include "platform/Dialog.h"
+
+class CExpandDialog : public CDialog {
+public:
+    CExpandDialog(UINT nIDTemplate, UINT nMarkerID, UINT nToggleID, CWnd* pParentWnd = nullptr);
+    ~CExpandDialog() override = default;
+
+    BOOL IsExpanded() const { return m_bExpanded; }
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnToggleLayout();
+
+    BOOL m_bExpanded = FALSE;
+    UINT m_nMarkerID;
+    UINT m_nToggleID;
+    CString m_strBaseCaption;
+
+protected:
+    void UpdateLayout();
+    // The HTML 3 area's controls, labels and group boxes are enabled only while it is shown; every
+    // other control is enabled whatever its earlier state.
+    void EnableVisibleControls();
+};

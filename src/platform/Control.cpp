@@ -1,0 +1,269 @@
+#include "platform/Control.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace {
+QString Q(const CString& text) {
+    return QString::fromStdString(text);
+}
+CString S(const QString& text) {
+    return text.toStdString();
+}
+
+QLineEdit* LineEditOf(QWidget* pWidget) {
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
+        return pEdit;
+    if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
+        return pCombo->lineEdit();
+    return nullptr;
+}
+} // namespace
+
+CWnd::CWnd(QWidget* pWidget, UINT nID, bool bSorted) : m_pWidget(pWidget), m_nID(nID), m_bSorted(bSorted) {}
+
+void CWnd::Attach(const CWnd& other) {
+    m_pWidget = other.m_pWidget;
+    m_nID = other.m_nID;
+    m_bSorted = other.m_bSorted;
+}
+
+bool CWnd::IsEdit() const {
+    return qobject_cast<QLineEdit*>(GetWidget()) || qobject_cast<QPlainTextEdit*>(GetWidget());
+}
+bool CWnd::IsComboBox() const {
+    return qobject_cast<QComboBox*>(GetWidget()) != nullptr;
+}
+bool CWnd::IsDropList() const {
+    auto* pCombo = qobject_cast<QComboBox*>(GetWidget());
+    return pCombo && !pCombo->isEditable();
+}
+bool CWnd::IsButton() const {
+    return qobject_cast<QAbstractButton*>(GetWidget()) != nullptr;
+}
+
+CString CWnd::GetWindowText() const {
+    QWidget* pWidget = GetWidget();
+    if (!pWidget)
+        return {};
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
+        return S(pEdit->text());
+    if (auto* pText = qobject_cast<QPlainTextEdit*>(pWidget))
+        return S(pText->toPlainText());
+    if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
+        return S(pCombo->currentText());
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+        return S(pButton->text());
+    if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+        return S(pLabel->text());
+    if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
+        return S(pGroup->title());
+    return S(pWidget->windowTitle());
+}
+
+void CWnd::SetWindowText(const CString& text) {
+    QWidget* pWidget = GetWidget();
+    if (!pWidget)
+        return;
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
+        pEdit->setText(Q(text));
+    else if (auto* pText = qobject_cast<QPlainTextEdit*>(pWidget))
+        pText->setPlainText(Q(text));
+    else if (auto* pCombo = qobject_cast<QComboBox*>(pWidget)) {
+        // A drop list has no edit part: the text can only select the item that carries it.
+        if (pCombo->isEditable())
+            pCombo->setEditText(Q(text));
+        else
+            pCombo->setCurrentIndex(pCombo->findText(Q(text), Qt::MatchFixedString));
+    } else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
+        pButton->setText(Q(text));
+    else if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
+        pLabel->setText(Q(text));
+    else if (auto* pGroup = qobject_cast<QGroupBox*>(pWidget))
+        pGroup->setTitle(Q(text));
+    else
+        pWidget->setWindowTitle(Q(text));
+}
+
+int CWnd::GetWindowTextLength() const {
+    return static_cast<int>(GetWindowText().size());
+}
+
+int CWnd::GetCheck() const {
+    auto* pButton = qobject_cast<QAbstractButton*>(GetWidget());
+    return pButton && pButton->isChecked() ? 1 : 0;
+}
+
+void CWnd::SetCheck(int nCheck) {
+    auto* pButton = qobject_cast<QAbstractButton*>(GetWidget());
+    if (!pButton)
+        return;
+    // An exclusive group refuses to clear its checked button; clearing it leaves none checked.
+    QButtonGroup* pGroup = pButton->group();
+    const bool bExclusive = pGroup && pGroup->exclusive();
+    if (bExclusive && nCheck == 0)
+        pGroup->setExclusive(false);
+    pButton->setChecked(nCheck != 0);
+    if (bExclusive && nCheck == 0)
+        pGroup->setExclusive(true);
+}
+
+int CWnd::GetCount() const {
+    auto* pCombo = qobject_cast<QComboBox*>(GetWidget());
+    return pCombo ? pCombo->count() : 0;
+}
+
+int CWnd::GetCurSel() const {
+    auto* pCombo = qobject_cast<QComboBox*>(GetWidget());
+    return pCombo ? pCombo->currentIndex() : -1;
+}
+
+int CWnd::SetCurSel(int nSelect) {
+    auto* pCombo = qobject_cast<QComboBox*>(GetWidget());
+    if (!pCombo)
+        return -1;
+    if (nSelect < 0 || nSelect >= pCombo->count()) {
+        pCombo->setCurrentIndex(-1);
+        if (pCombo->isEditable())
+            pCombo->setEditText(QString());
+        return -1;
+    }
+    pCombo->setCurrentIndex(nSelect);
+    return nSelect;
+}
+
+int CWnd::AddString(const CString& text) {
+    auto* pCombo = qobject_cast<QComboBox*>(GetWidget());
+    if (!pCombo)
+        return -1;
+    int nIndex = pCombo->count();
+    if (m_bSorted) {
+        // A sorted list keeps its items in alphabetical order, case ignored; equal items keep the
+        // order in which they came.
+        const QString item = Q(text);
+        nIndex = 0;
+        while (nIndex < pCombo->count() &&
+               QString::compare(pCombo->itemText(nIndex), item, Qt::CaseInsensitive) <= 0)
+            ++nIndex;
+    }
+    return InsertString(nIndex, text);
+}
+
+int CWnd::InsertString(int nIndex, const CString& text) {
+    auto* pCombo = qobject_cast<QComboBox*>(GetWidget());
+    if (!pCombo)
+        return -1;
+    if (nIndex < 0 || nIndex > pCombo->count())
+        nIndex = pCombo->count();
+    // Adding items must not change what the combo shows.
+    const int nCur = pCombo->currentIndex();
+    const QString edit = pCombo->currentText();
+    pCombo->insertItem(nIndex, Q(text));
+    if (nCur < 0) {
+        pCombo->setCurrentIndex(-1);
+        if (pCombo->isEditable())
+            pCombo->setEditText(edit);
+    }
+    return nIndex;
+}
+
+int CWnd::DeleteString(int nIndex) {
+    auto* pCombo = qobject_cast<QComboBox*>(GetWidget());
+    if (!pCombo || nIndex < 0 || nIndex >= pCombo->count())
+        return -1;
+    pCombo->removeItem(nIndex);
+    return pCombo->count();
+}
+
+void CWnd::ResetContent() {
+    if (auto* pCombo = qobject_cast<QComboBox*>(GetWidget()))
+        pCombo->clear();
+}
+
+CString CWnd::GetLBText(int nIndex) const {
+    auto* pCombo = qobject_cast<QComboBox*>(GetWidget());
+    if (!pCombo || nIndex < 0 || nIndex >= pCombo->count())
+        return {};
+    return S(pCombo->itemText(nIndex));
+}
+
+namespace {
+int Search(const QComboBox* pCombo, int nStartAfter, const QString& text, bool bExact) {
+    if (!pCombo)
+        return -1;
+    const int nCount = pCombo->count();
+    for (int k = 1; k <= nCount; ++k) {
+        const int i = (std::max(nStartAfter, -1) + k) % nCount;
+        const QString item = pCombo->itemText(i);
+        if (bExact ? QString::compare(item, text, Qt::CaseInsensitive) == 0
+                   : item.startsWith(text, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+int CWnd::FindString(int nStartAfter, const CString& prefix) const {
+    return Search(qobject_cast<QComboBox*>(GetWidget()), nStartAfter, Q(prefix), false);
+}
+
+int CWnd::FindStringExact(int nStartAfter, const CString& text) const {
+    return Search(qobject_cast<QComboBox*>(GetWidget()), nStartAfter, Q(text), true);
+}
+
+int CWnd::SelectString(int nStartAfter, const CString& prefix) {
+    const int nIndex = FindString(nStartAfter, prefix);
+    if (nIndex >= 0)
+        SetCurSel(nIndex);
+    return nIndex;
+}
+
+void CWnd::EnableWindow(BOOL bEnable) {
+    if (QWidget* pWidget = GetWidget())
+        pWidget->setEnabled(bEnable);
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    const QWidget* pWidget = GetWidget();
+    return pWidget && pWidget->isEnabled();
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    const QWidget* pWidget = GetWidget();
+    return pWidget && !pWidget->isHidden() &&
+           (pWidget->isWindow() || pWidget->isVisibleTo(pWidget->window()));
+}
+
+void CWnd::SetFocus() {
+    if (QWidget* pWidget = GetWidget())
+        pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::SetSel(int nStart, int nEnd) {
+    if (QLineEdit* pEdit = LineEditOf(GetWidget())) {
+        const int nLength = static_cast<int>(pEdit->text().size());
+        const int nTo = nEnd < 0 ? nLength : std::min(nEnd, nLength);
+        const int nFrom = std::clamp(nStart, 0, nTo);
+        pEdit->setSelection(nFrom, nTo - nFrom);
+    } else if (auto* pText = qobject_cast<QPlainTextEdit*>(GetWidget())) {
+        if (nStart == 0 && nEnd < 0)
+            pText->selectAll();
+    }
+}
+
+void CWnd::LimitText(int nMax) {
+    if (auto* pEdit = qobject_cast<QLineEdit*>(GetWidget()))
+        pEdit->setMaxLength(nMax > 0 ? nMax : 32767);
+}
+
+void CWnd::Click() {
+    if (auto* pButton = qobject_cast<QAbstractButton*>(GetWidget()))
+        pButton->click();
+}

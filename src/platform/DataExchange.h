@@ -1,0 +1,51 @@
+#pragma once
+// Dialog data exchange: moving member values into controls when a dialog opens, and control values
+// back into members (with validation) when OK is pressed. A rule that refuses a value shows its
+// message and calls Fail, which moves the focus to the control last prepared and stops the exchange.
+#include "platform/CString.h"
+
+class CDialog;
+class CWnd;
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+
+    // The control an exchange works on; remembered for Fail and for the DDV_ rules that follow.
+    CWnd* PrepareCtrl(UINT nID);
+    CWnd* PrepareEditCtrl(UINT nID);
+    // Stops the exchange (UpdateData returns FALSE); the focus goes to the last prepared control,
+    // an edit's text selected.
+    [[noreturn]] void Fail();
+
+    BOOL m_bSaveAndValidate;
+    CDialog* m_pDlgWnd;
+    UINT m_idLastControl = 0;
+    BOOL m_bEditLastControl = FALSE;
+};
+
+// Thrown by CDataExchange::Fail and caught by UpdateData only.
+struct CUserException {};
+
+void DDX_Text(CDataExchange* pDX, UINT nIDC, CString& value);
+// Whole numbers: blanks around the digits are allowed, nothing else.
+void DDX_Text(CDataExchange* pDX, UINT nIDC, int& value);
+void DDX_Check(CDataExchange* pDX, UINT nIDC, BOOL& value);
+void DDX_Check(CDataExchange* pDX, UINT nIDC, int& value);
+// value: index of the checked button within the radio group that begins with nIDC, -1 for none.
+void DDX_Radio(CDataExchange* pDX, UINT nIDC, int& value);
+void DDX_CBString(CDataExchange* pDX, UINT nIDC, CString& value);
+void DDX_CBIndex(CDataExchange* pDX, UINT nIDC, int& index);
+void DDX_Control(CDataExchange* pDX, UINT nIDC, CWnd& rControl);
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+
+// The parse of whole numbers that DDX_Text uses: false unless the text is an optional sign and
+// decimal digits with blanks around them, within the range of int.
+bool ParseWholeNumber(const CString& text, int& value);
+// The length of a text in characters (the text being UTF-8).
+int TextLengthInCharacters(const CString& text);
+
+// String-table entry nIDS with %1 (and %2) replaced.
+CString AfxFormatString1(UINT nIDS, const CString& str1);
+CString AfxFormatString2(UINT nIDS, const CString& str1, const CString& str2);

@@ -1,0 +1,50 @@
+#pragma once
+// Dialog templates: the resource data of a dialog (dialogs/<number>.json), parsed once.
+// The format is described in docs/dialogs.md.
+#include "platform/CString.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+struct DialogControlTemplate {
+    enum class Kind { Edit, Combo, Check, Radio, Button, Static, Group, Marker };
+    UINT nID = 0; // 0 for a label or group box nobody refers to
+    Kind kind = Kind::Static;
+    QString label;          // the label left of the field
+    QString text;           // the control's own text (buttons, check boxes, radio buttons, statics)
+    QStringList items;      // combo items, added in this order when the dialog opens
+    bool bSorted = false;   // combo list kept in alphabetical order, case ignored
+    bool bDropList = false; // combo offering a choice only, no edit part
+    bool bAutoScroll = false;
+    bool bMultiLine = false;
+    bool bNewGroup = false; // a radio button that starts a new group although one precedes it
+    bool bDisabled = false;
+    UINT nBeside = 0; // placed to the right of this control (a Browse or Select button)
+    std::vector<DialogControlTemplate> children; // the controls inside a group box
+};
+
+struct DialogButtonTemplate {
+    UINT nID = 0;
+    QString text;
+};
+
+struct CDialogTemplate {
+    UINT nID = 0;
+    QString caption;
+    // The top row: OK, Cancel and Help unless the template says otherwise, and the layout toggle
+    // (button 4) when the dialog has a marker.
+    std::vector<DialogButtonTemplate> buttons;
+    std::vector<DialogControlTemplate> controls;
+};
+
+// The template of dialog nID; nullptr when there is none (or it cannot be read).
+std::shared_ptr<const CDialogTemplate> LoadDialogTemplate(UINT nID);
+// Parses a template; errors describes what was wrong (empty when nothing was).
+std::shared_ptr<const CDialogTemplate> ParseDialogTemplate(const QJsonObject& object,
+                                                           QString* errors = nullptr);
+// Puts a template in place of (or beside) the compiled-in ones: for made-up dialogs in tests.
+void RegisterDialogTemplate(std::shared_ptr<const CDialogTemplate> pTemplate);
