@@ -1,6 +1,22 @@
 #include "app/VelmarkDoc.h"
 
-CVelmarkDoc::CVelmarkDoc() = default;
+#include "platform/EditView.h"
+#include "platform/Launch.h"
+#include "platform/Operator.h"
+#include "platform/Profile.h"
+#include "platform/Resources.h"
+
+namespace {
+constexpr UINT kBrowserTest = 32870;
+constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
+constexpr UINT IDS_NO_BROWSER = 61711;
+constexpr UINT IDS_CANNOT_EXECUTE_BROWSER = 61712;
+} // namespace
+
+CVelmarkDoc::CVelmarkDoc() {
+    OnCommand(kBrowserTest, [this] { OnBrowserTest(); });
+}
+
 CVelmarkDoc::~CVelmarkDoc() = default;
 
 bool CVelmarkDoc::OnNewDocument() {
@@ -15,4 +31,29 @@ bool CVelmarkDoc::TakeNewDocumentFlag() {
         return false;
     m_bNewDocument = FALSE;
     return true;
+}
+
+bool CVelmarkDoc::OnSaveDocument(const QString& path) {
+    if (CEditView* pView = GetView())
+        pView->SetModify(true);
+    return CDocument::OnSaveDocument(path);
+}
+
+void CVelmarkDoc::OnBrowserTest() {
+    const CString strBrowser = GetProfileString("Misc", "Browser", "");
+    if (GetPathName().isEmpty()) {
+        AfxMessageBox(LoadString(IDS_SAVE_BEFORE_VIEWING));
+        return;
+    }
+    if (strBrowser.empty()) {
+        AfxMessageBox(LoadString(IDS_NO_BROWSER));
+        return;
+    }
+    // The browser is started even when this save fails; the failure has been reported.
+    if (IsModified())
+        OnSaveDocument(GetPathName());
+    // No shell: the path goes to the browser as one argument of its own, whatever it contains.
+    const CProgramLine line = MakeProgramLine(QString::fromStdString(strBrowser), GetPathName());
+    if (line.program.isEmpty() || !Operator().StartProgram(line.program, line.arguments))
+        AfxMessageBox(LoadString(IDS_CANNOT_EXECUTE_BROWSER));
 }

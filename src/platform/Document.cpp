@@ -1,8 +1,41 @@
 #include "platform/Document.h"
 
+#include "platform/EditCommands.h"
 #include "platform/EditView.h"
+#include "platform/Operator.h"
+#include "platform/Resources.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+namespace {
+constexpr UINT IDS_OPEN_FAILED = 61700;
+constexpr UINT IDS_SAVE_FAILED = 61701;
+constexpr UINT IDS_ASK_TO_SAVE = 61702;
+constexpr UINT IDS_ALL_FILTER = 61704;
+constexpr UINT IDS_SAVE_AS = 61705;
+constexpr UINT kDocTypes[] = {129, 130};
+
+// Field n of a document type's string: 1 the document name, 3 the filter name, 4 the extension.
+QString DocTypeField(UINT nIDResource, int n) {
+    return QString::fromStdString(LoadString(nIDResource)).split('\n').value(n);
+}
+
+QString Message(UINT nID, const QString& a1, const QString& a2 = {}) {
+    QString text = QString::fromStdString(LoadString(nID));
+    return a2.isEmpty() ? text.arg(a1) : text.arg(a1, a2);
+}
+
+// Qt reads a filter as "name (patterns)": the trailing blank of one of the names would hide its pattern.
+QString Filter(UINT nIDResource) {
+    return DocTypeField(nIDResource, 3).trimmed();
+}
+} // namespace
+
+CDocument::CDocument() {
+    OnCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
+    OnCommand(ID_FILE_SAVE_AS, [this] { DoSave({}); });
+}
 
 void CDocument::Changed() const {
     if (m_onChanged)
@@ -28,17 +61,87 @@ void CDocument::SetTitle(const QString& title) {
 }
 
 bool CDocument::OnNewDocument() {
+    static int s_nUntitled = 0;
+    SetTitle(DocTypeField(m_nDocType, 1) + QString::number(++s_nUntitled));
     SetModifiedFlag(false);
     return true;
 }
 
-// Loading and saving are the document class's own; the base has nothing to read or write.
 bool CDocument::OnOpenDocument(const QString& path) {
+    if (!m_pView)
+        return false;
+    QString reason;
+    if (!m_pView->LoadFile(path, reason)) {
+        AfxMessageBox(Message(IDS_OPEN_FAILED, QDir::toNativeSeparators(path), reason).toStdString(),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    const QString suffix = "." + QFileInfo(path).suffix().toLower();
+    for (const UINT nType : kDocTypes)
+        if (DocTypeField(nType, 4) == suffix)
+            m_nDocType = nType;
     SetPathName(path);
     SetModifiedFlag(false);
     return true;
 }
 
-bool CDocument::OnSaveDocument(const QString&) { return false; }
+bool CDocument::OnSaveDocument(const QString& path) {
+    if (!m_pView)
+        return false;
+    QString reason;
+    if (!m_pView->SaveFile(path, reason)) {
+        // The document keeps its modified flag: nothing has been saved.
+        AfxMessageBox(Message(IDS_SAVE_FAILED, QDir::toNativeSeparators(path), reason).toStdString(),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
 
-bool CDocument::SaveModified() { return !IsModified(); }
+bool CDocument::DoSave(const QString& path) {
+    QString target = path;
+    if (target.isEmpty()) {
+        FileDialogRequest request;
+        request.bOpen = false;
+        request.title = QString::fromStdString(LoadString(IDS_SAVE_AS));
+        QStringList filters{Filter(m_nDocType)};
+        for (const UINT nType : kDocTypes)
+            if (nType != m_nDocType)
+                filters << Filter(nType);
+        filters << QString::fromStdString(LoadString(IDS_ALL_FILTER));
+        request.filter = filters.join(";;");
+        const QString extension = DocTypeField(m_nDocType, 4);
+        request.defaultExtension = extension.mid(1);
+        request.initialPath = m_strPathName.isEmpty() ? m_strTitle + extension : m_strPathName;
+        if (!Operator().ChooseFile(request, target) || target.isEmpty())
+            return false;
+        if (QFileInfo(target).suffix().isEmpty())
+            target += extension;
+    }
+    if (!OnSaveDocument(target))
+        return false;
+    SetPathName(target);
+    return true;
+}
+
+bool CDocument::DoFileSave() {
+    const QFileInfo file(m_strPathName);
+    if (m_strPathName.isEmpty() || (file.exists() && !file.isWritable()))
+        return DoSave({});
+    return DoSave(m_strPathName);
+}
+
+bool CDocument::SaveModified() {
+    if (!IsModified())
+        return true;
+    switch (AfxMessageBox(Message(IDS_ASK_TO_SAVE, m_strTitle).toStdString(),
+                          MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL:
+        return false;
+    case IDNO:
+        return true;
+    default:
+        return DoFileSave();
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The framework's document: a path name, a title and the modified flag that decides whether closing
-// asks to save. The text itself lives in the document's one view.
+// asks to save. The text itself lives in the document's one view, which reads and writes the file.
+// Save (57603) and Save As (57604) are handled here.
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
 
@@ -12,6 +13,7 @@ class CEditView;
 
 class CDocument : public CCmdTarget {
 public:
+    CDocument();
     ~CDocument() override = default;
 
     void SetModifiedFlag(bool bModified = true);
@@ -22,6 +24,13 @@ public:
     void SetPathName(const QString& path);
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title);
+
+    // The document type: the number of its document string (129 ".html", 130 ".htm"), which gives the
+    // name of a new document and the first filter and the extension of the Save As dialog. Set by
+    // whoever creates the document, before OnNewDocument; an opened file takes the type of its
+    // extension.
+    UINT GetDocType() const { return m_nDocType; }
+    void SetDocType(UINT nIDResource) { m_nDocType = nIDResource; }
 
     // The document's one view; set by whoever creates the document window.
     CEditView* GetView() const { return m_pView; }
@@ -39,6 +48,12 @@ public:
     // or the save failed, so the document stays open.
     virtual bool SaveModified();
 
+    // Save As when path is empty (asking for the name), else a save to path; the document then
+    // carries that path. False when cancelled or failed.
+    bool DoSave(const QString& path);
+    // Save: to the document's own file, or Save As when it has none or the file is read-only.
+    bool DoFileSave();
+
     // Told whenever the title, path or modified flag changes (the frame shows them in its caption).
     std::function<void()> m_onChanged;
 
@@ -46,6 +61,7 @@ private:
     void Changed() const;
 
     bool m_bModified = false;
+    UINT m_nDocType = 129;
     QString m_strPathName;
     QString m_strTitle;
     CEditView* m_pView = nullptr;

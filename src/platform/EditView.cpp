@@ -1,26 +1,61 @@
 #include "platform/EditView.h"
 
+#include "platform/Document.h"
+#include "platform/EditCommands.h"
+#include "platform/FileIO.h"
+#include "platform/FindReplaceDialog.h"
+#include "platform/Print.h"
+#include "platform/TextEncoding.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Only the notifications sent before a change are asked for. QScintilla answers the after-change
 // notifications by counting characters from the start of the text (for accessibility), which made one
 // insertion near the end of a large document cost hundreds of milliseconds.
 constexpr int kModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+
+// Text that QScintilla would insert wrongly into a single-byte document: it turns typed text into
+// bytes as Latin-1, which has no room for the characters Windows-1252 keeps at 0x80 to 0x9F nor for
+// anything beyond. Control characters are keys (Enter, Tab, Backspace) and stay with the control.
+bool NeedsOwnEncoding(const QString& text) {
+    bool bNeeds = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f)
+            return false;
+        if ((u >= 0x80 && u < 0xa0) || u > 0xff)
+            bNeeds = true;
+    }
+    return bNeeds;
+}
 } // namespace
 
 CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETMODEVENTMASK, kModEventMask);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SetEncoding(true);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int type, const char*, int, int, int, int, int, int, int) { OnTextModified(type); });
+    RegisterEditCommands();
 }
 
 CEditView::~CEditView() = default;
 
 void CEditView::OnTextModified(int modificationType) {
-    if (modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
-        m_bModify = true;
+    if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+        return;
+    m_bModify = true;
+    // Every change of the text marks the document, except the text arriving from its file.
+    if (m_pDocument && !m_bLoading)
+        m_pDocument->SetModifiedFlag();
 }
 
 void CEditView::GetSel(int& nStart, int& nEnd) const {
@@ -38,7 +73,9 @@ void CEditView::SetSel(int nStart, int nEnd) {
     SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(nEnd));
 }
 
-void CEditView::ScrollCaret() { SendScintilla(SCI_SCROLLCARET); }
+void CEditView::ScrollCaret() {
+    SendScintilla(SCI_SCROLLCARET);
+}
 
 void CEditView::ReplaceSel(const CString& text, bool bCanUndo) {
     int nStart = 0;
@@ -59,25 +96,267 @@ void CEditView::ReplaceSel(const CString& text, bool bCanUndo) {
     SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nStart + static_cast<int>(text.size())));
 }
 
-bool CEditView::CanUndo() const { return SendScintilla(SCI_CANUNDO) != 0; }
+bool CEditView::CanUndo() const {
+    return SendScintilla(SCI_CANUNDO) != 0;
+}
 
-void CEditView::Undo() { SendScintilla(SCI_UNDO); }
+void CEditView::Undo() {
+    SendScintilla(SCI_UNDO);
+}
 
-int CEditView::GetTextLength() const { return static_cast<int>(SendScintilla(SCI_GETLENGTH)); }
+int CEditView::GetTextLength() const {
+    return static_cast<int>(SendScintilla(SCI_GETLENGTH));
+}
 
 const char* CEditView::GetTextPointer() const {
     return static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
 }
 
-QByteArray CEditView::GetTextBytes() const { return QByteArray(GetTextPointer(), GetTextLength()); }
+QByteArray CEditView::GetTextBytes() const {
+    return QByteArray(GetTextPointer(), GetTextLength());
+}
 
-void CEditView::SetTextBytes(const QByteArray& bytes) {
+// Loading: no undo collection, the buffer sized once for the whole file, the pieces appended as they
+// are read, so the text is never held twice.
+void CEditView::BeginLoad(qint64 size) {
+    m_bLoading = true;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
-    // Sizing the buffer first spares the copies of a growing gap buffer.
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + 1));
-    SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+    // Room to spare after the text: with the buffer filled to the last byte, the first look at the
+    // text (or the first keystroke) would reallocate and copy all of it.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + (1 << 16)));
+}
+
+void CEditView::EndLoad(bool bUtf8) {
+    SetEncoding(bUtf8);
+    PickEolMode();
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    // The caret at the start before the first paint spares laying out the whole text.
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    m_bLoading = false;
+}
+
+void CEditView::SetTextBytes(const QByteArray& bytes) {
+    BeginLoad(bytes.size());
+    SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+    EndLoad(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+bool CEditView::LoadFile(const QString& path, QString& reason) {
+    CUtf8Validator validator;
+    bool bStarted = false;
+    const bool bOk = ReadFileChunks(
+        path,
+        [&](qint64 size) {
+            BeginLoad(size);
+            bStarted = true;
+        },
+        [&](const char* piece, std::size_t size) {
+            validator.Feed(piece, size);
+            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(size), piece);
+        },
+        reason);
+    if (!bStarted)
+        return false;
+    if (!bOk)
+        SendScintilla(SCI_CLEARALL);
+    EndLoad(!bOk || validator.IsValid());
+    return bOk;
+}
+
+bool CEditView::SaveFile(const QString& path, QString& reason) const {
+    // The text in its two pieces on either side of the buffer's gap: no copy, and the gap stays put.
+    const auto gap = static_cast<long>(SendScintilla(SCI_GETGAPPOSITION));
+    const long length = GetTextLength();
+    const auto* before =
+        reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, 0UL, static_cast<long>(gap)));
+    const auto* after = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(gap), length - gap));
+    return WriteFileAtomic(path,
+                           {std::string_view(before ? before : "", static_cast<std::size_t>(gap)),
+                            std::string_view(after ? after : "", static_cast<std::size_t>(length - gap))},
+                           reason);
+}
+
+void CEditView::SetEncoding(bool bUtf8) {
+    m_bUtf8 = bUtf8;
+    setUtf8(bUtf8);
+    if (bUtf8)
+        return;
+    // QScintilla draws single-byte text as Latin-1, which leaves 0x80 to 0x9F without a glyph; they
+    // show as marked hexadecimal bytes instead, so that none of them is invisible.
+    for (int b = 0x80; b < 0xa0; ++b) {
+        const char key[2] = {static_cast<char>(b), 0};
+        const QByteArray shown = "x" + QByteArray::number(b, 16).toUpper();
+        SendScintilla(SCI_SETREPRESENTATION, key, shown.constData());
+    }
+}
+
+void CEditView::PickEolMode() {
+    // Enter inserts the document's own line end: the first one in the text, CR LF when there is none.
+    const int length = GetTextLength();
+    const char* text = GetTextPointer();
+    int mode = SC_EOL_CRLF;
+    if (length > 0 && text) {
+        const void* lf = std::memchr(text, '\n', static_cast<std::size_t>(length));
+        const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text)
+                                    : static_cast<std::size_t>(length);
+        const void* cr = std::memchr(text, '\r', lfAt);
+        if (cr) {
+            const auto crAt = static_cast<std::size_t>(static_cast<const char*>(cr) - text);
+            mode = (lf && crAt + 1 == lfAt) ? SC_EOL_CRLF : SC_EOL_CR;
+        } else if (lf) {
+            mode = SC_EOL_LF;
+        }
+    }
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(mode));
+}
+
+QByteArray CEditView::EncodeText(const QString& text) const {
+    return m_bUtf8 ? text.toUtf8() : EncodeWindows1252(text);
+}
+
+QString CEditView::DecodeText(const char* bytes, int size) const {
+    return m_bUtf8 ? QString::fromUtf8(bytes, size)
+                   : DecodeWindows1252(bytes, static_cast<std::size_t>(size));
+}
+
+bool CEditView::InsertTyped(const QString& text) {
+    if (m_bUtf8 || isReadOnly() || !NeedsOwnEncoding(text))
+        return false;
+    const QByteArray bytes = EncodeText(text);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_REPLACESEL, static_cast<unsigned long>(0), bytes.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+    return true;
+}
+
+void CEditView::keyPressEvent(QKeyEvent* event) {
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && InsertTyped(event->text())) {
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void CEditView::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->preeditString().isEmpty() && event->replacementLength() == 0 &&
+        InsertTyped(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QsciScintilla::inputMethodEvent(event);
+}
+
+QByteArray CEditView::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    QByteArray bytes = QsciScintilla::fromMimeData(source, rectangular);
+    if (!m_bUtf8 && source->hasText())
+        bytes = EncodeText(source->text());
+    return bytes;
+}
+
+QMimeData* CEditView::toMimeData(const QByteArray& text, bool rectangular) const {
+    QMimeData* mime = QsciScintilla::toMimeData(text, rectangular);
+    if (!m_bUtf8)
+        mime->setText(DecodeText(text.constData(), static_cast<int>(text.size())));
+    return mime;
+}
+
+int CEditView::Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const {
+    SendScintilla(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), static_cast<long>(to));
+    const auto pos = static_cast<int>(
+        SendScintilla(SCI_SEARCHINTARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData()));
+    nEnd = pos < 0 ? -1 : static_cast<int>(SendScintilla(SCI_GETTARGETEND));
+    return pos;
+}
+
+namespace {
+int SearchFlags(bool bCase, bool bWord) {
+    return (bCase ? QsciScintillaBase::SCFIND_MATCHCASE : 0) |
+           (bWord ? QsciScintillaBase::SCFIND_WHOLEWORD : 0);
+}
+} // namespace
+
+bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bWord) {
+    const QByteArray bytes = EncodeText(strFind);
+    if (bytes.isEmpty())
+        return false;
+    const int flags = SearchFlags(bCase, bWord);
+    const int length = GetTextLength();
+    int nStart = 0;
+    int nEnd = 0;
+    GetSel(nStart, nEnd);
+    int nFoundEnd = -1;
+    int nFound =
+        bNext ? Search(bytes, nEnd, length, flags, nFoundEnd) : Search(bytes, nStart, 0, flags, nFoundEnd);
+    if (nFound < 0) // round the end of the text
+        nFound = bNext ? Search(bytes, 0, nEnd, flags, nFoundEnd)
+                       : Search(bytes, length, nStart, flags, nFoundEnd);
+    if (nFound < 0)
+        return false;
+    SetSel(nFound, nFoundEnd);
+    ScrollCaret();
+    return true;
+}
+
+bool CEditView::ReplaceText(const QString& strFind, const QString& strReplace, bool bNext, bool bCase,
+                            bool bWord) {
+    const QByteArray bytes = EncodeText(strFind);
+    if (bytes.isEmpty())
+        return false;
+    int nStart = 0;
+    int nEnd = 0;
+    GetSel(nStart, nEnd);
+    int nFoundEnd = -1;
+    if (nEnd > nStart && Search(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd) == nStart &&
+        nFoundEnd == nEnd) {
+        const QByteArray with = EncodeText(strReplace);
+        ReplaceSel(CString(with.constData(), static_cast<std::size_t>(with.size())), true);
+    }
+    return FindText(strFind, bNext, bCase, bWord);
+}
+
+int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord) {
+    const QByteArray bytes = EncodeText(strFind);
+    if (bytes.isEmpty())
+        return 0;
+    const QByteArray with = EncodeText(strReplace);
+    const int flags = SearchFlags(bCase, bWord);
+    int nCount = 0;
+    int nPos = 0;
+    int nFoundEnd = -1;
+    SendScintilla(SCI_BEGINUNDOACTION);
+    while (Search(bytes, nPos, GetTextLength(), flags, nFoundEnd) >= 0) {
+        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(with.size()), with.constData());
+        nPos = static_cast<int>(SendScintilla(SCI_GETTARGETEND));
+        ++nCount;
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+    if (nCount > 0) {
+        SetSel(nPos, nPos);
+        ScrollCaret();
+    }
+    return nCount;
+}
+
+void CEditView::RegisterEditCommands() {
+    const auto needSelection = [this](CCmdUI& cmdUI) { cmdUI.Enable(hasSelectedText()); };
+    OnCommand(ID_EDIT_CUT, [this] { cut(); });
+    OnUpdateCommand(ID_EDIT_CUT, [this](CCmdUI& cmdUI) { cmdUI.Enable(hasSelectedText() && !isReadOnly()); });
+    OnCommand(ID_EDIT_COPY, [this] { copy(); });
+    OnUpdateCommand(ID_EDIT_COPY, needSelection);
+    OnCommand(ID_EDIT_PASTE, [this] { paste(); });
+    OnUpdateCommand(ID_EDIT_PASTE, [this](CCmdUI& cmdUI) {
+        const QMimeData* mime = QApplication::clipboard()->mimeData();
+        cmdUI.Enable(!isReadOnly() && mime && mime->hasText() && !mime->text().isEmpty());
+    });
+    OnCommand(ID_EDIT_SELECT_ALL, [this] { selectAll(true); });
+    OnCommand(ID_EDIT_FIND, [this] { ShowFindReplaceDialog(*this, false); });
+    OnCommand(ID_EDIT_REPLACE, [this] { ShowFindReplaceDialog(*this, true); });
+    OnCommand(ID_EDIT_REPEAT, [this] { OnEditRepeat(*this); });
+    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(*this); });
 }

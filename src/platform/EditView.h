@@ -3,6 +3,9 @@
 // Positions are byte offsets into the document (a CR LF line break counts two); positions beyond the
 // end are clamped. The modify flag is the program's own marker: every change of the text sets it,
 // whoever makes it (typing, cut, paste, a replacement, the control's own undo).
+//
+// The text is the file's bytes, unchanged. Valid UTF-8 shows as UTF-8; any other text is held in
+// single bytes and shown, typed and pasted as Windows-1252.
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
 
@@ -43,19 +46,58 @@ public:
 
     int GetTextLength() const;
     // The whole text as bytes, and replacing it in one step with nothing left to undo (loading a file).
+    // Setting the text also picks its encoding and the line end that Enter inserts.
     QByteArray GetTextBytes() const;
     void SetTextBytes(const QByteArray& bytes);
     // Direct read access to the text without a copy; valid until the next change.
     const char* GetTextPointer() const;
 
+    // Raw serialization: the file's bytes become the text and the text's bytes become the file.
+    // False with reason set when the file cannot be read or written; a failed save leaves the file
+    // as it was, a failed load leaves the view empty.
+    bool LoadFile(const QString& path, QString& reason);
+    bool SaveFile(const QString& path, QString& reason) const;
+
+    // UTF-8, or Windows-1252 for a text that was not valid UTF-8 when it was loaded.
+    bool IsUtf8Document() const { return m_bUtf8; }
+    // The user's text as the document's bytes, and back. A character that Windows-1252 lacks becomes
+    // an HTML numeric character reference.
+    QByteArray EncodeText(const QString& text) const;
+    QString DecodeText(const char* bytes, int size) const;
+
+    // Find and Replace. Find selects the next match after the selection (bNext) or the one before it,
+    // going round the end of the text; false, with the selection unchanged, when there is none.
+    bool FindText(const QString& strFind, bool bNext, bool bCase, bool bWord);
+    // Replaces the selection when it is a match, then finds the next one; false when no more is found.
+    bool ReplaceText(const QString& strFind, const QString& strReplace, bool bNext, bool bCase, bool bWord);
+    // Replaces every match in the text as one undo step; the number of replacements.
+    int ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord);
+
     // The document this view shows; the framework sets it when it creates the view.
     CDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CDocument* pDocument) { m_pDocument = pDocument; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+
 private:
     void OnTextModified(int modificationType);
+    void BeginLoad(qint64 size);
+    void EndLoad(bool bUtf8);
+    void SetEncoding(bool bUtf8);
+    void PickEolMode();
+    // Position of the first match of bytes in [from, to) (searching backwards when from > to), or -1;
+    // nEnd gets the end of the match.
+    int Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
+    bool InsertTyped(const QString& text);
+    void RegisterEditCommands();
 
     bool m_bModify = false;
+    bool m_bUtf8 = true;
+    bool m_bLoading = false;
     int m_nLimit = nMaxSize;
     CDocument* m_pDocument = nullptr;
 };

@@ -1,0 +1,150 @@
+// Opening and saving a 100 MB document against the floor of the stack: a bare QScintilla window
+// loading the same file, and plain file I/O writing the same bytes. Peak memory is the rise of the
+// process's high-water mark during one open, reset before each run.
+#include "app/VelmarkDoc.h"
+#include "editor/VelmarkView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <Qsci/qsciscintilla.h>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+constexpr qint64 kSize = 100 << 20;
+
+QString BenchFile() {
+    static const QString path = [] {
+        const QString p = QDir::temp().filePath("velmark-bench-100mb.html");
+        if (QFileInfo(p).size() != kSize) {
+            QFile file(p);
+            file.open(QIODevice::WriteOnly);
+            const QByteArray line =
+                "<P>The quick brown fox jumps over the lazy dog, again and again.</P>\r\n";
+            QByteArray block;
+            while (block.size() < (1 << 20))
+                block += line;
+            block.truncate(1 << 20);
+            for (qint64 n = 0; n < kSize; n += block.size())
+                file.write(block);
+        }
+        return p;
+    }();
+    return path;
+}
+
+long StatusKiB(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long value = 0;
+    while (status >> name) {
+        if (name == key) {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+// Resets the high-water mark of the resident set to what is resident now.
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void ShowAndPaint(QWidget& w) {
+    w.resize(800, 600);
+    w.show();
+    QApplication::processEvents();
+    w.repaint();
+}
+
+template <typename Open> void MeasureOpen(benchmark::State& state, Open open) {
+    const QString path = BenchFile();
+    double peakMiB = 0;
+    double openMiB = 0;
+    for (auto _ : state) {
+        ResetPeak();
+        const long base = StatusKiB("VmRSS:");
+        {
+            auto window = open(path);
+            ShowAndPaint(*window);
+            state.PauseTiming();
+            peakMiB = static_cast<double>(StatusKiB("VmHWM:") - base) / 1024;
+            openMiB = static_cast<double>(StatusKiB("VmRSS:") - base) / 1024;
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["open_MiB"] = openMiB;
+    state.counters["file_MiB"] = static_cast<double>(kSize) / (1 << 20);
+}
+
+void BM_OpenBareQScintilla(benchmark::State& state) {
+    MeasureOpen(state, [](const QString& path) {
+        auto w = std::make_unique<QsciScintilla>();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        w->SendScintilla(QsciScintillaBase::SCI_SETTEXT, bytes.constData());
+        return w;
+    });
+}
+
+struct OpenDocument : QWidget {
+    CVelmarkDoc doc;
+    CVelmarkView* view = new CVelmarkView(this);
+    void resizeEvent(QResizeEvent*) override { view->resize(size()); }
+};
+
+void BM_OpenDocument(benchmark::State& state) {
+    MeasureOpen(state, [](const QString& path) {
+        auto w = std::make_unique<OpenDocument>();
+        w->doc.SetView(w->view);
+        w->view->SetDocument(&w->doc);
+        w->doc.OnOpenDocument(path);
+        w->view->OnInitialUpdate();
+        return w;
+    });
+}
+
+void BM_SavePlainFileIO(benchmark::State& state) {
+    QFile source(BenchFile());
+    source.open(QIODevice::ReadOnly);
+    const QByteArray bytes = source.readAll();
+    const QString target = QDir::temp().filePath("velmark-bench-plain.html");
+    for (auto _ : state) {
+        QFile file(target);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.flush();
+        ::fsync(file.handle());
+    }
+    QFile::remove(target);
+}
+
+void BM_SaveDocument(benchmark::State& state) {
+    CVelmarkDoc doc;
+    CVelmarkView view;
+    doc.SetView(&view);
+    view.SetDocument(&doc);
+    doc.OnOpenDocument(BenchFile());
+    // An edit in the middle leaves the buffer's gap there, as after real editing.
+    view.SetSel(static_cast<int>(kSize / 2), static_cast<int>(kSize / 2));
+    view.ReplaceSel("<B>", true);
+    const QString target = QDir::temp().filePath("velmark-bench-save.html");
+    for (auto _ : state)
+        doc.OnSaveDocument(target);
+    QFile::remove(target);
+}
+} // namespace
+
+BENCHMARK(BM_OpenBareQScintilla)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SavePlainFileIO)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,35 @@
+#include "app/MainFrame.h"
+
+#include "platform/StatusBar.h"
+
+#include <QToolBar>
+
+namespace {
+constexpr UINT ID_HELP_INDEX = 57666;
+constexpr UINT ID_HELP_USING = 57667;
+constexpr UINT ID_CONTEXT_HELP = 57668;
+constexpr UINT ID_HELP = 57669;
+constexpr UINT ID_DEFAULT_HELP = 57670;
+constexpr UINT IDR_MAINFRAME = 128;
+} // namespace
+
+CMainFrame::CMainFrame() {
+    OnCommand(ID_HELP_INDEX, [this] { OnHelpIndex(); });
+    OnCommand(ID_DEFAULT_HELP, [this] { OnHelpIndex(); });
+    OnCommand(ID_HELP_USING, [this] { OnHelpUsing(); });
+    OnCommand(ID_HELP, [this] { OnHelp(); });
+    OnCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
+    OnUpdateCommand(ID_CONTEXT_HELP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(InHelpMode()); });
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::OnCreate() {
+    CreateStandardBars(IDR_MAINFRAME);
+    if (!m_pToolBar || !m_pStatusBar)
+        return false;
+    // The toolbar may dock on any side; it starts at the top.
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_pToolBar->setFloatable(true);
+    return true;
+}

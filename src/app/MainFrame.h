@@ -1,0 +1,14 @@
+#pragma once
+// The program's main window: the remembering MDI frame with the toolbar, the status bar and the help
+// commands.
+#include "app/MDIRememberFrame.h"
+
+class CMainFrame : public CMDIRememberFrame {
+    Q_OBJECT
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+protected:
+    bool OnCreate() override;
+};

@@ -1,0 +1,92 @@
+#include "app/VelmarkApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/VelmarkDoc.h"
+#include "builders/Builders.h"
+#include "editor/VelmarkView.h"
+#include "platform/KeyBindings.h"
+#include "platform/Operator.h"
+#include "platform/Profile.h"
+#include "platform/Resources.h"
+
+#include <QApplication>
+
+namespace {
+constexpr UINT ID_APP_ABOUT = 57664;
+constexpr UINT IDR_MAINFRAME = 128;
+constexpr UINT IDR_HTMLTYPE = 129;
+constexpr UINT IDR_HTMTYPE = 130;
+constexpr UINT IDP_PROFILE_DAMAGED = 61440;
+constexpr int kMaxRecentFiles = 8;
+
+// Dialogs on light grey with black text.
+void SetDialogBkColor() {
+    qApp->setStyleSheet(qApp->styleSheet() +
+                        "QDialog { background-color: rgb(192, 192, 192); }"
+                        "QDialog QLabel, QDialog QCheckBox, QDialog QRadioButton, QDialog QGroupBox"
+                        " { color: black; }");
+}
+} // namespace
+
+CVelmarkApp::CVelmarkApp() {
+    OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
+
+CVelmarkApp::~CVelmarkApp() {
+    delete m_pMainWnd;
+    m_pMainWnd = nullptr;
+}
+
+CMainFrame* CVelmarkApp::GetMainFrame() const {
+    return static_cast<CMainFrame*>(m_pMainWnd);
+}
+
+CVelmarkView* CVelmarkApp::NewView() {
+    auto* view = new CVelmarkView;
+    ReleaseAcceleratorKeys(*view, IDR_MAINFRAME);
+    AttachBuilders(*view);
+    if (m_pMainWnd)
+        m_pMainWnd->AcceptFileDrops(view->viewport());
+    return view;
+}
+
+bool CVelmarkApp::InitInstance(const QStringList& arguments, int nCmdShow) {
+    const CommandLine line = ParseCommandLine(arguments);
+    if (!line.profile.isEmpty())
+        profile::setPath(line.profile);
+
+    SetDialogBkColor();
+    if (!profile::isReadable())
+        AfxMessageBox(
+            QString::fromStdString(LoadString(IDP_PROFILE_DAMAGED)).arg(profile::path()).toStdString(),
+            MB_OK | MB_ICONEXCLAMATION);
+    LoadStdProfileSettings(kMaxRecentFiles);
+
+    for (UINT nID : {IDR_HTMLTYPE, IDR_HTMTYPE}) {
+        CMultiDocTemplate::Classes classes;
+        classes.newDocument = [] { return std::make_unique<CVelmarkDoc>(); };
+        classes.newView = [this] { return NewView(); };
+        classes.initialUpdate = [](CEditView& view) { static_cast<CVelmarkView&>(view).OnInitialUpdate(); };
+        AddDocTemplate(std::make_unique<CMultiDocTemplate>(nID, std::move(classes)));
+    }
+
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(IDR_MAINFRAME)) {
+        delete frame;
+        return false;
+    }
+    m_pMainWnd = frame;
+
+    for (const QString& file : line.files)
+        OpenDocumentFile(file);
+
+    frame->ActivateFrame(nCmdShow);
+    return true;
+}
+
+void CVelmarkApp::OnAppAbout() {
+    CAboutDlg dialog(m_pMainWnd);
+    dialog.exec();
+}

@@ -1,0 +1,5 @@
+#include "builders/Builders.h"
+
+#include "editor/VelmarkView.h"
+
+void AttachBuilders(CVelmarkView&) {}

@@ -1,0 +1,53 @@
+#include "platform/DocTemplate.h"
+
+#include "platform/Document.h"
+#include "platform/EditView.h"
+#include "platform/MDIChildWnd.h"
+#include "platform/MDIFrameWnd.h"
+#include "platform/Resources.h"
+
+#include <QStringList>
+
+CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, Classes classes)
+    : m_nIDResource(nIDResource), m_classes(std::move(classes)) {}
+
+QString CMultiDocTemplate::GetDocString(DocStringIndex index) const {
+    const QStringList fields = QString::fromStdString(LoadString(m_nIDResource)).split('\n');
+    return index < fields.size() ? fields[index] : QString();
+}
+
+QString CMultiDocTemplate::FileFilter() const {
+    // The filter name may end in a blank; Qt wants the pattern in parentheses at the very end.
+    const QString name = GetDocString(filterName).trimmed();
+    const QString pattern = "*" + GetDocString(filterExt);
+    return name.endsWith("(" + pattern + ")") ? name : name + " (" + pattern + ")";
+}
+
+bool CMultiDocTemplate::MatchesPath(const QString& path) const {
+    const QString ext = GetDocString(filterExt);
+    return !ext.isEmpty() && path.endsWith(ext, Qt::CaseInsensitive);
+}
+
+CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QString& path) {
+    std::unique_ptr<CDocument> document = m_classes.newDocument();
+    CEditView* view = m_classes.newView();
+    CDocument* pDocument = document.get();
+    auto* child = new CMDIChildWnd(*this, std::move(document), view);
+    pDocument->SetView(view);
+    view->SetDocument(pDocument);
+    frame.AddChild(child);
+
+    const bool bOk = path.isEmpty() ? pDocument->OnNewDocument() : pDocument->OnOpenDocument(path);
+    if (!bOk) {
+        frame.DestroyChild(child);
+        return nullptr;
+    }
+    if (path.isEmpty())
+        pDocument->SetTitle(GetDocString(docName) + QString::number(++m_nUntitledCount));
+    child->show();
+    frame.ActivateChild(child);
+    if (m_classes.initialUpdate)
+        m_classes.initialUpdate(*view);
+    child->UpdateTitle();
+    return pDocument;
+}

@@ -1,0 +1,179 @@
+#include "platform/FindReplaceDialog.h"
+
+#include "platform/EditView.h"
+#include "platform/Operator.h"
+#include "platform/Resources.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr UINT IDS_TEXT_NOT_FOUND = 61703;
+QPointer<CFindReplaceDialog> g_pDialog;
+} // namespace
+
+CFindState& LastFind() {
+    static CFindState state;
+    return state;
+}
+
+CFindReplaceDialog* FindReplaceDialog() {
+    return g_pDialog.data();
+}
+
+void OnTextNotFound(const QString& strFind) {
+    AfxMessageBox(QString::fromStdString(LoadString(IDS_TEXT_NOT_FOUND)).arg(strFind).toStdString());
+}
+
+void ShowFindReplaceDialog(CEditView& view, bool bReplace) {
+    if (!g_pDialog) {
+        g_pDialog = new CFindReplaceDialog(view, bReplace);
+        g_pDialog->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        g_pDialog->Attach(view, bReplace);
+    }
+    g_pDialog->show();
+    g_pDialog->raise();
+    g_pDialog->activateWindow();
+    g_pDialog->m_pFind->setFocus();
+    g_pDialog->m_pFind->selectAll();
+}
+
+void OnEditRepeat(CEditView& view) {
+    const CFindState& last = LastFind();
+    if (last.strFind.isEmpty()) {
+        ShowFindReplaceDialog(view, false);
+        return;
+    }
+    if (!view.FindText(last.strFind, last.bNext, last.bCase, last.bWord))
+        OnTextNotFound(last.strFind);
+}
+
+CFindReplaceDialog::CFindReplaceDialog(CEditView& view, bool bReplace)
+    : QDialog(view.window()), m_pFind(new QLineEdit), m_pReplace(new QLineEdit),
+      m_pWord(new QCheckBox(tr("Match &whole word only"))), m_pCase(new QCheckBox(tr("Match &case"))),
+      m_pUp(new QRadioButton(tr("&Up"))), m_pDown(new QRadioButton(tr("&Down"))), m_pReplaceRow(new QWidget),
+      m_pDirection(new QGroupBox(tr("Direction"))), m_pFindNext(new QPushButton(tr("&Find Next"))),
+      m_pReplaceButton(new QPushButton(tr("&Replace"))), m_pReplaceAll(new QPushButton(tr("Replace &All"))) {
+    auto* fields = new QFormLayout;
+    fields->addRow(tr("Fi&nd what:"), m_pFind);
+    auto* replaceRow = new QFormLayout(m_pReplaceRow);
+    replaceRow->setContentsMargins(0, 0, 0, 0);
+    replaceRow->addRow(tr("Re&place with:"), m_pReplace);
+
+    auto* direction = new QHBoxLayout(m_pDirection);
+    direction->addWidget(m_pUp);
+    direction->addWidget(m_pDown);
+
+    auto* options = new QHBoxLayout;
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(m_pWord);
+    checks->addWidget(m_pCase);
+    options->addLayout(checks);
+    options->addWidget(m_pDirection);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addWidget(m_pReplaceRow);
+    left->addLayout(options);
+    left->addStretch();
+
+    auto* cancel = new QPushButton(tr("Cancel"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_pFindNext);
+    buttons->addWidget(m_pReplaceButton);
+    buttons->addWidget(m_pReplaceAll);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left);
+    top->addLayout(buttons);
+
+    m_pFindNext->setDefault(true);
+    connect(m_pFindNext, &QPushButton::clicked, this, &CFindReplaceDialog::OnFindNext);
+    connect(m_pReplaceButton, &QPushButton::clicked, this, &CFindReplaceDialog::OnReplace);
+    connect(m_pReplaceAll, &QPushButton::clicked, this, &CFindReplaceDialog::OnReplaceAll);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_pFind, &QLineEdit::textChanged, this, &CFindReplaceDialog::UpdateButtons);
+
+    const CFindState& last = LastFind();
+    m_pFind->setText(last.strFind);
+    m_pReplace->setText(last.strReplace);
+    m_pCase->setChecked(last.bCase);
+    m_pWord->setChecked(last.bWord);
+    (last.bNext ? m_pDown : m_pUp)->setChecked(true);
+    Attach(view, bReplace);
+}
+
+void CFindReplaceDialog::Attach(CEditView& view, bool bReplace) {
+    m_pView = &view;
+    m_bReplace = bReplace;
+    setWindowTitle(bReplace ? tr("Replace") : tr("Find"));
+    m_pReplaceRow->setVisible(bReplace);
+    m_pReplaceButton->setVisible(bReplace);
+    m_pReplaceAll->setVisible(bReplace);
+    m_pDirection->setVisible(!bReplace);
+    // A selection within one line is what the user most likely wants to find.
+    int nStart = 0;
+    int nEnd = 0;
+    view.GetSel(nStart, nEnd);
+    if (nEnd > nStart && nEnd - nStart <= 1024) {
+        const auto* text = reinterpret_cast<const char*>(
+            view.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(nStart),
+                               static_cast<long>(nEnd - nStart)));
+        const QString selected = view.DecodeText(text, nEnd - nStart);
+        if (!selected.contains('\n') && !selected.contains('\r'))
+            m_pFind->setText(selected);
+    }
+    UpdateButtons();
+    adjustSize();
+}
+
+void CFindReplaceDialog::UpdateButtons() {
+    const bool bAny = !m_pFind->text().isEmpty();
+    m_pFindNext->setEnabled(bAny);
+    m_pReplaceButton->setEnabled(bAny);
+    m_pReplaceAll->setEnabled(bAny);
+}
+
+void CFindReplaceDialog::Store() {
+    CFindState& last = LastFind();
+    last.strFind = m_pFind->text();
+    last.strReplace = m_pReplace->text();
+    last.bCase = m_pCase->isChecked();
+    last.bWord = m_pWord->isChecked();
+    // Replace always goes forward.
+    last.bNext = m_bReplace || m_pDown->isChecked();
+}
+
+void CFindReplaceDialog::OnFindNext() {
+    Store();
+    const CFindState& last = LastFind();
+    if (m_pView && !last.strFind.isEmpty() &&
+        !m_pView->FindText(last.strFind, last.bNext, last.bCase, last.bWord))
+        OnTextNotFound(last.strFind);
+}
+
+void CFindReplaceDialog::OnReplace() {
+    Store();
+    const CFindState& last = LastFind();
+    if (m_pView && !last.strFind.isEmpty() &&
+        !m_pView->ReplaceText(last.strFind, last.strReplace, true, last.bCase, last.bWord))
+        OnTextNotFound(last.strFind);
+}
+
+void CFindReplaceDialog::OnReplaceAll() {
+    Store();
+    const CFindState& last = LastFind();
+    if (m_pView && !last.strFind.isEmpty() &&
+        m_pView->ReplaceAll(last.strFind, last.strReplace, last.bCase, last.bWord) == 0)
+        OnTextNotFound(last.strFind);
+}

@@ -1,0 +1,64 @@
+#include "platform/Print.h"
+
+#include "platform/Document.h"
+#include "platform/EditView.h"
+#include "platform/Operator.h"
+#include "platform/Resources.h"
+
+#include <Qsci/qsciprinter.h>
+
+#include <QCoreApplication>
+
+namespace {
+constexpr UINT IDS_PRINT_FAILED = 61707;
+
+void ReportFailure(CEditView& view) {
+    const QString name = view.GetDocument() ? view.GetDocument()->GetTitle() : QString();
+    AfxMessageBox(QString::fromStdString(LoadString(IDS_PRINT_FAILED)).arg(name).toStdString(),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+} // namespace
+
+QsciPrinter& AppPrinter() {
+    // Made on first use and gone before the application object is, with the print engines it uses.
+    static QsciPrinter* pPrinter = [] {
+        auto* p = new QsciPrinter;
+        qAddPostRoutine([] { delete &AppPrinter(); });
+        return p;
+    }();
+    return *pPrinter;
+}
+
+void OnFilePrintSetup() {
+    Operator().ChoosePrinter(AppPrinter(), true);
+}
+
+bool PrintView(CEditView& view, QsciPrinter& printer) {
+    if (view.GetDocument())
+        printer.setDocName(view.GetDocument()->GetTitle());
+    int nFromLine = -1;
+    int nToLine = -1;
+    if (static_cast<QPrinter&>(printer).printRange() == QPrinter::Selection && view.hasSelectedText()) {
+        int nLineTo = 0;
+        int nIndex = 0;
+        view.getSelection(&nFromLine, &nIndex, &nLineTo, &nIndex);
+        nToLine = nLineTo;
+    }
+    return printer.printRange(&view, nFromLine, nToLine) != 0;
+}
+
+void OnFilePrint(CEditView& view) {
+    QsciPrinter& printer = AppPrinter();
+    if (!Operator().ChoosePrinter(printer, false))
+        return;
+    if (!PrintView(view, printer))
+        ReportFailure(view);
+}
+
+void OnFilePrintPreview(CEditView& view) {
+    QsciPrinter& printer = AppPrinter();
+    Operator().ShowPrintPreview(printer, [&view](QPrinter* pPrinter) {
+        if (auto* pSci = dynamic_cast<QsciPrinter*>(pPrinter))
+            PrintView(view, *pSci);
+    });
+}

@@ -1,0 +1,97 @@
+#include "platform/StatusBar.h"
+
+#include "platform/Resources.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+// The X11 modifier bits of a key event's state: Lock is Caps Lock, Mod2 is Num Lock on every common
+// keyboard map. Scroll Lock has no modifier bit, so its state is never known.
+constexpr quint32 kLockMask = 0x02;
+constexpr quint32 kMod2Mask = 0x10;
+
+std::optional<quint32> g_modifiers;
+
+class CLockKeyWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (QGuiApplication::platformName() == "xcb")
+                g_modifiers = static_cast<QKeyEvent*>(event)->nativeModifiers();
+            break;
+        case QEvent::ApplicationDeactivate:
+            // Keys pressed in other programs are not seen: the state is no longer known.
+            g_modifiers.reset();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(object, event);
+    }
+};
+
+} // namespace
+
+std::optional<bool> LockKeyState(LockKey key) {
+    if (!g_modifiers || key == LockKey::Scroll)
+        return std::nullopt;
+    return (*g_modifiers & (key == LockKey::Caps ? kLockMask : kMod2Mask)) != 0;
+}
+
+void WatchLockKeys() {
+    static CLockKeyWatcher* watcher = nullptr;
+    if (!watcher && qApp) {
+        watcher = new CLockKeyWatcher(qApp);
+        qApp->installEventFilter(watcher);
+    }
+}
+
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLabel(this)) {
+    setObjectName("StatusBar");
+    addWidget(m_pMessage, 1);
+    const UINT ids[3] = {59137, 59138, 59139};
+    for (int i = 0; i < 3; ++i) {
+        m_pIndicators[i] = new QLabel(this);
+        m_pIndicators[i]->setFrameShape(QFrame::Panel);
+        m_pIndicators[i]->setFrameShadow(QFrame::Sunken);
+        m_pIndicators[i]->setAlignment(Qt::AlignCenter);
+        // Room for the text whether or not it shows, so that the panes do not jump.
+        m_pIndicators[i]->setMinimumWidth(
+            m_pIndicators[i]->fontMetrics().horizontalAdvance(QString::fromStdString(LoadString(ids[i]))) +
+            8);
+        addPermanentWidget(m_pIndicators[i]);
+    }
+    SetIdleMessage(57345);
+    WatchLockKeys();
+    UpdateIndicators();
+}
+
+CStatusBar::~CStatusBar() = default;
+
+void CStatusBar::SetIdleMessage(UINT nIDString) {
+    m_pMessage->setText(QString::fromStdString(LoadString(nIDString)));
+}
+
+QString CStatusBar::IdleMessage() const {
+    return m_pMessage->text();
+}
+
+QString CStatusBar::IndicatorText(LockKey key) const {
+    return m_pIndicators[static_cast<int>(key)]->text();
+}
+
+void CStatusBar::UpdateIndicators() {
+    const UINT ids[3] = {59137, 59138, 59139};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<bool> on = LockKeyState(static_cast<LockKey>(i));
+        const QString text = on.value_or(false) ? QString::fromStdString(LoadString(ids[i])) : QString();
+        if (m_pIndicators[i]->text() != text)
+            m_pIndicators[i]->setText(text);
+    }
+}

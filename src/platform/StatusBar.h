@@ -1,0 +1,38 @@
+#pragma once
+// The frame's status bar: the message pane ("For Help, press F1" when idle, the prompt of the
+// highlighted command otherwise, which Qt's status tips put there) and the CAP, NUM and SCRL indicators.
+// An indicator shows its text while its lock key is on, and stays empty when it is off or when the
+// platform does not tell the key's state.
+#include "platform/CString.h"
+
+#include <QStatusBar>
+
+#include <optional>
+
+class QLabel;
+
+enum class LockKey { Caps, Num, Scroll };
+
+class CStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit CStatusBar(QWidget* parent = nullptr);
+    ~CStatusBar() override;
+
+    // The idle text of the message pane (string 57345, or 57346 in help mode).
+    void SetIdleMessage(UINT nIDString);
+    QString IdleMessage() const;
+    QString IndicatorText(LockKey key) const;
+    // Shows the lock keys as last reported (nullopt: not known).
+    void UpdateIndicators();
+
+private:
+    QLabel* m_pMessage;
+    QLabel* m_pIndicators[3];
+};
+
+// The state of a lock key as far as the platform has told it: known from the key events the
+// application sees on X11, forgotten when the application loses the focus.
+std::optional<bool> LockKeyState(LockKey key);
+// Installs the watcher of key events that LockKeyState reads (once per application).
+void WatchLockKeys();

@@ -1,0 +1,101 @@
+#include "platform/WinApp.h"
+
+#include "platform/Document.h"
+#include "platform/MDIFrameWnd.h"
+#include "platform/Operator.h"
+
+#include <QFileInfo>
+
+namespace {
+constexpr UINT ID_FILE_NEW = 57600;
+constexpr UINT ID_FILE_OPEN = 57601;
+constexpr UINT ID_FILE_MRU_FILE1 = 57616;
+constexpr UINT ID_APP_EXIT = 57665;
+
+CWinApp* g_pApp = nullptr;
+} // namespace
+
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
+
+CWinApp::CWinApp() {
+    g_pApp = this;
+    OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
+}
+
+CWinApp::~CWinApp() {
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+void CWinApp::LoadStdProfileSettings(int nMaxMRU) {
+    m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, nMaxMRU);
+    for (int i = 0; i < nMaxMRU; ++i)
+        OnCommand(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); });
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CMultiDocTemplate> pTemplate) {
+    m_templates.push_back(std::move(pTemplate));
+}
+
+CDocument* CWinApp::OpenDocumentFile(const QString& path) {
+    if (m_templates.empty() || !m_pMainWnd)
+        return nullptr;
+    CMultiDocTemplate* pTemplate = m_templates.front().get();
+    for (const auto& candidate : m_templates)
+        if (candidate->MatchesPath(path)) {
+            pTemplate = candidate.get();
+            break;
+        }
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    CDocument* document = pTemplate->OpenDocumentFile(*m_pMainWnd, fullPath);
+    if (document && m_pRecentFileList)
+        m_pRecentFileList->Add(fullPath);
+    return document;
+}
+
+void CWinApp::OnFileNew() {
+    if (m_templates.empty() || !m_pMainWnd)
+        return;
+    int index = 0;
+    if (m_templates.size() > 1) {
+        QStringList names;
+        for (const auto& pTemplate : m_templates)
+            names.append(pTemplate->GetDocString(CMultiDocTemplate::fileNewName));
+        if (!Operator().ChooseFromList(QStringLiteral("New"), names, index))
+            return;
+        if (index < 0 || index >= static_cast<int>(m_templates.size()))
+            return;
+    }
+    m_templates[index]->OpenDocumentFile(*m_pMainWnd, QString());
+}
+
+void CWinApp::OnFileOpen() {
+    FileDialogRequest request;
+    request.bOpen = true;
+    QStringList filters;
+    for (const auto& pTemplate : m_templates)
+        filters.append(pTemplate->FileFilter());
+    filters.append(QStringLiteral("All Files (*)"));
+    request.filter = filters.join(";;");
+    QString path;
+    if (Operator().ChooseFile(request, path))
+        OpenDocumentFile(path);
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd)
+        m_pMainWnd->close();
+}
+
+void CWinApp::OnOpenRecentFile(int nIndex) {
+    const QStringList files = m_pRecentFileList->GetList();
+    if (nIndex >= files.size())
+        return;
+    // A file that can no longer be opened leaves the list.
+    if (!OpenDocumentFile(files[nIndex]))
+        m_pRecentFileList->Remove(nIndex);
+}

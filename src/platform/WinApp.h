@@ -1,0 +1,47 @@
+#pragma once
+// The application object: document types, the recent-file list and the main window. Commands reach it
+// last on their route.
+#include "platform/CmdTarget.h"
+#include "platform/DocTemplate.h"
+#include "platform/RecentFileList.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class CDocument;
+class CMDIFrameWnd;
+
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    // The recent-file list with at most nMaxMRU entries (commands 57616 and up).
+    void LoadStdProfileSettings(int nMaxMRU);
+    void AddDocTemplate(std::unique_ptr<CMultiDocTemplate> pTemplate);
+    const std::vector<std::unique_ptr<CMultiDocTemplate>>& GetDocTemplates() const { return m_templates; }
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+
+    // Opens a file in a new document window of the type its extension names (the first type
+    // otherwise); nullptr when it could not be opened. Recorded in the recent-file list when opened.
+    virtual CDocument* OpenDocumentFile(const QString& path);
+    // File New: asks which document type when there is more than one.
+    void OnFileNew();
+    // File Open: the file dialog with the filters of every document type.
+    void OnFileOpen();
+    // Exit: closes the main window, which asks the documents to save first.
+    void OnAppExit();
+
+    CMDIFrameWnd* m_pMainWnd = nullptr;
+
+private:
+    void OnOpenRecentFile(int nIndex);
+
+    std::vector<std::unique_ptr<CMultiDocTemplate>> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+};
+
+// The application object (nullptr before it exists).
+CWinApp* AfxGetApp();

@@ -1,0 +1,61 @@
+// The profile file: defaults when it is missing or damaged, values shared between running instances.
+#include "platform/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override { profile::setPath(dir.filePath("velmark.ini")); }
+    void TearDown() override { profile::setPath(QString()); }
+    void WriteRaw(const QByteArray& bytes) {
+        QFile file(profile::path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadRaw() {
+        QFile file(profile::path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ProfileTest, ValuesRoundTripWithTheirDefaults) {
+    EXPECT_TRUE(profile::isReadable()) << "a missing file is a first run, not damage";
+    EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 20);
+    EXPECT_EQ(GetProfileString("Font", "FaceName", "System"), "System");
+    EXPECT_TRUE(WriteProfileInt("Settings", "TabStops", 32));
+    EXPECT_TRUE(WriteProfileString("Misc", "Browser", "/usr/bin/web browser, new"));
+    EXPECT_TRUE(WriteProfileString("Window size", "Rect", "-004 0011 0622 0411"));
+    EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 32);
+    EXPECT_EQ(GetProfileString("Misc", "Browser"), "/usr/bin/web browser, new");
+    EXPECT_EQ(GetProfileString("Window size", "Rect"), "-004 0011 0622 0411");
+    EXPECT_EQ(GetProfileInt("Misc", "Browser", 7), 7) << "a text is no number";
+}
+
+TEST_F(ProfileTest, AnotherInstancesWriteIsSeen) {
+    WriteProfileInt("Settings", "WordWrap", 0);
+    // A second instance rewrites the file behind this one's back.
+    WriteRaw("[Settings]\nWordWrap=1\nTabStops=44\n");
+    EXPECT_EQ(GetProfileInt("Settings", "WordWrap", 0), 1);
+    EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 44);
+}
+
+TEST_F(ProfileTest, DamagedFileGivesDefaultsAndIsLeftAlone) {
+    const QByteArray damaged("[Settings]\nTabStops=30\n[Window size\nRect=0022 0011 0622 0411\n\x01\x02\xff");
+    WriteRaw(damaged);
+    EXPECT_FALSE(profile::isReadable());
+    EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 20);
+    EXPECT_EQ(GetProfileString("Window size", "Rect"), "");
+    EXPECT_FALSE(WriteProfileInt("Settings", "TabStops", 10));
+    EXPECT_EQ(ReadRaw(), damaged) << "the user's file is not rewritten with the part that could be read";
+}
+
+TEST_F(ProfileTest, UnreadablePathGivesDefaults) {
+    profile::setPath(dir.path()); // a folder, not a file
+    EXPECT_FALSE(profile::isReadable());
+    EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 20);
+    EXPECT_FALSE(WriteProfileInt("Settings", "TabStops", 10));
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The whole application started on a profile of its own, with an operator that answers the modal
+// moments (document type, file dialog, message boxes) from the test.
+#include "app/MainFrame.h"
+#include "app/VelmarkApp.h"
+#include "platform/Operator.h"
+#include "platform/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class CTestOperator : public COperator {
+public:
+    int MessageBox(const QString& text, const QString&, UINT) override {
+        messages.append(text);
+        return IDOK;
+    }
+    int RunDialog(CDialog&) override { return IDCANCEL; }
+    bool ChooseFile(const FileDialogRequest& request, QString& path) override {
+        lastFilter = request.filter;
+        path = fileToOpen;
+        return !path.isEmpty();
+    }
+    bool ChooseColour(QColor&) override { return false; }
+    bool ChooseFont(QFont&) override { return false; }
+    bool ChooseFromList(const QString&, const QStringList& items, int& index) override {
+        listItems = items;
+        index = documentType;
+        return documentType >= 0;
+    }
+    void ShowHelp(UINT nContext) override { helpContexts.push_back(nContext); }
+    bool StartProgram(const QString&, const QStringList&) override { return false; }
+
+    QStringList messages;
+    QStringList listItems;
+    QString lastFilter;
+    QString fileToOpen;
+    int documentType = 0;
+    std::vector<UINT> helpContexts;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        profilePath = dir.filePath("velmark.ini");
+        SetOperator(&op);
+    }
+    void TearDown() override {
+        app.reset();
+        SetOperator(nullptr);
+        profile::setPath(QString());
+    }
+    // Starts the application with the test profile and the given files on its command line.
+    void Start(QStringList files = {}) {
+        app = std::make_unique<CVelmarkApp>();
+        QStringList arguments{"--profile", profilePath};
+        arguments += files;
+        ASSERT_TRUE(app->InitInstance(arguments));
+    }
+    CMainFrame& Frame() const { return *app->GetMainFrame(); }
+    CCommandSurface& Commands() const { return Frame().Commands(); }
+    QString WriteFile(const QString& name, const QByteArray& bytes) const {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QString profilePath;
+    CTestOperator op;
+    std::unique_ptr<CVelmarkApp> app;
+};

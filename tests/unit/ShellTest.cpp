@@ -1,0 +1,207 @@
+// The application's start, the routing of commands and the accelerators on the real main window.
+#include "ShellFixture.h"
+
+#include "app/CommandLine.h"
+#include "editor/VelmarkView.h"
+#include "platform/Document.h"
+#include "platform/MDIChildWnd.h"
+#include "platform/MenuData.h"
+#include "platform/StatusBar.h"
+
+#include <QMdiArea>
+#include <QMimeData>
+#include <QToolBar>
+#include <QUrl>
+#include <QtTest/QTest>
+
+namespace {
+constexpr UINT ID_BOLD = 32774;
+constexpr UINT ID_FILE_NEW = 57600;
+
+CVelmarkView* ActiveView(CMainFrame& frame) {
+    CMDIChildWnd* child = frame.MDIGetActive();
+    return child ? static_cast<CVelmarkView*>(child->GetView()) : nullptr;
+}
+
+QStringList TopLabels(const std::vector<MenuNode>& nodes) {
+    QStringList labels;
+    for (const MenuNode& node : nodes)
+        labels.append(node.label);
+    return labels;
+}
+} // namespace
+
+TEST_F(ShellTest, NoDocumentShowsMenu128AndRoutesOnlyAppAndFrameCommands) {
+    Start();
+    EXPECT_TRUE(Frame().GetChildren().empty());
+    EXPECT_EQ(Commands().GetMenu(), 128u);
+    EXPECT_EQ(TopLabels(Commands().WalkMenuBar()), QStringList({"&File", "&View", "&Help"}));
+    EXPECT_EQ(Frame().windowTitle(), "Velmark");
+
+    // A view command has nobody to handle it: disabled, and choosing it does nothing.
+    EXPECT_FALSE(Commands().QueryCommand(ID_BOLD).m_bEnabled);
+    EXPECT_FALSE(Commands().RunCommand(ID_BOLD));
+    // The frame's toggles are checked; the application's New makes a document of the chosen type.
+    EXPECT_TRUE(Commands().QueryCommand(59392).m_bChecked);
+    op.documentType = 1;
+    EXPECT_TRUE(Commands().RunCommand(ID_FILE_NEW));
+    EXPECT_EQ(op.listItems, QStringList({"HTML Document (.html)", "HTML Document (.htm)"}));
+    ASSERT_EQ(Frame().GetChildren().size(), 1u);
+    EXPECT_EQ(Commands().GetMenu(), 130u);
+    EXPECT_EQ(Frame().windowTitle(), "Velmark - HTML1[*]");
+
+    // Now the view takes the tag command.
+    CVelmarkView* view = ActiveView(Frame());
+    ASSERT_NE(view, nullptr);
+    view->SetTextBytes("word");
+    view->SetSel(0, 4);
+    EXPECT_TRUE(Commands().QueryCommand(ID_BOLD).m_bEnabled);
+    EXPECT_TRUE(Commands().RunCommand(ID_BOLD));
+    EXPECT_EQ(view->GetTextBytes().toStdString(), "<B>word</B>");
+    EXPECT_TRUE(Frame().isWindowModified());
+
+    // Cancelling the type question makes nothing.
+    op.documentType = -1;
+    Commands().RunCommand(ID_FILE_NEW);
+    EXPECT_EQ(Frame().GetChildren().size(), 1u);
+}
+
+TEST_F(ShellTest, ViewComesBeforeDocumentFrameAndApp) {
+    Start();
+    Commands().RunCommand(ID_FILE_NEW);
+    CMDIChildWnd* child = Frame().MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    std::vector<CString> order;
+    constexpr UINT nTest = 40000;
+    const std::vector<std::pair<CCmdTarget*, CString>> targets = {{app.get(), "app"},
+                                                                  {&Frame(), "frame"},
+                                                                  {child, "child"},
+                                                                  {child->GetDocument(), "doc"},
+                                                                  {child->GetView(), "view"}};
+    for (const auto& [target, name] : targets) {
+        target->OnCommand(nTest, [&order, n = name] { order.push_back(n); });
+        Commands().RunCommand(nTest);
+    }
+    EXPECT_EQ(order, (std::vector<CString>{"app", "frame", "child", "doc", "view"}));
+    // An update handler that disables the command stops it.
+    child->GetView()->OnUpdateCommand(nTest, [](CCmdUI& cmdUI) { cmdUI.Enable(false); });
+    EXPECT_FALSE(Commands().RunCommand(nTest));
+    EXPECT_EQ(order.size(), 5u);
+}
+
+// Every key of the accelerator table reaches its command while the editor has the focus, and the edit
+// control's own binding of the key does nothing.
+TEST_F(ShellTest, AcceleratorsReachTheirCommandsFromTheEditor) {
+    Start();
+    Commands().RunCommand(ID_FILE_NEW);
+    CVelmarkView* view = ActiveView(Frame());
+    ASSERT_NE(view, nullptr);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    view->setFocus();
+
+    std::vector<UINT> ran;
+    for (const AcceleratorData& accel : LoadAcceleratorTable(128)) {
+        view->OnCommand(accel.nCommand, [&ran, n = accel.nCommand] { ran.push_back(n); });
+        view->OnUpdateCommand(accel.nCommand, [](CCmdUI& cmdUI) { cmdUI.Enable(); });
+    }
+    for (const AcceleratorData& accel : LoadAcceleratorTable(128)) {
+        SCOPED_TRACE(accel.key.toStdString());
+        view->SetTextBytes("line one\r\nline two");
+        view->SetSel(2, 4);
+        ran.clear();
+        const QKeyCombination key = QKeySequence::fromString(accel.key, QKeySequence::PortableText)[0];
+        QTest::keyClick(view, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(ran, std::vector<UINT>{accel.nCommand});
+        EXPECT_EQ(view->GetTextBytes().toStdString(), "line one\r\nline two");
+        int s = 0, e = 0;
+        view->GetSel(s, e);
+        EXPECT_EQ(std::make_pair(s, e), std::make_pair(2, 4)) << "Ctrl+A must not select everything";
+    }
+}
+
+TEST_F(ShellTest, CommandLineOpensEachFileAndRunsOnAfterAFailure) {
+    const QString spaced = WriteFile("my page.html", "<P>spaced</P>");
+    const QString plain = WriteFile("plain.htm", "plain");
+    // The shell split the unquoted path with its blank into two arguments.
+    const QStringList split = spaced.split(' ');
+    const CommandLine line =
+        ParseCommandLine(QStringList{"--profile", "p.ini"} + split + QStringList{plain, "\"" + plain + "\""});
+    EXPECT_EQ(line.profile, "p.ini");
+    EXPECT_EQ(line.files, QStringList({spaced, plain, plain}));
+
+    Start(QStringList{spaced, dir.filePath("missing.html"), plain});
+    const auto children = Frame().GetChildren();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->GetDocument()->GetPathName(), spaced);
+    EXPECT_EQ(children[1]->GetTemplate().GetResourceID(), 130u) << ".htm opens as the .htm type";
+    EXPECT_EQ(static_cast<CVelmarkView*>(children[0]->GetView())->GetTextBytes(), "<P>spaced</P>");
+    EXPECT_EQ(Commands().GetMenu(), 130u);
+    // The recent-file list has both, newest first, in the File menu.
+    const std::vector<MenuNode> menu = Commands().WalkMenuBar();
+    QStringList labels;
+    for (const MenuNode& node : menu.front().items)
+        labels.append(node.label);
+    EXPECT_TRUE(labels.contains("&1 " + plain));
+    EXPECT_TRUE(labels.contains("&2 " + spaced));
+}
+
+TEST_F(ShellTest, DroppedFilesOpen) {
+    const QString path = WriteFile("dropped.html", "dropped");
+    Start();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    Frame().OpenDroppedFiles(&mime);
+    ASSERT_EQ(Frame().GetChildren().size(), 1u);
+    EXPECT_EQ(Frame().GetChildren()[0]->GetDocument()->GetPathName(), path);
+}
+
+TEST_F(ShellTest, WindowListAndHelpCommands) {
+    Start();
+    Commands().RunCommand(ID_FILE_NEW);
+    Commands().RunCommand(ID_FILE_NEW);
+    const std::vector<MenuNode> menu = Commands().WalkMenuBar();
+    const MenuNode& window = menu[10];
+    ASSERT_EQ(window.label, "&Window");
+    ASSERT_EQ(window.items.size(), 6u);
+    EXPECT_EQ(window.items[4].label, "&1 HTML1");
+    EXPECT_FALSE(window.items[4].bChecked);
+    EXPECT_TRUE(window.items[5].bChecked) << "the active window is checked";
+    EXPECT_TRUE(Commands().RunCommand(window.items[4].nID));
+    EXPECT_EQ(Frame().MDIGetActive(), Frame().GetChildren()[0]);
+
+    Commands().RunCommand(57666);
+    Commands().RunCommand(57667);
+    Commands().RunCommand(57669);
+    EXPECT_EQ(op.helpContexts, (std::vector<UINT>{0, 0x30000, 0x20000 + 129}));
+    // Context help: the next command chosen shows its help instead of running.
+    Commands().RunCommand(57668);
+    EXPECT_EQ(Frame().GetStatusBar()->IdleMessage(), "Select an object on which to get Help");
+    Commands().RunCommand(ID_FILE_NEW);
+    EXPECT_EQ(Frame().GetChildren().size(), 2u);
+    EXPECT_EQ(op.helpContexts.back(), 0x10000u + ID_FILE_NEW);
+    EXPECT_EQ(Frame().GetStatusBar()->IdleMessage(), "For Help, press F1");
+}
+
+TEST_F(ShellTest, StatusBarAndToolbar) {
+    Start();
+    CStatusBar* bar = Frame().GetStatusBar();
+    EXPECT_EQ(bar->IdleMessage(), "For Help, press F1");
+    // Offscreen the platform does not tell the lock keys: the indicators stay empty.
+    EXPECT_EQ(bar->IndicatorText(LockKey::Caps), "");
+    EXPECT_EQ(bar->IndicatorText(LockKey::Scroll), "");
+    QList<QAction*> buttons;
+    for (QAction* action : Frame().GetToolBar()->actions())
+        if (!action->isSeparator())
+            buttons.append(action);
+    ASSERT_EQ(buttons.size(), 13);
+    EXPECT_EQ(buttons[0]->toolTip(), "New");
+    EXPECT_EQ(buttons[0]->statusTip(), "Create a new document");
+    EXPECT_FALSE(buttons[2]->isEnabled()) << "Save wants a document";
+    EXPECT_FALSE(buttons[0]->icon().isNull());
+
+    // Hiding the status bar checks and unchecks its menu entry.
+    EXPECT_TRUE(Commands().RunCommand(59393));
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_FALSE(Commands().QueryCommand(59393).m_bChecked);
+}
