@@ -1,9 +1,9 @@
 #pragma once
 // The About box (dialog 100): the program's icon, its name and version, what it is, and OK.
-#include <QDialog>
+#include "platform/Dialog.h"
 
-class CAboutDlg : public QDialog {
-    Q_OBJECT
+class CAboutDlg : public CDialog {
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit CAboutDlg(CWnd* pParentWnd = nullptr) : CDialog(100, pParentWnd) {}
+    BOOL OnInitDialog() override;
 };

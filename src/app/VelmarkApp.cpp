@@ -8,6 +8,7 @@
 #include "editor/VelmarkView.h"
 #include "platform/KeyBindings.h"
 #include "platform/Operator.h"
+#include "platform/Print.h"
 #include "platform/Profile.h"
 #include "platform/Resources.h"
 
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr UINT ID_APP_ABOUT = 57664;
+constexpr UINT ID_FILE_PRINT_SETUP = 57606;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDR_HTMLTYPE = 129;
 constexpr UINT IDR_HTMTYPE = 130;
@@ -32,6 +34,7 @@ void SetDialogBkColor() {
 
 CVelmarkApp::CVelmarkApp() {
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    OnCommand(ID_FILE_PRINT_SETUP, [] { OnFilePrintSetup(); });
 }
 
 CVelmarkApp::~CVelmarkApp() {
@@ -87,6 +90,6 @@ bool CVelmarkApp::InitInstance(const QStringList& arguments, int nCmdShow) {
 }
 
 void CVelmarkApp::OnAppAbout() {
-    CAboutDlg dialog(m_pMainWnd);
-    dialog.exec();
+    CAboutDlg dialog;
+    dialog.DoModal();
 }

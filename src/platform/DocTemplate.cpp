@@ -37,6 +37,8 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QStrin
     view->SetDocument(pDocument);
     frame.AddChild(child);
 
+    if (path.isEmpty())
+        pDocument->SetDocType(m_nIDResource);
     const bool bOk = path.isEmpty() ? pDocument->OnNewDocument() : pDocument->OnOpenDocument(path);
     if (!bOk) {
         frame.DestroyChild(child);
