@@ -1,9 +1,25 @@
 #include "app/VelmarkApp.h"
+#include "app/script/ScriptRunner.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    ScriptOptions script;
+    const bool bScripted = ParseScriptOptions(argc, argv, script);
+    // A scripted run opens no window.
+    if (bScripted && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error of a scripted run carries only the script's faults, not the toolkit's chatter.
+    if (bScripted)
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
     QApplication qapp(argc, argv);
+    if (bScripted)
+        return RunScript(script);
     CVelmarkApp app;
     if (!app.InitInstance(QApplication::arguments().mid(1)))
         return 0;

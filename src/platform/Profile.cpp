@@ -66,6 +66,20 @@ bool isReadable() {
     settings.childGroups(); // forces the read
     return usable(settings);
 }
+
+QMap<QString, QMap<QString, QString>> allEntries() {
+    QMap<QString, QMap<QString, QString>> entries;
+    if (!isReadable())
+        return entries;
+    QSettings settings(path(), QSettings::IniFormat);
+    for (const QString& group : settings.childGroups()) {
+        settings.beginGroup(group);
+        for (const QString& key : settings.childKeys())
+            entries[group][key] = settings.value(key).toString();
+        settings.endGroup();
+    }
+    return entries;
+}
 } // namespace profile
 
 int GetProfileInt(const CString& section, const CString& key, int nDefault) {

@@ -3,6 +3,7 @@
 // Every reader passes its own default, and reads at the moment it needs the value.
 #include "platform/CString.h"
 
+#include <QMap>
 #include <QString>
 
 int GetProfileInt(const CString& section, const CString& key, int nDefault);
@@ -16,4 +17,6 @@ void setPath(const QString& path);
 QString path();
 // False when the file exists but could not be read or parsed (its values then read as defaults).
 bool isReadable();
+// Every section with its keys and values as text (empty for a damaged profile).
+QMap<QString, QMap<QString, QString>> allEntries();
 } // namespace profile

@@ -1,0 +1,258 @@
+#include "app/script/ScriptedOperator.h"
+
+#include "app/script/Transcript.h"
+#include "dialogs/ExpandDialog.h"
+#include "platform/Dialog.h"
+
+#include <QProcess>
+
+#include <algorithm>
+
+namespace {
+
+QString IconName(UINT nType) {
+    switch (nType & 0xF0) {
+    case MB_ICONERROR:
+        return "error";
+    case MB_ICONQUESTION:
+        return "question";
+    case MB_ICONEXCLAMATION:
+        return "exclamation";
+    case MB_ICONINFORMATION:
+        return "information";
+    default:
+        return "none";
+    }
+}
+
+QString AnswerName(int nAnswer) {
+    switch (nAnswer) {
+    case IDYES:
+        return "yes";
+    case IDNO:
+        return "no";
+    case IDCANCEL:
+        return "cancel";
+    default:
+        return "ok";
+    }
+}
+
+// The buttons a message box of this type offers, the default first.
+std::vector<int> ButtonsOf(UINT nType) {
+    switch (nType & 0x0F) {
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    default:
+        return {IDOK};
+    }
+}
+
+QString KindName(const QJsonValue& kind) {
+    return kind.isDouble() ? QString("dialog %1").arg(kind.toInt())
+                           : QString("a %1 dialog").arg(kind.toString());
+}
+
+} // namespace
+
+CScriptedOperator::CScriptedOperator(CTranscript& transcript, const QDir& scriptDir)
+    : m_transcript(transcript), m_scriptDir(scriptDir) {}
+
+void CScriptedOperator::BeginStep(const QJsonArray& entries, const QString& listAnswer) {
+    m_entries = entries;
+    m_nNext = 0;
+    m_strListAnswer = listAnswer;
+    m_strError.clear();
+}
+
+void CScriptedOperator::Fail(const QString& message) {
+    if (m_strError.isEmpty())
+        m_strError = message;
+}
+
+QString CScriptedOperator::Resolve(const QString& path) const {
+    return QDir::isAbsolutePath(path) ? path : m_scriptDir.absoluteFilePath(path);
+}
+
+bool CScriptedOperator::TakeEntry(const QJsonValue& kind, QJsonObject& entry) {
+    if (!m_strError.isEmpty() || m_nNext >= m_entries.size())
+        return false;
+    const QJsonObject next = m_entries.at(m_nNext).toObject();
+    if (next.value("dialog") != kind) {
+        Fail(QString("dialog entry %1 answers %2, but %3 opened")
+                 .arg(m_nNext)
+                 .arg(KindName(next.value("dialog")), KindName(kind)));
+        return false;
+    }
+    ++m_nNext;
+    entry = next;
+    return true;
+}
+
+int CScriptedOperator::MessageBox(const QString& text, const QString& caption, UINT nType) {
+    const std::vector<int> buttons = ButtonsOf(nType);
+    int nAnswer = buttons.front();
+    const bool bMessageNext = m_strError.isEmpty() && m_nNext < m_entries.size() &&
+                              m_entries.at(m_nNext).toObject().value("dialog") == QJsonValue("message");
+    QJsonObject entry;
+    if (buttons.size() > 1 && bMessageNext && TakeEntry(QJsonValue("message"), entry)) {
+        const QString wanted = entry.value("answer").toString();
+        const auto it = std::find_if(buttons.begin(), buttons.end(),
+                                     [&](int nButton) { return AnswerName(nButton) == wanted; });
+        if (it != buttons.end())
+            nAnswer = *it;
+        else
+            Fail(QString("the message box \"%1\" offers no \"%2\"").arg(text, wanted));
+    } else if (buttons.size() > 1 && !m_strError.isEmpty()) {
+        nAnswer = buttons.back() == IDCANCEL ? IDCANCEL : buttons.front();
+    }
+    m_transcript.Write(
+        "message",
+        {{"caption", caption}, {"text", text}, {"icon", IconName(nType)}, {"answer", AnswerName(nAnswer)}});
+    return nAnswer;
+}
+
+bool CScriptedOperator::RunAction(CDialog& dialog, const QJsonArray& action) {
+    const QString verb = action.at(0).toString();
+    const UINT nID = static_cast<UINT>(action.at(1).toInt());
+    if (verb == "ok" || verb == "cancel") {
+        dialog.ClickButton(verb == "ok" ? IDOK : IDCANCEL);
+        return true;
+    }
+    if (verb == "click") {
+        if (!dialog.ClickButton(nID)) {
+            Fail(QString("dialog %1 has no button %2").arg(dialog.GetTemplateID()).arg(nID));
+            return false;
+        }
+        return true;
+    }
+    if (verb != "set") {
+        Fail(QString("unknown dialog action \"%1\"").arg(verb));
+        return false;
+    }
+    CWnd* pControl = dialog.GetDlgItem(nID);
+    if (!pControl) {
+        Fail(QString("dialog %1 has no control %2").arg(dialog.GetTemplateID()).arg(nID));
+        return false;
+    }
+    const QJsonValue value = action.at(2);
+    if (pControl->IsDropList()) {
+        const CString text = value.toString().toStdString();
+        if (text.empty()) {
+            pControl->SetCurSel(-1);
+        } else if (!dialog.ChooseItem(nID, text)) {
+            Fail(QString("drop list %1 of dialog %2 has no item \"%3\"")
+                     .arg(nID)
+                     .arg(dialog.GetTemplateID())
+                     .arg(value.toString()));
+            return false;
+        }
+    } else if (pControl->IsButton()) {
+        // A check box or radio button is clicked as the user would, so that its handlers run.
+        const int nWanted = value.toBool() ? 1 : 0;
+        bool bRadio = false;
+        for (const std::vector<UINT>& group : dialog.GetRadioGroups())
+            bRadio = bRadio || std::find(group.begin(), group.end(), nID) != group.end();
+        // A radio button given false is left alone: only choosing another one clears it.
+        if (pControl->GetCheck() != nWanted && (nWanted == 1 || !bRadio)) {
+            if (pControl->IsWindowEnabled())
+                pControl->Click();
+            else
+                pControl->SetCheck(nWanted);
+        }
+    } else {
+        pControl->SetWindowText(value.toString().toStdString());
+    }
+    return true;
+}
+
+int CScriptedOperator::RunDialog(CDialog& dialog) {
+    const UINT nID = dialog.GetTemplateID();
+    QJsonObject entry;
+    const bool bAnswered = TakeEntry(QJsonValue(static_cast<int>(nID)), entry);
+    m_transcript.Write(
+        "dialog", {{"dialog", static_cast<int>(nID)}, {"caption", dialog.GetDialogWindow()->windowTitle()}});
+    if (bAnswered) {
+        const QJsonArray actions = entry.value("do").toArray();
+        for (qsizetype i = 0; i < actions.size() && m_strError.isEmpty(); ++i) {
+            if (dialog.IsEnded()) {
+                Fail(QString("dialog %1 closed before action %2").arg(nID).arg(i));
+                break;
+            }
+            RunAction(dialog, actions.at(i).toArray());
+        }
+    }
+    // Actions that run out with the dialog still open cancel it.
+    if (!dialog.IsEnded())
+        dialog.ClickButton(IDCANCEL);
+    if (!dialog.IsEnded())
+        dialog.EndDialog(IDCANCEL);
+    const auto* pExpand = dynamic_cast<const CExpandDialog*>(&dialog);
+    m_transcript.Write("closed", {{"dialog", static_cast<int>(nID)},
+                                  {"result", dialog.GetModalResult() == IDOK ? "ok" : "cancel"},
+                                  {"expanded", pExpand != nullptr && pExpand->IsExpanded()}});
+    return dialog.GetModalResult();
+}
+
+bool CScriptedOperator::ChooseFile(const FileDialogRequest&, QString& path) {
+    QJsonObject entry;
+    if (!TakeEntry(QJsonValue("file"), entry) || entry.value("cancel").toBool())
+        return false;
+    path = Resolve(entry.value("choose").toString());
+    return true;
+}
+
+bool CScriptedOperator::ChooseColour(QColor& colour) {
+    QJsonObject entry;
+    if (!TakeEntry(QJsonValue("colour"), entry) || entry.value("cancel").toBool())
+        return false;
+    const QColor chosen("#" + entry.value("choose").toString());
+    if (!chosen.isValid()) {
+        Fail(QString("\"%1\" is no RRGGBB colour").arg(entry.value("choose").toString()));
+        return false;
+    }
+    colour = chosen;
+    return true;
+}
+
+bool CScriptedOperator::ChooseFont(QFont& font) {
+    QJsonObject entry;
+    if (!TakeEntry(QJsonValue("font"), entry) || entry.value("cancel").toBool())
+        return false;
+    const QJsonObject chosen = entry.value("choose").toObject();
+    QFont result(chosen.value("family").toString());
+    result.setPointSize(chosen.value("pointSize").toInt(10));
+    result.setBold(chosen.value("bold").toBool());
+    result.setItalic(chosen.value("italic").toBool());
+    font = result;
+    return true;
+}
+
+bool CScriptedOperator::ChooseFromList(const QString&, const QStringList& items, int& index) {
+    if (m_strListAnswer.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].endsWith("(" + m_strListAnswer + ")") || items[i] == m_strListAnswer) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    Fail(QString("no document type \"%1\"").arg(m_strListAnswer));
+    return false;
+}
+
+void CScriptedOperator::ShowHelp(UINT nContext) {
+    m_transcript.Write("help", {{"context", static_cast<qint64>(nContext)}});
+}
+
+bool CScriptedOperator::StartProgram(const QString& program, const QStringList& arguments) {
+    const bool bStarted = QProcess::startDetached(program, arguments);
+    m_transcript.Write(
+        "launch",
+        {{"program", program}, {"arguments", QJsonArray::fromStringList(arguments)}, {"started", bStarted}});
+    return bStarted;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The operator of a scripted run: answers every modal moment from the current step's "dialogs" entries,
+// in the order the moments open, drives the program's real dialogs through their controls, and writes
+// what the program shows to the transcript. A mismatch between an entry and the moment it meets is a
+// script error: it is recorded, and every later moment of the step is cancelled.
+#include "platform/Operator.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+
+class CTranscript;
+
+class CScriptedOperator : public COperator {
+public:
+    CScriptedOperator(CTranscript& transcript, const QDir& scriptDir);
+
+    // The entries of the step about to run, and the answer to File New's type question (".html").
+    void BeginStep(const QJsonArray& entries, const QString& listAnswer = {});
+    // The first script error of the step, empty when there was none. Entries left over are not an error.
+    const QString& Error() const { return m_strError; }
+
+    int MessageBox(const QString& text, const QString& caption, UINT nType) override;
+    int RunDialog(CDialog& dialog) override;
+    bool ChooseFile(const FileDialogRequest& request, QString& path) override;
+    bool ChooseColour(QColor& colour) override;
+    bool ChooseFont(QFont& font) override;
+    bool ChooseFromList(const QString& title, const QStringList& items, int& index) override;
+    void ShowHelp(UINT nContext) override;
+    bool StartProgram(const QString& program, const QStringList& arguments) override;
+
+private:
+    // The next entry when it answers a moment of this kind ("message", "file", ... or a dialog number);
+    // records a script error when another kind of entry stands next. False when there is none to take.
+    bool TakeEntry(const QJsonValue& kind, QJsonObject& entry);
+    void Fail(const QString& message);
+    bool RunAction(CDialog& dialog, const QJsonArray& action);
+    QString Resolve(const QString& path) const;
+
+    CTranscript& m_transcript;
+    QDir m_scriptDir;
+    QJsonArray m_entries;
+    qsizetype m_nNext = 0;
+    QString m_strListAnswer;
+    QString m_strError;
+};
