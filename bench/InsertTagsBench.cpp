@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 namespace {
 
 // Lines of HTML-ish text with CR LF ends, about megabytes long.
@@ -45,14 +47,16 @@ namespace {
 // The first insertion after a load, which is when the text buffer first has to make room.
 void BM_FirstInsertAfterLoad(benchmark::State& state) {
     const QByteArray text = MakeDocument(100);
+    std::unique_ptr<CVelmarkView> view;
     for (auto _ : state) {
         state.PauseTiming();
-        CVelmarkView view;
-        view.SetTextBytes(text);
-        const int start = view.GetTextLength() - 10;
+        view.reset(); // freeing the last document is not part of the insertion
+        view = std::make_unique<CVelmarkView>();
+        view->SetTextBytes(text);
+        const int start = view->GetTextLength() - 10;
         state.ResumeTiming();
-        view.SetSel(start, start + 5);
-        view.InsertTags("<B>", "</B>", FALSE);
+        view->SetSel(start, start + 5);
+        view->InsertTags("<B>", "</B>", FALSE);
     }
 }
 } // namespace
