@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
+#include "app/Preferences.h"
 #include "app/VelmarkDoc.h"
 #include "builders/Builders.h"
 #include "editor/VelmarkView.h"
@@ -35,6 +36,7 @@ void SetDialogBkColor() {
 CVelmarkApp::CVelmarkApp() {
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     OnCommand(ID_FILE_PRINT_SETUP, [] { OnFilePrintSetup(); });
+    OnCommand(32916, [] { OnPreferences(); });
 }
 
 CVelmarkApp::~CVelmarkApp() {

@@ -1,5 +1,11 @@
 #include "builders/Builders.h"
 
+#include "builders/Links.h"
+#include "builders/Structure.h"
+
 #include "editor/VelmarkView.h"
 
-void AttachBuilders(CVelmarkView&) {}
+void AttachBuilders(CVelmarkView& view) {
+    AttachStructureCommands(view);
+    AttachLinkCommands(view);
+}

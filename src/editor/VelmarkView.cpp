@@ -11,6 +11,7 @@ CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     OnUpdateCommand(ID_REPEAT_TAGS, [this](CCmdUI& cmdUI) { OnUpdateRepeatTags(cmdUI); });
     for (const FixedTag& tag : FixedTags())
         OnCommand(tag.nCommand, [this, &tag] { InsertTags(tag.strOpen, tag.strClose, FALSE); });
+    InitDisplaySettings();
 }
 
 CVelmarkView::~CVelmarkView() = default;

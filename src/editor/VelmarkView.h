@@ -2,6 +2,7 @@
 // The document window's view: the edit control itself, with the tag insertion engine.
 // Every tag command ends in InsertTags; Undo removes the texts of the last insertion again,
 // Repeat wraps the current selection in them once more.
+#include "editor/DisplaySettings.h"
 #include "platform/EditView.h"
 
 #include <QFont>
@@ -32,6 +33,24 @@ public:
     // Runs once when the view is first shown: the standard tags of a new document, then the modify flag.
     virtual void OnInitialUpdate();
 
+    // Display settings, shared by every view (DisplaySettingsView.cpp): the wrap state new views take,
+    // the tab stops (dialog units) and the display font last loaded or chosen, and the font as the
+    // profile last had it, so that only changed fields are written.
+    static BOOL s_bWordWrap;
+    static int s_nTabStops;
+    static LOGFONT s_lfDisplay;
+    static LOGFONT s_lfSaved;
+
+    BOOL IsWordWrap() const;
+    // FALSE when the view already wraps (or does not) as asked; otherwise writes "WordWrap".
+    BOOL SetWordWrap(BOOL bWrap);
+    // The tab-stop interval in dialog units (4 to an average character width).
+    void SetTabStops(int nTabStops);
+    int GetTabStops() const { return m_nTabStops; }
+    // The font and tab stops are read again from the profile, so that a choice made in another
+    // window shows here too.
+    void OnActivateView(bool bActivate) override;
+
     // The last-insertion record and the display font.
     int m_nLastStart = 0;
     int m_nLastEnd = 0;
@@ -40,6 +59,14 @@ public:
     QFont m_font;
 
 private:
+    void InitDisplaySettings();
+    void SetDisplayFont(const QFont& font);
+    void OnChooseDisplayFont();
+    void OnWordWrap();
+    void OnSetTabStops();
+
+    int m_nTabStops = kDefaultTabStops;
+
     void OnEditUndo();
     void OnUpdateEditUndo(CCmdUI& cmdUI);
     void OnRepeatTags();

@@ -76,6 +76,8 @@ public:
     // The document this view shows; the framework sets it when it creates the view.
     CDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CDocument* pDocument) { m_pDocument = pDocument; }
+    // The frame tells the view of its document window's activation.
+    virtual void OnActivateView(bool /*bActivate*/) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

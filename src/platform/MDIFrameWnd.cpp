@@ -230,6 +230,8 @@ void CMDIFrameWnd::OnChildActivated() {
         m_commands.SetMenu(child->GetTemplate().GetResourceID());
     else if (GetChildren().empty())
         m_commands.SetMenu(m_nIDResource);
+    if (child && child->GetView())
+        child->GetView()->OnActivateView(true);
     OnUpdateFrameTitle();
     m_commands.UpdateToolBar();
 }

@@ -1,0 +1,47 @@
+#include "app/Preferences.h"
+
+#include "dialogs/Browse.h"
+#include "dialogs/UrlHistory.h"
+#include "platform/DataExchange.h"
+#include "platform/Profile.h"
+
+namespace {
+constexpr UINT IDD_PREFERENCES = 185;
+constexpr UINT IDC_BROWSER = 1113;
+constexpr UINT IDC_BROWSE_BROWSER = 1114;
+constexpr UINT IDC_RELATIVE_PATH = 1051;
+constexpr UINT IDC_URL_NUMBER = 1181;
+constexpr UINT IDC_UNIX_SLASHES = 1184;
+} // namespace
+
+CPreferencesDlg::CPreferencesDlg(CWnd* pParentWnd) : CDialog(IDD_PREFERENCES, pParentWnd) {
+    OnCommand(IDC_BROWSE_BROWSER, [this] { Browse(this, BrowseKind::Program, IDC_BROWSER); });
+}
+
+void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_BROWSER, m_strBrowser);
+    DDX_Check(pDX, IDC_RELATIVE_PATH, m_bRelativePath);
+    DDX_Text(pDX, IDC_URL_NUMBER, m_nUrlNumber);
+    DDV_MinMaxInt(pDX, m_nUrlNumber, 1, 100);
+    DDX_Check(pDX, IDC_UNIX_SLASHES, m_bUnixSlashes);
+}
+
+void OnPreferences() {
+    CPreferencesDlg dlg;
+    dlg.m_strBrowser = GetProfileString("Misc", "Browser");
+    dlg.m_bRelativePath = GetProfileInt("Editing", "RelativePath", 1);
+    // Shown ticked when the key is missing; OK then writes what was shown.
+    dlg.m_bUnixSlashes = GetProfileInt("Editing", "Unix Slashes", 1);
+    dlg.m_nUrlNumber = GetProfileInt("Editing", "URLNumber", 10);
+    const int nOldUrlNumber = dlg.m_nUrlNumber;
+    if (dlg.DoModal() != IDOK)
+        return;
+
+    WriteProfileString("Misc", "Browser", dlg.m_strBrowser);
+    WriteProfileInt("Editing", "RelativePath", dlg.m_bRelativePath == 1 ? 1 : 0);
+    WriteProfileInt("Editing", "URLNumber", dlg.m_nUrlNumber);
+    WriteProfileInt("Editing", "Unix Slashes", dlg.m_bUnixSlashes == 1 ? 1 : 0);
+    if (dlg.m_nUrlNumber < nOldUrlNumber)
+        TrimUrlHistory(nOldUrlNumber, dlg.m_nUrlNumber);
+}

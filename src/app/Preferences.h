@@ -1,0 +1,18 @@
+#pragma once
+// Preferences (dialog 185): the browser for Browser Test, the link-path conversions and the size of
+// the URL history. An application command, so it works with no document open.
+#include "platform/Dialog.h"
+
+class CPreferencesDlg : public CDialog {
+public:
+    explicit CPreferencesDlg(CWnd* pParentWnd = nullptr);
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strBrowser;
+    int m_bRelativePath = 0;
+    int m_nUrlNumber = 0;
+    int m_bUnixSlashes = 0;
+};
+
+// The Preferences command (32916): the dialog on the profile's values, which OK writes back.
+void OnPreferences();

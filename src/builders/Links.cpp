@@ -1,0 +1,56 @@
+#include "builders/Links.h"
+
+#include "builders/BuilderSupport.h"
+#include "builders/LinksDlg.h"
+#include "editor/VelmarkView.h"
+#include "platform/Operator.h"
+
+namespace {
+// The attributes every link shares, in their fixed order: HREF (the converted target), NAME, TITLE,
+// then REL and REV written bare.
+template <class Dlg> CString LinkAttributes(CVelmarkView& view, const Dlg& dlg) {
+    return " HREF=\"" + view.ConvertLinkPath(dlg.m_strHref) + "\"" + QuotedAttribute("NAME", dlg.m_strName) +
+           QuotedAttribute("TITLE", dlg.m_strTitle) + BareAttribute("REL", dlg.m_strRel) +
+           BareAttribute("REV", dlg.m_strRev);
+}
+} // namespace
+
+void OnHypertextLink(CVelmarkView& view) {
+    CHypertextLinkDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strOpen = "<A" + LinkAttributes(view, dlg);
+    // The HTML 3 layout's shape, in the quoted form the image-map areas use.
+    if (dlg.IsExpanded())
+        strOpen += QuotedAttribute("SHAPE", dlg.m_strShape);
+    InsertBuiltTags(view, strOpen + ">", "</A>");
+}
+
+void OnLink(CVelmarkView& view) {
+    CHypertextLinkDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view, "<LINK" + LinkAttributes(view, dlg) + ">\r\n", {});
+}
+
+void OnHypertextLinkNetscape(CVelmarkView& view) {
+    CHypertextLinkNetscapeDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view, "<A" + LinkAttributes(view, dlg) + QuotedAttribute("TARGET", dlg.m_strTarget) + ">",
+                    "</A>");
+}
+
+void OnAnchor(CVelmarkView& view) {
+    CAnchorDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view, "<A NAME=\"" + dlg.m_strName + "\">", "</A>");
+}
+
+void AttachLinkCommands(CVelmarkView& view) {
+    view.OnCommand(32910, [&view] { OnHypertextLink(view); });
+    view.OnCommand(32912, [&view] { OnLink(view); });
+    view.OnCommand(32936, [&view] { OnHypertextLinkNetscape(view); });
+    view.OnCommand(32911, [&view] { OnAnchor(view); });
+}

@@ -1,0 +1,89 @@
+#include "builders/Structure.h"
+
+#include "builders/BuilderSupport.h"
+#include "builders/StructureDlg.h"
+#include "editor/VelmarkView.h"
+#include "platform/Operator.h"
+#include "resources/resource.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+// The document type names of dialog 186 and the line each one puts at the top of the document.
+const std::array<std::pair<const char*, const char*>, 4> kDocTypes{{
+    {"HTML 2.0", "<!DOCTYPE html PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\r\n"},
+    {"HTML 3.0", "<!DOCTYPE html PUBLIC \"-//IETF//DTD HTML 3.0//EN\">\r\n"},
+    {"Netscape", "<!DOCTYPE html PUBLIC \"-//Netscape Comm. Corp.//DTD HTML//EN\">\r\n"},
+    {"Microsoft", "<!DOCTYPE html PUBLIC \"-//Microsoft Corp.//DTD HTML//EN\">\r\n"},
+}};
+
+const char* const kHeadBlock = "<HEAD>\r\n<TITLE>Put your title here</TITLE>\r\n</HEAD>\r\n";
+} // namespace
+
+void OnDocumentType(CVelmarkView& view) {
+    CDocTypeDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    // "None", or no choice at all, leaves the document and the last insertion alone.
+    for (const auto& [pszName, pszLine] : kDocTypes)
+        if (dlg.m_strDocType == pszName) {
+            InsertBuiltTags(view, pszLine, {}, TRUE);
+            return;
+        }
+}
+
+void OnHtml(CVelmarkView& view) {
+    CHtmlDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strOpen = "<HTML";
+    if (dlg.IsExpanded())
+        strOpen += QuotedAttribute("ROLE", dlg.m_strRole);
+    InsertBuiltTags(view, strOpen + ">\r\n", "</HTML>");
+}
+
+void OnBody(CVelmarkView& view) {
+    CBodyDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strOpen = "<BODY";
+    if (dlg.IsExpanded() && !dlg.m_strBackground.empty())
+        strOpen += QuotedAttribute("BACKGROUND", view.ConvertLinkPath(dlg.m_strBackground));
+    InsertBuiltTags(view, strOpen + ">\r\n", "</BODY>\r\n");
+}
+
+void OnStandardTags(CVelmarkView& view) {
+    // Each step runs whether or not the one before it was confirmed.
+    OnDocumentType(view);
+    OnHtml(view);
+    InsertBuiltTags(view, kHeadBlock, {});
+    OnBody(view);
+}
+
+void OnComment(CVelmarkView& view) {
+    CCommentDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view, "<!--- " + dlg.m_strComment + " --->\r\n", {});
+}
+
+void OnIdClassLang(CVelmarkView& view) {
+    CIdClassLangDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    // Attributes for a start tag the user has open at the caret: no angle brackets of their own, and
+    // an empty result is still an insertion (Repeat repeats it).
+    const CString strText = QuotedAttribute("ID", dlg.m_strID) + QuotedAttribute("CLASS", dlg.m_strClass) +
+                            BareAttribute("LANG", dlg.m_strLang);
+    InsertBuiltTags(view, strText, {});
+}
+
+void AttachStructureCommands(CVelmarkView& view) {
+    view.OnCommand(32917, [&view] { OnDocumentType(view); });
+    view.OnCommand(32791, [&view] { OnHtml(view); });
+    view.OnCommand(32794, [&view] { OnBody(view); });
+    view.OnCommand(ID_INSERT_STANDARD_TAGS, [&view] { OnStandardTags(view); });
+    view.OnCommand(32915, [&view] { OnComment(view); });
+    view.OnCommand(32889, [&view] { OnIdClassLang(view); });
+}

@@ -1,0 +1,142 @@
+// Preferences: the values shown on a fresh profile, what OK writes, the history trim when the size
+// shrinks, the refused sizes, and the command with no document open.
+#include "DialogTestSupport.h"
+
+#include "app/MainFrame.h"
+#include "app/Preferences.h"
+#include "app/VelmarkApp.h"
+#include "platform/Profile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+constexpr UINT IDC_BROWSER = 1113;
+constexpr UINT IDC_BROWSE = 1114;
+constexpr UINT IDC_RELATIVE_PATH = 1051;
+constexpr UINT IDC_URL_NUMBER = 1181;
+constexpr UINT IDC_UNIX_SLASHES = 1184;
+constexpr UINT ID_PREFERENCES = 32916;
+
+class PreferencesTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        profile::setPath(dir.filePath("velmark.ini"));
+    }
+    void TearDown() override {
+        profile::setPath(QString());
+        DialogTest::TearDown();
+    }
+    static bool ProfileWritten() { return QFile::exists(profile::path()); }
+    QTemporaryDir dir;
+};
+} // namespace
+
+TEST_F(PreferencesTest, FreshProfileShowsTheDefaultsAndOkWritesWhatWasShown) {
+    op.script = [&](CDialog& d) {
+        EXPECT_EQ(d.GetTemplateID(), 185u);
+        EXPECT_EQ(d.GetWindowText(), "Preferences");
+        EXPECT_EQ(Text(d, IDC_BROWSER), "");
+        EXPECT_EQ(d.GetDlgItem(IDC_RELATIVE_PATH)->GetCheck(), 1);
+        EXPECT_EQ(d.GetDlgItem(IDC_UNIX_SLASHES)->GetCheck(), 1);
+        EXPECT_EQ(d.GetDlgItem(IDC_UNIX_SLASHES)->GetWindowText(), "Convert \\'s to /'s");
+        EXPECT_EQ(Text(d, IDC_URL_NUMBER), "10");
+        d.ClickButton(3);
+        EXPECT_EQ(op.helpTopics, std::vector<UINT>{0x20000 + 185});
+        d.ClickButton(IDOK);
+    };
+    OnPreferences();
+    // The empty browser path is written too, and the slash key now agrees with what was shown.
+    EXPECT_EQ(GetProfileString("Misc", "Browser", "missing"), "");
+    EXPECT_EQ(GetProfileInt("Editing", "RelativePath", -1), 1);
+    EXPECT_EQ(GetProfileInt("Editing", "URLNumber", -1), 10);
+    EXPECT_EQ(GetProfileInt("Editing", "Unix Slashes", -1), 1);
+
+    // The values as the user leaves them; the browser path exactly as typed.
+    op.script = [&](CDialog& d) {
+        SetText(d, IDC_BROWSER, R"(/opt/my browser/run "x")");
+        d.GetDlgItem(IDC_RELATIVE_PATH)->SetCheck(0);
+        SetText(d, IDC_URL_NUMBER, " 100 ");
+        d.ClickButton(IDOK);
+    };
+    OnPreferences();
+    EXPECT_EQ(GetProfileString("Misc", "Browser"), R"(/opt/my browser/run "x")");
+    EXPECT_EQ(GetProfileInt("Editing", "RelativePath", -1), 0);
+    EXPECT_EQ(GetProfileInt("Editing", "URLNumber", -1), 100);
+    EXPECT_EQ(GetProfileInt("Editing", "Unix Slashes", -1), 1);
+}
+
+TEST_F(PreferencesTest, ShrinkingTheHistoryFreesTheSlotsBeyondTheNewSize) {
+    struct Case {
+        int nOld;
+        const char* newSize;
+        int nKept; // slots 0..nKept-1 keep their entries, the rest of the ten are free
+    };
+    for (const Case& c : {Case{10, "3", 3}, Case{5, "8", 10}, Case{10, "10", 10}}) {
+        SCOPED_TRACE(c.newSize);
+        QFile::remove(profile::path());
+        WriteProfileInt("Editing", "URLNumber", c.nOld);
+        for (int i = 0; i < 10; ++i)
+            WriteProfileString("URLs", std::to_string(i), "u" + std::to_string(i));
+        op.script = [&](CDialog& d) {
+            SetText(d, IDC_URL_NUMBER, c.newSize);
+            d.ClickButton(IDOK);
+        };
+        OnPreferences();
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(GetProfileString("URLs", std::to_string(i)), i < c.nKept ? "u" + std::to_string(i) : "")
+                << "slot " << i;
+    }
+}
+
+TEST_F(PreferencesTest, SizesOutsideOneToHundredAreRefusedAndTheDialogStaysOpen) {
+    for (const char* size : {"0", "101", "-5", "ten", ""}) {
+        SCOPED_TRACE(size);
+        op.messages.clear();
+        bool bStayedOpen = false;
+        op.script = [&](CDialog& d) {
+            SetText(d, IDC_URL_NUMBER, size);
+            d.ClickButton(IDOK);
+            bStayedOpen = !d.IsEnded();
+            EXPECT_EQ(d.GetFocusID(), IDC_URL_NUMBER);
+            d.ClickButton(IDCANCEL);
+        };
+        OnPreferences();
+        EXPECT_TRUE(bStayedOpen);
+        EXPECT_EQ(op.messages.size(), 1u);
+        EXPECT_FALSE(ProfileWritten());
+    }
+}
+
+TEST_F(PreferencesTest, BrowseFillsThePathAndCancelWritesNothing) {
+    op.chosenFile = "/usr/bin/firefox-esr";
+    op.script = [&](CDialog& d) {
+        SetText(d, IDC_BROWSER, "typed before");
+        d.ClickButton(IDC_BROWSE);
+        EXPECT_EQ(Text(d, IDC_BROWSER), "/usr/bin/firefox-esr");
+        d.ClickButton(IDCANCEL);
+    };
+    OnPreferences();
+    ASSERT_EQ(op.fileRequests.size(), 1u);
+    EXPECT_EQ(op.fileRequests[0].title, "Please specify your browser executable");
+    EXPECT_EQ(op.fileRequests[0].defaultExtension, "exe");
+    EXPECT_FALSE(ProfileWritten());
+}
+
+TEST_F(PreferencesTest, TheApplicationRunsItWithNoDocumentOpen) {
+    CVelmarkApp app;
+    ASSERT_TRUE(app.InitInstance({"--profile", profile::path()}));
+    ASSERT_TRUE(app.GetMainFrame()->GetChildren().empty());
+    UINT nRan = 0;
+    op.script = [&](CDialog& d) {
+        nRan = d.GetTemplateID();
+        SetText(d, IDC_URL_NUMBER, "7");
+        d.ClickButton(IDOK);
+    };
+    EXPECT_TRUE(app.GetMainFrame()->Commands().QueryCommand(ID_PREFERENCES).m_bEnabled);
+    EXPECT_TRUE(app.GetMainFrame()->Commands().RunCommand(ID_PREFERENCES));
+    EXPECT_EQ(nRan, 185u);
+    EXPECT_EQ(GetProfileInt("Editing", "URLNumber", -1), 7);
+}
