@@ -6,6 +6,7 @@
 //   Events in between are not looked at.
 // - expected/: each file must be byte for byte equal to the file at the same path after the run.
 // - status: the exit status expected (0 when the file is missing).
+// - profile.ini, when present, is the run's profile (--profile); otherwise the run seeds a fresh one.
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -98,7 +99,10 @@ int main(int argc, char** argv) {
     QProcess process;
     process.setWorkingDirectory(work);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(velmark, {"--script", work + "/script.json", "--transcript", transcriptPath});
+    QStringList arguments{"--script", work + "/script.json", "--transcript", transcriptPath};
+    if (QFile::exists(work + "/profile.ini"))
+        arguments << "--profile" << work + "/profile.ini";
+    process.start(velmark, arguments);
     if (!process.waitForFinished(120000)) {
         std::fprintf(stderr, "velmark did not finish\n");
         process.kill();
