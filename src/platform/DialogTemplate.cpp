@@ -15,6 +15,46 @@ std::map<UINT, std::shared_ptr<const CDialogTemplate>>& Registry() {
     return registry;
 }
 
+constexpr int kMaxIncludeDepth = 8;
+
+void ParseControls(const QJsonArray& array, std::vector<DialogControlTemplate>& controls, QStringList& errors,
+                   int nDepth = 0);
+
+const QJsonDocument& LoadFragment(const QString& name, QStringList& errors) {
+    static const QJsonDocument none;
+    if (!QFile::exists(":/" + name)) {
+        errors << QString("%1: no such resource").arg(name);
+        return none;
+    }
+    return LoadJsonResource(name);
+}
+
+// A fragment's "$name" numbers (ids, "beside") replaced by those of the chosen numbering.
+QJsonValue Renumber(const QJsonValue& value, const QJsonObject& numbering) {
+    if (value.isString() && value.toString().startsWith('$') && numbering.contains(value.toString().mid(1)))
+        return numbering.value(value.toString().mid(1));
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& element : value.toArray())
+            array.append(Renumber(element, numbering));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = Renumber(it.value(), numbering);
+        return object;
+    }
+    return value;
+}
+
+// Combo items written out, or {"include": "list.json"} naming a resource that holds them.
+QJsonArray ItemList(const QJsonValue& value, QStringList& errors) {
+    if (value.isObject())
+        return LoadFragment(value.toObject().value("include").toString(), errors).array();
+    return value.toArray();
+}
+
 bool ParseKind(const QString& name, Kind& kind) {
     static const std::map<QString, Kind> kinds = {
         {"edit", Kind::Edit},     {"combo", Kind::Combo},   {"check", Kind::Check}, {"radio", Kind::Radio},
@@ -27,16 +67,18 @@ bool ParseKind(const QString& name, Kind& kind) {
     return true;
 }
 
-DialogControlTemplate ParseControl(const QJsonObject& object, QStringList& errors) {
+DialogControlTemplate ParseControl(const QJsonObject& object, QStringList& errors, int nDepth) {
     DialogControlTemplate control;
     control.nID = static_cast<UINT>(object.value("id").toInt());
+    if (object.value("id").isString())
+        errors << QString("control \"%1\": no such number here").arg(object.value("id").toString());
     if (!ParseKind(object.value("kind").toString(), control.kind))
         errors << QString("control %1: unknown kind \"%2\"")
                       .arg(control.nID)
                       .arg(object.value("kind").toString());
     control.label = object.value("label").toString();
     control.text = object.value("text").toString();
-    for (const QJsonValue& item : object.value("items").toArray())
+    for (const QJsonValue& item : ItemList(object.value("items"), errors))
         control.items << item.toString();
     for (const QJsonValue& style : object.value("style").toArray()) {
         const QString name = style.toString();
@@ -58,9 +100,35 @@ DialogControlTemplate ParseControl(const QJsonObject& object, QStringList& error
             errors << QString("control %1: unknown style \"%2\"").arg(control.nID).arg(name);
     }
     control.nBeside = static_cast<UINT>(object.value("beside").toInt());
-    for (const QJsonValue& child : object.value("controls").toArray())
-        control.children.push_back(ParseControl(child.toObject(), errors));
+    ParseControls(object.value("controls").toArray(), control.children, errors, nDepth);
     return control;
+}
+
+void ParseControls(const QJsonArray& array, std::vector<DialogControlTemplate>& controls, QStringList& errors,
+                   int nDepth) {
+    for (const QJsonValue& value : array) {
+        const QJsonObject object = value.toObject();
+        if (!object.contains("include")) {
+            controls.push_back(ParseControl(object, errors, nDepth));
+            continue;
+        }
+        // A fragment that includes itself, directly or not, would never end.
+        if (nDepth >= kMaxIncludeDepth) {
+            errors << QString("%1: fragments nested too deep").arg(object.value("include").toString());
+            continue;
+        }
+        const QJsonObject fragment = LoadFragment(object.value("include").toString(), errors).object();
+        QJsonObject numbering;
+        if (fragment.contains("numberings")) {
+            const QString name = object.value("numbering").toString(fragment.value("default").toString());
+            const QJsonValue chosen = fragment.value("numberings").toObject().value(name);
+            if (!chosen.isObject())
+                errors << QString("%1: no numbering \"%2\"").arg(object.value("include").toString(), name);
+            numbering = chosen.toObject();
+        }
+        ParseControls(Renumber(fragment.value("controls"), numbering).toArray(), controls, errors,
+                      nDepth + 1);
+    }
 }
 
 bool HasMarker(const std::vector<DialogControlTemplate>& controls) {
@@ -76,8 +144,7 @@ std::shared_ptr<const CDialogTemplate> ParseDialogTemplate(const QJsonObject& ob
     auto pTemplate = std::make_shared<CDialogTemplate>();
     pTemplate->nID = static_cast<UINT>(object.value("id").toInt());
     pTemplate->caption = object.value("caption").toString();
-    for (const QJsonValue& control : object.value("controls").toArray())
-        pTemplate->controls.push_back(ParseControl(control.toObject(), problems));
+    ParseControls(object.value("controls").toArray(), pTemplate->controls, problems);
     if (object.contains("buttons")) {
         for (const QJsonValue& value : object.value("buttons").toArray()) {
             const QJsonObject button = value.toObject();

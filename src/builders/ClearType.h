@@ -1,0 +1,26 @@
+#pragma once
+// The "Clear Type:" control group (fragments/clear-type.json) as one piece: the members it fills,
+// their exchange and the CLEAR text built from them. A dialog with the group derives from
+// CClearTypeFields and exchanges it with DDX_ClearType.
+#include "platform/CString.h"
+
+class CDataExchange;
+class CVelmarkView;
+
+// The group's two numberings: the list, block, rule, division and note dialogs put the unit list at
+// 1020; the table and figure dialogs keep 1020 for their own units and put it at 1075.
+enum class ClearTypeNumbering { List, Table };
+
+struct CClearTypeFields {
+    int m_nClear = -1; // 0 left, 1 right, 2 all, 3 by the amount; -1 none chosen
+    CString m_strClearBy;
+    CString m_strClearUnits;
+};
+
+// The button (DDX_Radio on 1005), the unit (DDX_CBString) and the amount (DDX_OptionalNumeral on 1010),
+// in this order: the amount is the one value that can be refused.
+void DDX_ClearType(CDataExchange* pDX, CClearTypeFields& fields,
+                   ClearTypeNumbering numbering = ClearTypeNumbering::List);
+
+// The CLEAR attribute of the group, empty when nothing is to be cleared.
+CString ClearAttribute(CVelmarkView& view, const CClearTypeFields& fields);
