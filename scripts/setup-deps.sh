@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
+# libqt6svg6 draws the toolbar icons; fonts-dejavu-core gives the offscreen tests and printing a font.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libgl-dev
-          libgtest-dev libbenchmark-dev poppler-utils libqt6svg6)
+          libgtest-dev libbenchmark-dev poppler-utils libqt6svg6 fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
