@@ -29,7 +29,9 @@ public:
     // The message map: the handler of a command, and the update handler that enables or checks it.
     // A command without an update handler is always enabled.
     void OnCommand(UINT nID, std::function<void()> handler) { m_handlers[nID] = std::move(handler); }
-    void OnUpdateCommand(UINT nID, std::function<void(CCmdUI&)> update) { m_updates[nID] = std::move(update); }
+    void OnUpdateCommand(UINT nID, std::function<void(CCmdUI&)> update) {
+        m_updates[nID] = std::move(update);
+    }
 
 private:
     std::unordered_map<UINT, std::function<void()>> m_handlers;
