@@ -14,6 +14,23 @@ CString BareAttribute(const char* pszName, const CString& value) {
     return CString(" ") + pszName + "=" + value;
 }
 
+CString FlagAttribute(const char* pszName, BOOL bSet) {
+    return bSet ? CString(" ") + pszName : CString();
+}
+
+CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
+    if (strUrl.empty())
+        return {};
+    // Written even if the conversion came out empty: the field was given.
+    return CString(" ") + pszName + "=\"" + view.ConvertLinkPath(strUrl) + "\"";
+}
+
+CString LeadingElement(const char* pszTag, const CString& text) {
+    if (text.empty())
+        return {};
+    return CString(">\r\n<") + pszTag + ">" + text + "</" + pszTag;
+}
+
 namespace {
 CString ToDocumentBytes(const CVelmarkView& view, const CString& text) {
     return view.EncodeText(QString::fromStdString(text)).toStdString();

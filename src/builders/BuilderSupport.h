@@ -9,6 +9,14 @@ class CVelmarkView;
 CString QuotedAttribute(const char* pszName, const CString& value);
 // " NAME=value" for a keyword or number, written bare; nothing when the value is empty.
 CString BareAttribute(const char* pszName, const CString& value);
+// " NAME" for a ticked check box; nothing when it is clear.
+CString FlagAttribute(const char* pszName, BOOL bSet);
+// " NAME=\"target\"" for a link target, passed through ConvertLinkPath (made relative and recorded in
+// the URL history). An empty field writes nothing and records nothing.
+CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl);
+// An element on its own line right after a start tag (the list heading LH, the quotation's CREDIT):
+// ">\r\n<TAG>text</TAG", whose end tag the caller's own ">" closes; nothing when the text is empty.
+CString LeadingElement(const char* pszTag, const CString& text);
 
 // InsertTags with texts built from dialog fields. The dialogs give UTF-8; a document held in
 // Windows-1252 gets the same characters in its own bytes (those it lacks as character references).

@@ -7,12 +7,6 @@
 
 #include <string>
 
-namespace {
-CString NoWrap(BOOL bNoWrap) {
-    return bNoWrap ? " NOWRAP" : "";
-}
-} // namespace
-
 void OnHeading(CVelmarkView& view, int nLevel) {
     CHeadingDlg dlg;
     if (dlg.DoModal() != IDOK)
@@ -33,7 +27,8 @@ void OnParagraph(CVelmarkView& view) {
     CString strOpen = "<P";
     // CLEAR comes before ALIGN here, unlike in the headings.
     if (dlg.IsExpanded())
-        strOpen += ClearAttribute(view, dlg) + BareAttribute("ALIGN", dlg.m_strAlign) + NoWrap(dlg.m_bNoWrap);
+        strOpen += ClearAttribute(view, dlg) + BareAttribute("ALIGN", dlg.m_strAlign) +
+                   FlagAttribute("NOWRAP", dlg.m_bNoWrap);
     // The start tag alone, in front of the selection.
     InsertBuiltTags(view, strOpen + ">", {});
 }
@@ -58,10 +53,9 @@ void OnBlockQuote(CVelmarkView& view) {
         InsertBuiltTags(view, "<BLOCKQUOTE>", "</BLOCKQUOTE>");
         return;
     }
-    CString strOpen = "<BQ" + ClearAttribute(view, dlg) + NoWrap(dlg.m_bNoWrap);
-    // The credit comes first inside the quotation, on its own line; the ">" below closes its end tag.
-    if (!dlg.m_strCredit.empty())
-        strOpen += ">\r\n<CREDIT>" + dlg.m_strCredit + "</CREDIT";
+    // The credit comes first inside the quotation, on its own line.
+    const CString strOpen = "<BQ" + ClearAttribute(view, dlg) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
+                            LeadingElement("CREDIT", dlg.m_strCredit);
     InsertBuiltTags(view, strOpen + ">\r\n", "\r\n</BQ>");
 }
 
@@ -71,7 +65,7 @@ void OnAddress(CVelmarkView& view) {
         return;
     CString strOpen = "<ADDRESS";
     if (dlg.IsExpanded())
-        strOpen += ClearAttribute(view, dlg) + NoWrap(dlg.m_bNoWrap);
+        strOpen += ClearAttribute(view, dlg) + FlagAttribute("NOWRAP", dlg.m_bNoWrap);
     InsertBuiltTags(view, strOpen + ">", "</ADDRESS>");
 }
 

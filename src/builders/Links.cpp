@@ -6,10 +6,10 @@
 #include "platform/Operator.h"
 
 namespace {
-// The attributes every link shares, in their fixed order: HREF (the converted target), NAME, TITLE,
-// then REL and REV written bare.
+// The attributes every link shares, in their fixed order: HREF (the converted target, never empty:
+// the dialog requires it), NAME, TITLE, then REL and REV written bare.
 template <class Dlg> CString LinkAttributes(CVelmarkView& view, const Dlg& dlg) {
-    return " HREF=\"" + view.ConvertLinkPath(dlg.m_strHref) + "\"" + QuotedAttribute("NAME", dlg.m_strName) +
+    return LinkAttribute(view, "HREF", dlg.m_strHref) + QuotedAttribute("NAME", dlg.m_strName) +
            QuotedAttribute("TITLE", dlg.m_strTitle) + BareAttribute("REL", dlg.m_strRel) +
            BareAttribute("REV", dlg.m_strRev);
 }
@@ -20,7 +20,8 @@ void OnHypertextLink(CVelmarkView& view) {
     if (dlg.DoModal() != IDOK)
         return;
     CString strOpen = "<A" + LinkAttributes(view, dlg);
-    // The HTML 3 layout's shape, in the quoted form the image-map areas use.
+    // The HTML 3 layout's shape, after REV, in the quoted form the image-map areas use; the head LINK
+    // takes no shape.
     if (dlg.IsExpanded())
         strOpen += QuotedAttribute("SHAPE", dlg.m_strShape);
     InsertBuiltTags(view, strOpen + ">", "</A>");

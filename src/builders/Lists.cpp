@@ -6,20 +6,11 @@
 #include "platform/Operator.h"
 
 namespace {
-// The list heading goes on its own line after the start tag; the caller's ">" closes its end tag.
-CString ListHeading(const CString& strHeading) {
-    return strHeading.empty() ? CString() : ">\r\n<LH>" + strHeading + "</LH";
-}
-
-CString Compact(BOOL bCompact) {
-    return bCompact ? " COMPACT" : "";
-}
-
 void InsertDirMenu(CVelmarkView& view, const char* pszTag) {
     CDirMenuDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, CString("<") + pszTag + Compact(dlg.m_bCompact) + ">\r\n",
+    InsertBuiltTags(view, CString("<") + pszTag + FlagAttribute("COMPACT", dlg.m_bCompact) + ">\r\n",
                     CString("</") + pszTag + ">\r\n");
 }
 
@@ -39,15 +30,11 @@ void OnUnorderedList(CVelmarkView& view) {
     CUnorderedListDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    CString strOpen = "<UL" + Compact(dlg.m_bCompact);
-    if (dlg.IsExpanded()) {
-        if (!dlg.m_strSrc.empty())
-            strOpen += QuotedAttribute("SRC", view.ConvertLinkPath(dlg.m_strSrc));
-        strOpen += QuotedAttribute("DINGBAT", dlg.m_strDingbat) + BareAttribute("WRAP", dlg.m_strWrap);
-        if (dlg.m_bPlain)
-            strOpen += " PLAIN";
-        strOpen += ClearAttribute(view, dlg) + ListHeading(dlg.m_strListHeading);
-    }
+    CString strOpen = "<UL" + FlagAttribute("COMPACT", dlg.m_bCompact);
+    if (dlg.IsExpanded())
+        strOpen += LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("DINGBAT", dlg.m_strDingbat) +
+                   BareAttribute("WRAP", dlg.m_strWrap) + FlagAttribute("PLAIN", dlg.m_bPlain) +
+                   ClearAttribute(view, dlg) + LeadingElement("LH", dlg.m_strListHeading);
     InsertBuiltTags(view, strOpen + ">\r\n", "</UL>\r\n");
 }
 
@@ -55,13 +42,10 @@ void OnOrderedList(CVelmarkView& view) {
     COrderedListDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    CString strOpen = "<OL" + Compact(dlg.m_bCompact);
-    if (dlg.IsExpanded()) {
-        if (dlg.m_bContinue)
-            strOpen += " CONTINUE";
-        strOpen += BareAttribute("SEQNUM", dlg.m_strSeqNum) + ClearAttribute(view, dlg) +
-                   ListHeading(dlg.m_strListHeading);
-    }
+    CString strOpen = "<OL" + FlagAttribute("COMPACT", dlg.m_bCompact);
+    if (dlg.IsExpanded())
+        strOpen += FlagAttribute("CONTINUE", dlg.m_bContinue) + BareAttribute("SEQNUM", dlg.m_strSeqNum) +
+                   ClearAttribute(view, dlg) + LeadingElement("LH", dlg.m_strListHeading);
     InsertBuiltTags(view, strOpen + ">\r\n", "</OL>\r\n");
 }
 
@@ -78,12 +62,9 @@ void OnListItem(CVelmarkView& view) {
     if (dlg.DoModal() != IDOK)
         return;
     CString strOpen = "<LI";
-    if (dlg.IsExpanded()) {
-        if (!dlg.m_strSrc.empty())
-            strOpen += QuotedAttribute("SRC", view.ConvertLinkPath(dlg.m_strSrc));
-        strOpen += QuotedAttribute("DINGBAT", dlg.m_strDingbat) + BareAttribute("SKIP", dlg.m_strSkip) +
-                   ClearAttribute(view, dlg);
-    }
+    if (dlg.IsExpanded())
+        strOpen += LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("DINGBAT", dlg.m_strDingbat) +
+                   BareAttribute("SKIP", dlg.m_strSkip) + ClearAttribute(view, dlg);
     // A list item has no end tag.
     InsertBuiltTags(view, strOpen + ">", {});
 }
@@ -92,7 +73,7 @@ void OnDefinitionList(CVelmarkView& view) {
     CDefinitionListDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    CString strOpen = "<DL" + Compact(dlg.m_bCompact);
+    CString strOpen = "<DL" + FlagAttribute("COMPACT", dlg.m_bCompact);
     if (dlg.IsExpanded())
         strOpen += ClearAttribute(view, dlg);
     InsertBuiltTags(view, strOpen + ">\r\n", "</DL>\r\n");

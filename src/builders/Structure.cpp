@@ -48,8 +48,8 @@ void OnBody(CVelmarkView& view) {
     if (dlg.DoModal() != IDOK)
         return;
     CString strOpen = "<BODY";
-    if (dlg.IsExpanded() && !dlg.m_strBackground.empty())
-        strOpen += QuotedAttribute("BACKGROUND", view.ConvertLinkPath(dlg.m_strBackground));
+    if (dlg.IsExpanded())
+        strOpen += LinkAttribute(view, "BACKGROUND", dlg.m_strBackground);
     InsertBuiltTags(view, strOpen + ">\r\n", "</BODY>\r\n");
 }
 

@@ -69,3 +69,28 @@ TEST_F(StructureLinksDialogTest, UrlFieldsListTheHistoryAndBrowseTheirKind) {
         EXPECT_EQ(op.fileRequests[0].title, GetBrowseKind(c.kind).title);
     }
 }
+
+TEST_F(StructureLinksDialogTest, RelationshipCombosOfferTheTwelveNamesAlphabetically) {
+    const QStringList alphabetical{"Banner", "Bookmark", "Copyright", "Glossary",   "Help", "Home",
+                                   "Index",  "Next",     "Previous",  "StyleSheet", "ToC",  "Up"};
+    const std::function<std::unique_ptr<CDialog>()> makers[] = {
+        [] { return std::make_unique<CHypertextLinkDlg>(); },
+        [] { return std::make_unique<CHypertextLinkNetscapeDlg>(); },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<CDialog> pDlg = make();
+        SCOPED_TRACE(pDlg->GetTemplateID());
+        op.script = [&](CDialog& d) {
+            for (UINT nCombo : {1051u, 1052u}) {
+                SCOPED_TRACE(nCombo);
+                CWnd* pCombo = d.GetDlgItem(nCombo);
+                ASSERT_NE(pCombo, nullptr);
+                QStringList items;
+                for (int i = 0; i < pCombo->GetCount(); ++i)
+                    items << QString::fromStdString(pCombo->GetLBText(i));
+                EXPECT_EQ(items, alphabetical);
+            }
+        };
+        pDlg->DoModal();
+    }
+}
