@@ -4,6 +4,7 @@
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
@@ -42,6 +43,8 @@ void OpenHelpViewer(UINT nContext) {
     if (!g_viewer) {
         g_viewer = new QTextBrowser;
         g_viewer->setAttribute(Qt::WA_DeleteOnClose);
+        // An open help window does not keep the program running once the main window has closed.
+        g_viewer->setAttribute(Qt::WA_QuitOnClose, false);
         g_viewer->setObjectName("HelpViewer");
         g_viewer->setOpenExternalLinks(true);
         g_viewer->resize(560, 480);
@@ -50,6 +53,13 @@ void OpenHelpViewer(UINT nContext) {
                                      g_viewer->documentTitle());
         });
     }
+    // Asked from a dialog's Help button: the page belongs to that dialog (and goes with it), so that
+    // the dialog's modality does not block it; otherwise it stands on its own.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == g_viewer)
+        owner = nullptr;
+    if (g_viewer->parentWidget() != owner)
+        g_viewer->setParent(owner, Qt::Window);
     const QString page = PageOf(nContext);
     if (QFile::exists(QUrl(page).path().prepend(':'))) {
         g_viewer->setSource(QUrl(page));

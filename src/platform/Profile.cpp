@@ -1,11 +1,15 @@
 #include "platform/Profile.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include <optional>
 
 namespace {
 QString g_path;
@@ -46,6 +50,55 @@ bool LooksLikeIni(const QByteArray& bytes) {
     }
     return true;
 }
+// QSettings keeps one copy of the file per process and reads the file again only when its size or
+// time stamp has changed. Another instance may rewrite it with the same size within the resolution of
+// the time stamp (a digit changed): the time stamp is then moved on by a millisecond, so that the new
+// text is read, and so that a write here does not put back the old text around its own value.
+struct SeenFile {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray hash;
+};
+SeenFile g_seen;
+
+QByteArray HashOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+void NoticeChanges(const QString& file, const QByteArray& bytes) {
+    const QFileInfo info(file);
+    if (g_seen.path != file || g_seen.hash == HashOf(bytes) || g_seen.size != info.size() ||
+        g_seen.modified != info.lastModified())
+        return;
+    QFile handle(file);
+    if (handle.open(QIODevice::ReadWrite))
+        handle.setFileTime(info.lastModified().addMSecs(1), QFileDevice::FileModificationTime);
+}
+
+void Remember(const QString& file, const QByteArray& bytes) {
+    const QFileInfo info(file);
+    g_seen = SeenFile{file, info.size(), info.lastModified(), HashOf(bytes)};
+}
+
+// The file's bytes when it can be used: missing (a first run) or plainly an INI file.
+std::optional<QByteArray> ReadUsable(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.exists())
+        return QByteArray();
+    QFile handle(file);
+    if (!info.isFile() || !handle.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = handle.readAll();
+    if (!LooksLikeIni(bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+QByteArray ReadAll(const QString& file) {
+    QFile handle(file);
+    return handle.open(QIODevice::ReadOnly) ? handle.readAll() : QByteArray();
+}
 } // namespace
 
 namespace profile {
@@ -56,14 +109,13 @@ QString path() {
     return g_path.isEmpty() ? defaultPath() : g_path;
 }
 bool isReadable() {
-    const QFileInfo info(path());
-    if (!info.exists())
-        return true;
-    QFile file(path());
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly) || !LooksLikeIni(file.readAll()))
+    const std::optional<QByteArray> bytes = ReadUsable(path());
+    if (!bytes)
         return false;
+    NoticeChanges(path(), *bytes);
     QSettings settings(path(), QSettings::IniFormat);
     settings.childGroups(); // forces the read
+    Remember(path(), *bytes);
     return usable(settings);
 }
 
@@ -104,10 +156,29 @@ CString GetProfileString(const CString& section, const CString& key, const CStri
 bool WriteProfileString(const CString& section, const CString& key, const CString& strValue) {
     if (!profile::isReadable())
         return false;
-    QSettings settings(profile::path(), QSettings::IniFormat);
-    settings.setValue(keyOf(section, key), QString::fromStdString(strValue));
-    settings.sync();
-    return usable(settings);
+    bool bOk = false;
+    {
+        QSettings settings(profile::path(), QSettings::IniFormat);
+        settings.setValue(keyOf(section, key), QString::fromStdString(strValue));
+        settings.sync();
+        bOk = usable(settings);
+    }
+    Remember(profile::path(), ReadAll(profile::path()));
+    return bOk;
+}
+
+bool DeleteProfileKey(const CString& section, const CString& key) {
+    if (!profile::isReadable())
+        return false;
+    bool bOk = false;
+    {
+        QSettings settings(profile::path(), QSettings::IniFormat);
+        settings.remove(keyOf(section, key));
+        settings.sync();
+        bOk = usable(settings);
+    }
+    Remember(profile::path(), ReadAll(profile::path()));
+    return bOk;
 }
 
 bool WriteProfileInt(const CString& section, const CString& key, int nValue) {

@@ -10,6 +10,8 @@ int GetProfileInt(const CString& section, const CString& key, int nDefault);
 CString GetProfileString(const CString& section, const CString& key, const CString& strDefault = {});
 bool WriteProfileInt(const CString& section, const CString& key, int nValue);
 bool WriteProfileString(const CString& section, const CString& key, const CString& strValue);
+// Removes a key, so that readers get their default again.
+bool DeleteProfileKey(const CString& section, const CString& key);
 
 namespace profile {
 // The file behind the profile functions; the default is velmark.ini in the user's config folder.

@@ -23,7 +23,7 @@ public:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             if (QGuiApplication::platformName() == "xcb")
-                g_modifiers = static_cast<QKeyEvent*>(event)->nativeModifiers();
+                NoteKeyEvent(*static_cast<QKeyEvent*>(event));
             break;
         case QEvent::ApplicationDeactivate:
             // Keys pressed in other programs are not seen: the state is no longer known.
@@ -37,6 +37,23 @@ public:
 };
 
 } // namespace
+
+// A key event carries the modifier state from before the event. That is the state after it for every
+// key but the lock keys themselves: pressing one turns its lock on when it was off, and off (at the
+// release) when it was on; its release tells nothing new.
+void NoteKeyEvent(const QKeyEvent& event) {
+    if (event.isAutoRepeat())
+        return;
+    quint32 state = event.nativeModifiers();
+    const quint32 lock =
+        event.key() == Qt::Key_CapsLock ? kLockMask : (event.key() == Qt::Key_NumLock ? kMod2Mask : 0);
+    if (lock) {
+        if (event.type() == QEvent::KeyRelease)
+            return;
+        state ^= lock;
+    }
+    g_modifiers = state;
+}
 
 std::optional<bool> LockKeyState(LockKey key) {
     if (!g_modifiers || key == LockKey::Scroll)

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 
 enum class LockKey { Caps, Num, Scroll };
@@ -34,5 +35,7 @@ private:
 // The state of a lock key as far as the platform has told it: known from the key events the
 // application sees on X11, forgotten when the application loses the focus.
 std::optional<bool> LockKeyState(LockKey key);
+// Takes the lock-key state from an X11 key event (the watcher passes each one on).
+void NoteKeyEvent(const QKeyEvent& event);
 // Installs the watcher of key events that LockKeyState reads (once per application).
 void WatchLockKeys();

@@ -1,6 +1,7 @@
 #include "platform/WinApp.h"
 
 #include "platform/Document.h"
+#include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/Operator.h"
 
@@ -13,6 +14,14 @@ constexpr UINT ID_FILE_MRU_FILE1 = 57616;
 constexpr UINT ID_APP_EXIT = 57665;
 
 CWinApp* g_pApp = nullptr;
+
+// The same file by another spelling of its path (a link, "..") counts as the same file.
+bool SameFile(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
 } // namespace
 
 CWinApp* AfxGetApp() {
@@ -51,6 +60,16 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path) {
             break;
         }
     const QString fullPath = QFileInfo(path).absoluteFilePath();
+    // A file that is open already comes to the front instead of opening a second time: two windows
+    // on one file would each save over the other's changes.
+    for (CMDIChildWnd* child : m_pMainWnd->GetChildren())
+        if (!child->GetDocument()->GetPathName().isEmpty() &&
+            SameFile(child->GetDocument()->GetPathName(), fullPath)) {
+            m_pMainWnd->ActivateChild(child);
+            if (m_pRecentFileList)
+                m_pRecentFileList->Add(child->GetDocument()->GetPathName());
+            return child->GetDocument();
+        }
     CDocument* document = pTemplate->OpenDocumentFile(*m_pMainWnd, fullPath);
     if (document && m_pRecentFileList)
         m_pRecentFileList->Add(fullPath);

@@ -25,7 +25,8 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
     // Opens a file in a new document window of the type its extension names (the first type
-    // otherwise); nullptr when it could not be opened. Recorded in the recent-file list when opened.
+    // otherwise), or brings its window to the front when it is open already; nullptr when it could
+    // not be opened. Recorded in the recent-file list when opened.
     virtual CDocument* OpenDocumentFile(const QString& path);
     // File New: asks which document type when there is more than one.
     void OnFileNew();

@@ -37,7 +37,11 @@ TEST_F(ProfileTest, ValuesRoundTripWithTheirDefaults) {
 
 TEST_F(ProfileTest, AnotherInstancesWriteIsSeen) {
     WriteProfileInt("Settings", "WordWrap", 0);
-    // A second instance rewrites the file behind this one's back.
+    // A second instance changes one digit at once: the file keeps its size and, often, its time stamp.
+    const QByteArray ours = ReadRaw();
+    WriteRaw(QByteArray(ours).replace("WordWrap=0", "WordWrap=1"));
+    EXPECT_EQ(GetProfileInt("Settings", "WordWrap", 0), 1);
+    // It rewrites the file behind this one's back.
     WriteRaw("[Settings]\nWordWrap=1\nTabStops=44\n");
     EXPECT_EQ(GetProfileInt("Settings", "WordWrap", 0), 1);
     EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 44);

@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class CTestOperator : public COperator {
@@ -18,7 +19,11 @@ public:
         messages.append(text);
         return IDOK;
     }
-    int RunDialog(CDialog&) override { return IDCANCEL; }
+    int RunDialog(CDialog& dialog) override {
+        if (onDialog)
+            onDialog(dialog);
+        return IDCANCEL;
+    }
     bool ChooseFile(const FileDialogRequest& request, QString& path) override {
         lastFilter = request.filter;
         path = fileToOpen;
@@ -40,6 +45,7 @@ public:
     QString fileToOpen;
     int documentType = 0;
     std::vector<UINT> helpContexts;
+    std::function<void(CDialog&)> onDialog;
 };
 
 class ShellTest : public ::testing::Test {

@@ -3,11 +3,15 @@
 
 #include "app/CommandLine.h"
 #include "editor/VelmarkView.h"
+#include "platform/Dialog.h"
 #include "platform/Document.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/MenuData.h"
 #include "platform/StatusBar.h"
 
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QToolBar>
@@ -136,6 +140,8 @@ TEST_F(ShellTest, CommandLineOpensEachFileAndRunsOnAfterAFailure) {
     EXPECT_EQ(children[0]->GetDocument()->GetPathName(), spaced);
     EXPECT_EQ(children[1]->GetTemplate().GetResourceID(), 130u) << ".htm opens as the .htm type";
     EXPECT_EQ(static_cast<CVelmarkView*>(children[0]->GetView())->GetTextBytes(), "<P>spaced</P>");
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_TRUE(op.messages[0].contains("missing.html")) << op.messages[0].toStdString();
     EXPECT_EQ(Commands().GetMenu(), 130u);
     // The recent-file list has both, newest first, in the File menu.
     const std::vector<MenuNode> menu = Commands().WalkMenuBar();
@@ -154,6 +160,77 @@ TEST_F(ShellTest, DroppedFilesOpen) {
     Frame().OpenDroppedFiles(&mime);
     ASSERT_EQ(Frame().GetChildren().size(), 1u);
     EXPECT_EQ(Frame().GetChildren()[0]->GetDocument()->GetPathName(), path);
+}
+
+// A file that is open already comes to the front instead of opening in a second window, which would
+// save over the first one's changes.
+TEST_F(ShellTest, OpeningAnOpenFileActivatesItsWindow) {
+    const QString path = WriteFile("page.html", "page");
+    Start({path});
+    Commands().RunCommand(ID_FILE_NEW);
+    ASSERT_EQ(Frame().GetChildren().size(), 2u);
+    ActiveView(Frame())->SetTextBytes("changed");
+    for (const QString& again : {path, dir.filePath("./page.html")}) {
+        Frame().ActivateChild(Frame().GetChildren()[1]);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(again)});
+        Frame().OpenDroppedFiles(&mime);
+        ASSERT_EQ(Frame().GetChildren().size(), 2u);
+        EXPECT_EQ(Frame().MDIGetActive(), Frame().GetChildren()[0]);
+    }
+}
+
+TEST_F(ShellTest, AboutBox) {
+    Start();
+    QStringList texts;
+    op.onDialog = [&texts](CDialog& dialog) {
+        texts.append(dialog.GetDialogWindow()->windowTitle());
+        texts.append(QString::fromStdString(dialog.GetDlgItem(2101)->GetWindowText()));
+        auto* icon = qobject_cast<QLabel*>(dialog.GetDlgItem(2100)->GetWidget());
+        texts.append(icon && !icon->pixmap().isNull() ? "icon" : "no icon");
+        for (QLabel* label : dialog.GetDialogWindow()->findChildren<QLabel*>())
+            if (label->text().startsWith("A text-based"))
+                texts.append(label->text());
+    };
+    EXPECT_TRUE(Commands().RunCommand(57664));
+    EXPECT_EQ(texts, QStringList({"About Velmark", QString("Velmark Version ") + VELMARK_VERSION, "icon",
+                                  "A text-based HTML editor, supporting HTML2.0, HTML3.0 and "
+                                  "Netscape/Microsoft Extensions"}));
+}
+
+// What the main window saves when it closes, the next start comes back in: its placement and the bars.
+TEST_F(ShellTest, PlacementAndBarsComeBackAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool bMaximized;
+        UINT nHiddenBar;
+    };
+    for (const Case& c : {Case{"normal", false, 59392}, Case{"maximised", true, 59393}}) {
+        SCOPED_TRACE(c.name);
+        Start();
+        Frame().setGeometry(40, 30, 600, 400);
+        if (c.bMaximized)
+            Frame().showMaximized();
+        EXPECT_TRUE(Commands().RunCommand(c.nHiddenBar));
+        EXPECT_TRUE(Commands().RunCommand(57665)); // Exit
+        EXPECT_EQ(GetProfileString("Window size", "Rect"), "0040 0030 0640 0430");
+        EXPECT_EQ(GetProfileInt("Window size", "maximized", -1), c.bMaximized ? 1 : 0);
+        app.reset();
+
+        Start();
+        EXPECT_EQ(Frame().isMaximized(), c.bMaximized);
+        EXPECT_EQ(Frame().normalGeometry(), QRect(40, 30, 600, 400));
+        EXPECT_FALSE(Commands().QueryCommand(c.nHiddenBar).m_bChecked);
+        for (UINT nOther : {59392u, 59393u})
+            if (nOther != c.nHiddenBar) {
+                EXPECT_TRUE(Commands().QueryCommand(nOther).m_bChecked);
+            }
+        // Put the bar back for the next case.
+        Commands().RunCommand(c.nHiddenBar);
+        Commands().RunCommand(57665);
+        app.reset();
+        QFile::remove(profilePath);
+    }
 }
 
 TEST_F(ShellTest, WindowListAndHelpCommands) {
@@ -199,6 +276,27 @@ TEST_F(ShellTest, StatusBarAndToolbar) {
     EXPECT_EQ(buttons[0]->statusTip(), "Create a new document");
     EXPECT_FALSE(buttons[2]->isEnabled()) << "Save wants a document";
     EXPECT_FALSE(buttons[0]->icon().isNull());
+
+    // An X11 key event tells the lock state from before it: after Caps Lock is pressed the lock is the
+    // other way round; its release changes nothing.
+    auto note = [](QEvent::Type type, int key, quint32 native) {
+        NoteKeyEvent(QKeyEvent(type, key, Qt::NoModifier, 0, 0, native));
+    };
+    note(QEvent::KeyPress, Qt::Key_A, 0x02 | 0x10);
+    EXPECT_EQ(LockKeyState(LockKey::Caps), true);
+    EXPECT_EQ(LockKeyState(LockKey::Num), true);
+    EXPECT_EQ(LockKeyState(LockKey::Scroll), std::nullopt) << "never known";
+    note(QEvent::KeyPress, Qt::Key_CapsLock, 0x02 | 0x10);
+    note(QEvent::KeyRelease, Qt::Key_CapsLock, 0x02 | 0x10);
+    EXPECT_EQ(LockKeyState(LockKey::Caps), false);
+    note(QEvent::KeyPress, Qt::Key_CapsLock, 0x10);
+    EXPECT_EQ(LockKeyState(LockKey::Caps), true);
+    note(QEvent::KeyPress, Qt::Key_NumLock, 0x02 | 0x10);
+    EXPECT_EQ(LockKeyState(LockKey::Num), false);
+    bar->UpdateIndicators();
+    EXPECT_EQ(bar->IndicatorText(LockKey::Caps), "CAP");
+    EXPECT_EQ(bar->IndicatorText(LockKey::Num), "");
+    note(QEvent::KeyPress, Qt::Key_A, 0);
 
     // Hiding the status bar checks and unchecks its menu entry.
     EXPECT_TRUE(Commands().RunCommand(59393));
