@@ -85,7 +85,7 @@ template <typename Open> void MeasureOpen(benchmark::State& state, Open open) {
     state.counters["file_MiB"] = static_cast<double>(kSize) / (1 << 20);
 }
 
-void BM_OpenBareQScintilla(benchmark::State& state) {
+void BM_DocumentOpenBareQScintilla(benchmark::State& state) {
     MeasureOpen(state, [](const QString& path) {
         auto w = std::make_unique<QsciScintilla>();
         QFile file(path);
@@ -102,7 +102,7 @@ struct OpenDocument : QWidget {
     void resizeEvent(QResizeEvent*) override { view->resize(size()); }
 };
 
-void BM_OpenDocument(benchmark::State& state) {
+void BM_DocumentOpen(benchmark::State& state) {
     MeasureOpen(state, [](const QString& path) {
         auto w = std::make_unique<OpenDocument>();
         w->doc.SetView(w->view);
@@ -113,7 +113,7 @@ void BM_OpenDocument(benchmark::State& state) {
     });
 }
 
-void BM_SavePlainFileIO(benchmark::State& state) {
+void BM_DocumentSavePlainFileIO(benchmark::State& state) {
     QFile source(BenchFile());
     source.open(QIODevice::ReadOnly);
     const QByteArray bytes = source.readAll();
@@ -128,7 +128,7 @@ void BM_SavePlainFileIO(benchmark::State& state) {
     QFile::remove(target);
 }
 
-void BM_SaveDocument(benchmark::State& state) {
+void BM_DocumentSave(benchmark::State& state) {
     CVelmarkDoc doc;
     CVelmarkView view;
     doc.SetView(&view);
@@ -144,7 +144,7 @@ void BM_SaveDocument(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_OpenBareQScintilla)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SavePlainFileIO)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentOpenBareQScintilla)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentSavePlainFileIO)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -71,7 +74,10 @@ bool WriteFileAtomic(const QString& path, std::initializer_list<std::string_view
     QSaveFile file(path);
     // Never fall back to writing the target in place: that is what could leave a torn file.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that every failed write is seen here. With a buffer, the last bytes go out only
+    // when commit() closes the file, and QSaveFile does not notice when that fails (a full disk): it
+    // would rename the short temporary file over the target and report success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = file.errorString();
         return false;
     }
@@ -87,7 +93,13 @@ bool WriteFileAtomic(const QString& path, std::initializer_list<std::string_view
             done += static_cast<std::size_t>(n);
         }
     }
-    // commit() flushes the temporary file to disk before it renames it over the target.
+    // commit() syncs the temporary file but ignores a failure, which is where a file system that
+    // reserves space late reports that it is full; a file system that cannot sync says EINVAL.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         reason = file.errorString();
         return false;

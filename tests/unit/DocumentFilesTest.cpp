@@ -2,6 +2,7 @@
 #include "DocumentFixture.h"
 
 #include "platform/TextEncoding.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,9 +10,12 @@
 #include <QKeyEvent>
 #include <QtTest/QTest>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +65,8 @@ TEST_F(DocumentTest, OddFilesRoundTripUnchanged) {
         ASSERT_TRUE(d.OnOpenDocument(path));
         v.OnInitialUpdate();
         EXPECT_FALSE(d.IsModified()) << "opening inserts nothing";
+        EXPECT_TRUE(v.GetModify());
+        EXPECT_FALSE(v.CanUndo()) << "the load itself cannot be undone";
         EXPECT_EQ(v.GetTextLength(), c.bytes.size());
         EXPECT_EQ(v.IsUtf8Document(), c.bUtf8);
         EXPECT_EQ(v.SendScintilla(QsciScintillaBase::SCI_GETEOLMODE), c.eolMode);
@@ -99,6 +105,21 @@ TEST_F(DocumentTest, TypingAndPastingIntoAWindows1252Document) {
 
     ASSERT_TRUE(doc.DoFileSave());
     EXPECT_EQ(Read(path), Text());
+}
+
+TEST_F(DocumentTest, SaveEndsTheTagRemovalWindow) {
+    const QString path = Write("tags.html", "say hello now");
+    Open(path);
+    view->SetSel(4, 9);
+    view->InsertTags("<B>", "</B>", FALSE);
+    CCmdUI undo(ID_EDIT_UNDO);
+    view->OnUpdateCmdMsg(undo);
+    ASSERT_TRUE(undo.m_bEnabled) << "the tags could be removed before the save";
+    ASSERT_TRUE(doc.DoFileSave());
+    EXPECT_EQ(Read(path), "say <B>hello</B> now");
+    EXPECT_TRUE(view->GetModify());
+    view->OnUpdateCmdMsg(undo);
+    EXPECT_FALSE(undo.m_bEnabled) << "after the save Undo no longer removes them";
 }
 
 TEST(TextEncoding, Windows1252RoundTripsEveryByte) {
@@ -177,6 +198,60 @@ TEST_F(DocumentTest, FailedSaveLeavesTheFileAndTheDocumentModified) {
     EXPECT_TRUE(op.messages[0].contains("ermission") || op.messages[0].contains("not permitted"))
         << op.messages[0].toStdString();
     EXPECT_EQ(Text(), "new old bytes\r\n");
+}
+
+// Files of this process may grow to a few bytes only, as on a disk that is nearly full: a write
+// beyond the limit is cut short, and the next one fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t nBytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = nBytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+TEST_F(DocumentTest, SaveOntoAFullDiskLeavesTheFile) {
+    struct Case {
+        const char* name;
+        int nTyped;
+        rlim_t nLimit;
+    };
+    const Case cases[] = {
+        {"the whole text fails at the last write", 8000, 4096},
+        {"a large write cut short, then small ones", 70000, 65536},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVelmarkDoc d;
+        CVelmarkView v;
+        d.SetView(&v);
+        v.SetDocument(&d);
+        const QString path = Write("full.html", "old bytes\r\n");
+        ASSERT_TRUE(d.OnOpenDocument(path));
+        v.OnInitialUpdate();
+        v.ReplaceSel(CString(static_cast<std::size_t>(c.nTyped), 'x'), true);
+        op.messages.clear();
+        {
+            FileSizeLimit limit(c.nLimit);
+            EXPECT_FALSE(d.DoFileSave());
+        }
+        EXPECT_EQ(Read(path), "old bytes\r\n");
+        EXPECT_TRUE(d.IsModified());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"full.html"}));
+        ASSERT_EQ(op.messages.size(), 1);
+        EXPECT_TRUE(op.messages[0].contains(path) && op.messages[0].contains("too large"))
+            << op.messages[0].toStdString();
+    }
 }
 
 TEST_F(DocumentTest, SaveIntoAFolderThatIsGoneFails) {
