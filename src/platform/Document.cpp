@@ -4,6 +4,7 @@
 #include "platform/EditView.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
+#include "platform/WinApp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,6 +123,9 @@ bool CDocument::DoSave(const QString& path) {
     if (!OnSaveDocument(target))
         return false;
     SetPathName(target);
+    // A document just saved, under a new name or its own, is as recent as one just opened.
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetRecentFileList())
+        pApp->GetRecentFileList()->Add(QFileInfo(target).absoluteFilePath());
     return true;
 }
 

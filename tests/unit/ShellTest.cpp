@@ -303,3 +303,14 @@ TEST_F(ShellTest, StatusBarAndToolbar) {
     EXPECT_TRUE(bar->isHidden());
     EXPECT_FALSE(Commands().QueryCommand(59393).m_bChecked);
 }
+
+TEST_F(ShellTest, SaveAsPutsTheNewNameAtTheTopOfTheRecentFiles) {
+    const QString path = WriteFile("page.html", "page");
+    Start({path});
+    op.fileToOpen = dir.filePath("copy.html");
+    Commands().RunCommand(57604);
+    const QStringList recent = app->GetRecentFileList()->GetList();
+    ASSERT_GE(recent.size(), 2);
+    EXPECT_EQ(recent[0], QFileInfo(op.fileToOpen).absoluteFilePath());
+    EXPECT_EQ(recent[1], QFileInfo(path).absoluteFilePath());
+}
