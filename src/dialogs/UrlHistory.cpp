@@ -62,7 +62,6 @@ void FillUrlHistory(std::initializer_list<CComboBox*> combos) {
 }
 
 void TrimUrlHistory(int nOldSize, int nNewSize) {
-    // An empty value is a free slot to every reader, the same as a missing key.
     for (int i = std::max(nNewSize, 0); i < nOldSize; ++i)
-        WriteProfileString(kSection, SlotKey(i), CString());
+        DeleteProfileKey(kSection, SlotKey(i));
 }

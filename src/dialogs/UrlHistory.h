@@ -19,5 +19,6 @@ std::vector<CString> ReadUrlHistory();
 // Adds every listed entry to each of the combos, in the order given (a dialog's initialisation).
 void FillUrlHistory(std::initializer_list<CComboBox*> combos);
 
-// After the history size changed from nOldSize to nNewSize: frees the slots beyond the new size.
+// After the history size changed from nOldSize to nNewSize: removes the keys of the slots beyond the
+// new size.
 void TrimUrlHistory(int nOldSize, int nNewSize);

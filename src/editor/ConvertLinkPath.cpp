@@ -5,8 +5,6 @@
 #include "platform/Operator.h"
 #include "platform/Profile.h"
 
-#include <QFileInfo>
-
 CString CVelmarkView::ConvertSlashes(CString text) {
     return GetProfileInt("Editing", "Unix Slashes", 0) ? ToForwardSlashes(std::move(text)) : text;
 }
@@ -28,7 +26,7 @@ CString CVelmarkView::ConvertLinkPath(CString strUrl) {
     CString strResult;
     switch (MakeRelativeLink(strUrl, pDoc->GetPathName().toStdString(), strResult)) {
     case LinkKind::Document:
-        return QFileInfo(pDoc->GetPathName()).fileName().toStdString();
+        return strResult;
     case LinkKind::Relative:
         return ConvertSlashes(strResult);
     case LinkKind::Other:

@@ -58,8 +58,10 @@ PathStyle PathStyleOf(const CString& strDocPath) {
 LinkKind MakeRelativeLink(const CString& strUrl, const CString& strDocPath, CString& strResult) {
     const PathStyle style = PathStyleOf(strDocPath);
     const Rules rules = RulesOf(style);
-    if (SameName(strUrl, strDocPath, rules.ignoreCase))
+    if (SameName(strUrl, strDocPath, rules.ignoreCase)) {
+        strResult = strDocPath.substr(strDocPath.find_last_of(rules.separator) + 1);
         return LinkKind::Document;
+    }
     if (!IsOnDocumentRoot(strUrl, strDocPath, style))
         return LinkKind::Other;
 

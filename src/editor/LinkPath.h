@@ -16,8 +16,9 @@ enum class LinkKind {
     Relative, // made relative to the document's folder
 };
 
-// Classifies strUrl against the document at strDocPath; for LinkKind::Relative, strResult receives the
-// path relative to the document's folder. Paths are taken as written: nothing is looked up on disk.
+// Classifies strUrl against the document at strDocPath; strResult receives, for LinkKind::Relative, the
+// path relative to the document's folder, for LinkKind::Document the document's file name. Paths are taken as
+// written: nothing is looked up on disk.
 LinkKind MakeRelativeLink(const CString& strUrl, const CString& strDocPath, CString& strResult);
 
 // Every backslash of text turned into "/".

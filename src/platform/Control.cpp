@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 QString Q(const CString& text) {
@@ -17,6 +19,32 @@ QString Q(const CString& text) {
 CString S(const QString& text) {
     return text.toStdString();
 }
+
+// Characters as the user counts them: a pair of UTF-16 surrogates is one.
+int CharacterCount(const QString& text) {
+    return static_cast<int>(
+        text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); }));
+}
+
+// An edit's character limit. A keystroke that would take the text beyond it is refused. Text that
+// comes in at once (a paste, a Browse button, a script) goes in whole, so that nothing is cut off
+// unseen: the dialog's exchange then refuses it with the limit's message.
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(QLineEdit* pEdit, int nMax)
+        : QValidator(pEdit), m_nMax(nMax), m_nLength(CharacterCount(pEdit->text())) {
+        connect(pEdit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { m_nLength = CharacterCount(text); });
+    }
+    State validate(QString& input, int&) const override {
+        const int nLength = CharacterCount(input);
+        return nLength > m_nMax && nLength == m_nLength + 1 ? Invalid : Acceptable;
+    }
+
+private:
+    int m_nMax;
+    int m_nLength; // of the text before the change being validated
+};
 
 QLineEdit* LineEditOf(QWidget* pWidget) {
     if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))
@@ -259,8 +287,14 @@ void CWnd::SetSel(int nStart, int nEnd) {
 }
 
 void CWnd::LimitText(int nMax) {
-    if (auto* pEdit = qobject_cast<QLineEdit*>(GetWidget()))
-        pEdit->setMaxLength(nMax > 0 ? nMax : 32767);
+    auto* pEdit = qobject_cast<QLineEdit*>(GetWidget());
+    if (!pEdit)
+        return;
+    // Qt's own maximum length would cut longer text off without a word, whoever puts it in.
+    pEdit->setMaxLength(std::numeric_limits<int>::max());
+    delete dynamic_cast<const CharacterLimit*>(pEdit->validator());
+    if (nMax > 0)
+        pEdit->setValidator(new CharacterLimit(pEdit, nMax));
 }
 
 void CWnd::Click() {

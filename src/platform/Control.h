@@ -56,7 +56,8 @@ public:
     void SetFocus();
     // Edits (and a combo's edit part): selects characters nStart..nEnd, -1 meaning the end.
     void SetSel(int nStart, int nEnd);
-    // Edits: the longest text the user may type (0: no limit).
+    // Edits: the longest text the user may type (0: no limit). Text put in at once (set, pasted) is
+    // never cut off; the exchange's DDV_MaxChars refuses it on OK.
     void LimitText(int nMax);
     // Buttons: a click as the user makes it (nothing happens while disabled).
     void Click();

@@ -15,10 +15,17 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
 using Kind = DialogControlTemplate::Kind;
+
+// Qt's default maximum length would cut a long text off without a word, even one set by the program.
+QLineEdit* Unlimited(QLineEdit* pEdit) {
+    pEdit->setMaxLength(std::numeric_limits<int>::max());
+    return pEdit;
+}
 
 class Renderer {
 public:
@@ -98,7 +105,7 @@ private:
         case Kind::Edit:
             if (control.bMultiLine)
                 return new QPlainTextEdit(pParent);
-            return new QLineEdit(pParent);
+            return Unlimited(new QLineEdit(pParent));
         case Kind::Combo: {
             auto* pCombo = new QComboBox(pParent);
             pCombo->setEditable(!control.bDropList);
@@ -106,6 +113,7 @@ private:
                 // The user's text stays as typed: no completion, and Enter adds nothing to the list.
                 pCombo->setCompleter(nullptr);
                 pCombo->setInsertPolicy(QComboBox::NoInsert);
+                Unlimited(pCombo->lineEdit());
             }
             pCombo->setMinimumContentsLength(24);
             pCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

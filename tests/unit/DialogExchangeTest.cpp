@@ -2,6 +2,8 @@
 // template, the failure rule, handlers bound to control numbers, Help and Cancel.
 #include "DialogTestSupport.h"
 
+#include <QLineEdit>
+
 namespace {
 constexpr UINT IDD_EXCHANGE = 9001;
 
@@ -140,8 +142,6 @@ TEST_F(DialogExchangeTest, ComboItemsComeFromTheTemplateSortedWhereTheStyleSays)
 TEST_F(DialogExchangeTest, FirstRefusalReportsFocusesAndKeepsTheDialogOpen) {
     CExchangeDlg dlg;
     op.script = [&](CDialog& d) {
-        SetText(d, 100, "toolong");
-        EXPECT_EQ(Text(d, 100), "toolo") << "DDV_MaxChars limits an edit";
         SetText(d, 105, "dragonfruit");
         SetText(d, 107, "500");
         d.ClickButton(IDOK);
@@ -169,6 +169,35 @@ TEST_F(DialogExchangeTest, FirstRefusalReportsFocusesAndKeepsTheDialogOpen) {
     };
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nNumber, 99);
+}
+
+TEST_F(DialogExchangeTest, MaxCharsStopsTypingButNeverCutsTextOff) {
+    CExchangeDlg dlg;
+    op.script = [&](CDialog& d) {
+        auto* pEdit = qobject_cast<QLineEdit*>(d.GetDlgItem(100)->GetWidget());
+        ASSERT_NE(pEdit, nullptr);
+        SetText(d, 100, "abcd");
+        pEdit->end(false);
+        pEdit->insert("e");
+        pEdit->insert("f"); // one keystroke too many
+        EXPECT_EQ(Text(d, 100), "abcde");
+        // A paste (or a script, or a Browse button) goes in whole, and OK refuses it.
+        pEdit->insert("fgh");
+        EXPECT_EQ(Text(d, 100), "abcdefgh");
+        d.ClickButton(IDOK);
+        EXPECT_FALSE(d.IsEnded());
+        ASSERT_EQ(op.messages.size(), 1u);
+        EXPECT_EQ(op.messages[0].text, "Please enter no more than 5 characters.");
+        EXPECT_EQ(d.GetFocusID(), 100u);
+        EXPECT_EQ(pEdit->selectedText(), "abcdefgh") << "the text is selected for correction";
+        pEdit->backspace();
+        EXPECT_TRUE(pEdit->text().isEmpty()) << "the text can always be shortened";
+        const CString longText(40000, 'x');
+        SetText(d, 105, longText);
+        EXPECT_EQ(Text(d, 105), longText) << "no field cuts a long text off unseen";
+        d.ClickButton(IDCANCEL);
+    };
+    dlg.DoModal();
 }
 
 TEST_F(DialogExchangeTest, ButtonHandlersHelpAndCancel) {

@@ -14,7 +14,7 @@ namespace {
 struct LinkCase {
     CString url;
     LinkKind kind;
-    CString result; // for LinkKind::Relative
+    CString result; // for LinkKind::Relative, and the file name for LinkKind::Document
 };
 
 void CheckLinks(const CString& doc, const std::vector<LinkCase>& cases) {
@@ -22,7 +22,7 @@ void CheckLinks(const CString& doc, const std::vector<LinkCase>& cases) {
         SCOPED_TRACE(c.url);
         CString result = "untouched";
         EXPECT_EQ(MakeRelativeLink(c.url, doc, result), c.kind);
-        EXPECT_EQ(result, c.kind == LinkKind::Relative ? c.result : CString("untouched"));
+        EXPECT_EQ(result, c.kind == LinkKind::Other ? CString("untouched") : c.result);
     }
 }
 
@@ -36,7 +36,7 @@ TEST(LinkPathTest, WindowsStyle) {
                    {"C:\\web\\docs\\sub\\x.htm", LinkKind::Relative, "sub\\x.htm"},
                    {"C:\\WEB\\DOCS", LinkKind::Relative, "..\\DOCS"},
                    {"C:\\", LinkKind::Relative, "..\\..\\"},
-                   {"c:\\web\\docs\\index.htm", LinkKind::Document, ""},
+                   {"c:\\web\\docs\\index.htm", LinkKind::Document, "INDEX.HTM"},
                    {"D:\\PICS\\a.gif", LinkKind::Other, ""},
                    {"http://www.example.com/a.htm", LinkKind::Other, ""},
                    {"..\\img\\a.gif", LinkKind::Other, ""},
@@ -55,7 +55,7 @@ TEST(LinkPathTest, PosixStyle) {
                    {"/web/docs/sub/x.htm", LinkKind::Relative, "sub/x.htm"},
                    {"/web/docs", LinkKind::Relative, "../docs"},
                    {"/", LinkKind::Relative, "../../"},
-                   {"/web/docs/index.htm", LinkKind::Document, ""},
+                   {"/web/docs/index.htm", LinkKind::Document, "index.htm"},
                    // Names compare as the file system does: another case is another folder.
                    {"/Web/Docs/page2.htm", LinkKind::Relative, "../../Web/Docs/page2.htm"},
                    {"/web/docs/INDEX.HTM", LinkKind::Relative, "INDEX.HTM"},

@@ -4,6 +4,7 @@
 #include "dialogs/UrlHistory.h"
 #include "platform/Profile.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -103,6 +104,9 @@ TEST_F(UrlHistoryTest, TrimFreesTheSlotsBeyondTheNewSize) {
     WriteProfileInt("Editing", "URLNumber", 5);
     TrimUrlHistory(10, 5);
     EXPECT_EQ(Slots(10), (std::vector<CString>{"u0", "u1", "u2", "u3", "u4", "", "", "", "", ""}));
+    QSettings settings(profile::path(), QSettings::IniFormat);
+    settings.beginGroup("URLs");
+    EXPECT_EQ(settings.childKeys(), QStringList({"0", "1", "2", "3", "4"})) << "the keys are removed";
     WriteProfileInt("Editing", "URLNumber", 10);
     TrimUrlHistory(5, 10);
     EXPECT_EQ(ReadUrlHistory().size(), 5u) << "raising the size brings nothing back";
