@@ -3,8 +3,6 @@
 
 #include "platform/Profile.h"
 
-#include <QTemporaryDir>
-
 TEST_F(ViewTest, ClearAttribute) {
     struct Case {
         int nClear;
@@ -27,8 +25,6 @@ TEST_F(ViewTest, ClearAttribute) {
 }
 
 TEST_F(ViewTest, BlockAttributes) {
-    QTemporaryDir dir;
-    profile::setPath(dir.filePath("profile.ini"));
     WriteProfileInt("Editing", "Unix Slashes", 1);
     doc.SetPathName("/web/docs/index.htm");
 
@@ -39,5 +35,4 @@ TEST_F(ViewTest, BlockAttributes) {
     EXPECT_EQ(view->BuildBlockAttributes("left", "10", "a\\b", TRUE, 3, "/web/img/h.gif", "en", "2", "7"),
               " ALIGN=left CLEAR=\"10 en\" DINGBAT=\"a\\b\" SRC=\"../img/h.gif\" NOWRAP SKIP=2 SEQNUM=7");
     EXPECT_EQ(GetProfileString("URLs", "0"), "/web/img/h.gif");
-    profile::setPath({});
 }

@@ -77,19 +77,16 @@ TEST_F(DocumentTest, BrowserTestMessages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CVelmarkDoc d;
-        CVelmarkView v;
-        d.SetView(&v);
-        v.SetDocument(&d);
+        DocumentWithView page;
         if (c.bSaved)
-            ASSERT_TRUE(d.OnOpenDocument(Write("page.html", "x")));
+            ASSERT_TRUE(page.doc.OnOpenDocument(Write("page.html", "x")));
         else
-            d.OnNewDocument();
+            page.doc.OnNewDocument();
         WriteProfileString("Misc", "Browser", c.browser);
         op.messages.clear();
         op.types.clear();
         op.startedProgram.clear();
-        d.OnCmdMsg(ID_BROWSER_TEST);
+        page.doc.OnCmdMsg(ID_BROWSER_TEST);
         EXPECT_EQ(op.messages, QStringList{c.message});
         EXPECT_EQ(op.types, std::vector<UINT>{MB_OK});
         EXPECT_EQ(!op.startedProgram.isEmpty(), c.bStarts);

@@ -1,6 +1,7 @@
 // Display settings: the font as the profile keeps it and its QFont, the tab-stop dialog, word wrap,
 // and a choice made in one document window reaching another when that one is activated.
 #include "DialogTestSupport.h"
+#include "ScopedProfile.h"
 
 #include "app/MainFrame.h"
 #include "app/VelmarkApp.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 constexpr UINT ID_CHOOSE_FONT = 32944;
@@ -43,14 +43,12 @@ public:
 class DisplaySettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        profile::setPath(dir.filePath("velmark.ini"));
+        ASSERT_TRUE(tempProfile.IsValid());
         SetOperator(&op);
     }
     void TearDown() override {
         app.reset();
         SetOperator(nullptr);
-        profile::setPath(QString());
     }
     // The keys of a profile section that exist, as the file has them.
     static QStringList Keys(const QString& section) {
@@ -75,7 +73,7 @@ protected:
         ASSERT_TRUE(app->InitInstance({"--profile", profile::path()}));
     }
 
-    QTemporaryDir dir;
+    ScopedProfile tempProfile;
     FontOperator op;
     std::unique_ptr<CVelmarkApp> app;
 };

@@ -57,20 +57,16 @@ TEST_F(DocumentTest, OddFilesRoundTripUnchanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CVelmarkDoc d;
-        CVelmarkView v;
-        d.SetView(&v);
-        v.SetDocument(&d);
+        DocumentWithView page;
         const QString path = Write("odd.html", c.bytes);
-        ASSERT_TRUE(d.OnOpenDocument(path));
-        v.OnInitialUpdate();
-        EXPECT_FALSE(d.IsModified()) << "opening inserts nothing";
-        EXPECT_TRUE(v.GetModify());
-        EXPECT_FALSE(v.CanUndo()) << "the load itself cannot be undone";
-        EXPECT_EQ(v.GetTextLength(), c.bytes.size());
-        EXPECT_EQ(v.IsUtf8Document(), c.bUtf8);
-        EXPECT_EQ(v.SendScintilla(QsciScintillaBase::SCI_GETEOLMODE), c.eolMode);
-        ASSERT_TRUE(d.DoFileSave());
+        ASSERT_TRUE(page.Open(path));
+        EXPECT_FALSE(page.doc.IsModified()) << "opening inserts nothing";
+        EXPECT_TRUE(page.view.GetModify());
+        EXPECT_FALSE(page.view.CanUndo()) << "the load itself cannot be undone";
+        EXPECT_EQ(page.view.GetTextLength(), c.bytes.size());
+        EXPECT_EQ(page.view.IsUtf8Document(), c.bUtf8);
+        EXPECT_EQ(page.view.SendScintilla(QsciScintillaBase::SCI_GETEOLMODE), c.eolMode);
+        ASSERT_TRUE(page.doc.DoFileSave());
         EXPECT_TRUE(Read(path) == c.bytes);
         EXPECT_TRUE(op.messages.isEmpty()) << op.messages.join("|").toStdString();
     }
@@ -232,21 +228,17 @@ TEST_F(DocumentTest, SaveOntoAFullDiskLeavesTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CVelmarkDoc d;
-        CVelmarkView v;
-        d.SetView(&v);
-        v.SetDocument(&d);
+        DocumentWithView page;
         const QString path = Write("full.html", "old bytes\r\n");
-        ASSERT_TRUE(d.OnOpenDocument(path));
-        v.OnInitialUpdate();
-        v.ReplaceSel(CString(static_cast<std::size_t>(c.nTyped), 'x'), true);
+        ASSERT_TRUE(page.Open(path));
+        page.view.ReplaceSel(CString(static_cast<std::size_t>(c.nTyped), 'x'), true);
         op.messages.clear();
         {
             FileSizeLimit limit(c.nLimit);
-            EXPECT_FALSE(d.DoFileSave());
+            EXPECT_FALSE(page.doc.DoFileSave());
         }
         EXPECT_EQ(Read(path), "old bytes\r\n");
-        EXPECT_TRUE(d.IsModified());
+        EXPECT_TRUE(page.doc.IsModified());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"full.html"}));
         ASSERT_EQ(op.messages.size(), 1);
         EXPECT_TRUE(op.messages[0].contains(path) && op.messages[0].contains("too large"))
@@ -308,18 +300,15 @@ TEST_F(DocumentTest, SaveModifiedAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CVelmarkDoc d;
-        CVelmarkView v;
-        d.SetView(&v);
-        v.SetDocument(&d);
-        d.OnNewDocument();
-        v.OnInitialUpdate();
-        const QString title = d.GetTitle();
-        QTest::keyClicks(&v, "abc");
+        DocumentWithView page;
+        page.doc.OnNewDocument();
+        page.view.OnInitialUpdate();
+        const QString title = page.doc.GetTitle();
+        QTest::keyClicks(&page.view, "abc");
         op.answers = {c.answer};
         op.messages.clear();
         op.saveAsPath = c.saveAs.isEmpty() ? QString() : Path(c.saveAs);
-        EXPECT_EQ(d.SaveModified(), c.bResult);
+        EXPECT_EQ(page.doc.SaveModified(), c.bResult);
         ASSERT_EQ(op.messages.size(), 1);
         EXPECT_EQ(op.messages[0], "Save changes to " + title + "?");
         EXPECT_EQ(op.types[op.types.size() - 1], MB_YESNOCANCEL | MB_ICONEXCLAMATION);

@@ -1,5 +1,6 @@
 // Find and Replace on the view, the dialog's buttons and the edit commands' update handlers.
-#include "DocumentFixture.h"
+#include "RecordingOperator.h"
+#include "ViewFixture.h"
 
 #include "platform/FindReplaceDialog.h"
 
@@ -19,27 +20,19 @@ constexpr UINT ID_EDIT_REPLACE = 57641;
 constexpr UINT ID_EDIT_SELECT_ALL = 57642;
 } // namespace
 
-class FindTest : public DocumentTest {
+class FindTest : public ViewTest {
 protected:
-    void Load(const QByteArray& text) {
-        view->SetTextBytes(text);
-        view->OnInitialUpdate();
-    }
-    std::pair<int, int> Sel() const {
-        int s = 0, e = 0;
-        view->GetSel(s, e);
-        return {s, e};
-    }
-    bool Enabled(UINT nID) const {
-        CCmdUI cmdUI(nID);
-        view->OnUpdateCmdMsg(cmdUI);
-        return cmdUI.m_bEnabled;
+    void SetUp() override {
+        ViewTest::SetUp();
+        SetOperator(&op);
     }
     void TearDown() override {
         delete FindReplaceDialog();
         LastFind() = CFindState();
-        DocumentTest::TearDown();
+        SetOperator(nullptr);
     }
+
+    CRecordingOperator op;
 };
 
 TEST_F(FindTest, FindText) {
@@ -52,7 +45,7 @@ TEST_F(FindTest, FindText) {
     };
     //                       0         1         2         3
     //                       0123456789012345678901234567890123
-    const QByteArray text = "<B>bold</B> Bold bolder <b>BOLD</b>";
+    const CString text = "<B>bold</B> Bold bolder <b>BOLD</b>";
     const Case cases[] = {
         {"forward from the caret", 0, "bold", true, false, false, {3, 7}},
         {"forward skips what lies before", 5, "bold", true, false, false, {12, 16}},

@@ -1,13 +1,12 @@
 // Link targets made relative to the document's folder, in both path styles, and ConvertLinkPath's
 // preferences, message and history.
+#include "RecordingOperator.h"
 #include "ViewFixture.h"
 
 #include "dialogs/UrlHistory.h"
 #include "editor/LinkPath.h"
 #include "platform/Operator.h"
 #include "platform/Profile.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -89,35 +88,14 @@ TEST(LinkPathTest, DeepPathsHaveNoFixedLimit) {
 
 namespace {
 
-class MessageRecorder : public COperator {
-public:
-    int MessageBox(const QString& text, const QString&, UINT) override {
-        messages << text;
-        return IDOK;
-    }
-    int RunDialog(CDialog&) override { return IDCANCEL; }
-    bool ChooseFile(const FileDialogRequest&, QString&) override { return false; }
-    bool ChooseColour(QColor&) override { return false; }
-    bool ChooseFont(QFont&) override { return false; }
-    bool ChooseFromList(const QString&, const QStringList&, int&) override { return false; }
-    void ShowHelp(UINT) override {}
-    bool StartProgram(const QString&, const QStringList&) override { return false; }
-    QStringList messages;
-};
-
 class ConvertLinkPathTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        profile::setPath(dir.filePath("profile.ini"));
         SetOperator(&recorder);
     }
-    void TearDown() override {
-        SetOperator(nullptr);
-        profile::setPath({});
-    }
-    QTemporaryDir dir;
-    MessageRecorder recorder;
+    void TearDown() override { SetOperator(nullptr); }
+    CRecordingOperator recorder;
 };
 
 } // namespace

@@ -2,14 +2,13 @@
 // "Clear Type:" fragment and the dingbat list are included into, the group's exchange in its table
 // numbering, and the picture fields' history and Browse kind.
 #include "DialogTestSupport.h"
+#include "ScopedProfile.h"
 
 #include "builders/ClearType.h"
 #include "builders/HeadingsDlg.h"
 #include "builders/ListsDlg.h"
 #include "dialogs/Browse.h"
 #include "platform/Profile.h"
-
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -52,14 +51,9 @@ class ListsDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        profile::setPath(dir.filePath("velmark.ini"));
+        ASSERT_TRUE(tempProfile.IsValid());
     }
-    void TearDown() override {
-        profile::setPath(QString());
-        DialogTest::TearDown();
-    }
-    QTemporaryDir dir;
+    ScopedProfile tempProfile;
 };
 } // namespace
 

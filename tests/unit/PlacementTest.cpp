@@ -1,4 +1,6 @@
 // The main window's placement in the profile: the rectangle's format, and the state it comes back in.
+#include "ScopedProfile.h"
+
 #include "app/WindowPlacement.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/Profile.h"
@@ -6,14 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
-#include <QTemporaryDir>
 
 class PlacementTest : public ::testing::Test {
 protected:
-    void SetUp() override { profile::setPath(dir.filePath("p.ini")); }
-    void TearDown() override { profile::setPath(QString()); }
     const PlacementKeys keys{"Window size", "Rect", "iconized", "maximized"};
-    QTemporaryDir dir;
+    ScopedProfile tempProfile;
 };
 
 TEST_F(PlacementTest, RectangleFormat) {

@@ -1,6 +1,7 @@
 // Preferences: the values shown on a fresh profile, what OK writes, the history trim when the size
 // shrinks, the refused sizes, and the command with no document open.
 #include "DialogTestSupport.h"
+#include "ScopedProfile.h"
 
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
@@ -8,7 +9,6 @@
 #include "platform/Profile.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 constexpr UINT IDC_BROWSER = 1113;
@@ -22,15 +22,10 @@ class PreferencesTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        profile::setPath(dir.filePath("velmark.ini"));
-    }
-    void TearDown() override {
-        profile::setPath(QString());
-        DialogTest::TearDown();
+        ASSERT_TRUE(tempProfile.IsValid());
     }
     static bool ProfileWritten() { return QFile::exists(profile::path()); }
-    QTemporaryDir dir;
+    ScopedProfile tempProfile;
 };
 } // namespace
 

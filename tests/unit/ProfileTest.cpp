@@ -1,15 +1,14 @@
 // The profile file: defaults when it is missing or damaged, values shared between running instances.
+#include "ScopedProfile.h"
+
 #include "platform/Profile.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override { profile::setPath(dir.filePath("velmark.ini")); }
-    void TearDown() override { profile::setPath(QString()); }
     void WriteRaw(const QByteArray& bytes) {
         QFile file(profile::path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -19,7 +18,7 @@ protected:
         QFile file(profile::path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QTemporaryDir dir;
+    ScopedProfile tempProfile;
 };
 
 TEST_F(ProfileTest, ValuesRoundTripWithTheirDefaults) {
@@ -58,7 +57,7 @@ TEST_F(ProfileTest, DamagedFileGivesDefaultsAndIsLeftAlone) {
 }
 
 TEST_F(ProfileTest, UnreadablePathGivesDefaults) {
-    profile::setPath(dir.path()); // a folder, not a file
+    profile::setPath(tempProfile.Folder()); // a folder, not a file
     EXPECT_FALSE(profile::isReadable());
     EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 20);
     EXPECT_FALSE(WriteProfileInt("Settings", "TabStops", 10));

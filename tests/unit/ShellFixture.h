@@ -1,6 +1,8 @@
 #pragma once
 // The whole application started on a profile of its own, with an operator that answers the modal
 // moments (document type, file dialog, message boxes) from the test.
+#include "ScopedProfile.h"
+
 #include "app/MainFrame.h"
 #include "app/VelmarkApp.h"
 #include "platform/Operator.h"
@@ -52,13 +54,13 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        profilePath = dir.filePath("velmark.ini");
+        ASSERT_TRUE(tempProfile.IsValid());
+        profilePath = profile::path();
         SetOperator(&op);
     }
     void TearDown() override {
         app.reset();
         SetOperator(nullptr);
-        profile::setPath(QString());
     }
     // Starts the application with the test profile and the given files on its command line.
     void Start(QStringList files = {}) {
@@ -77,6 +79,7 @@ protected:
         return path;
     }
 
+    ScopedProfile tempProfile;
     QTemporaryDir dir;
     QString profilePath;
     CTestOperator op;

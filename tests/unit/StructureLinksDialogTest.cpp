@@ -1,13 +1,12 @@
 // The URL fields of the structure and link dialogs, which a scripted run cannot look into: the combo
 // lists the history in alphabetical order, and Browse offers the kind of file the field asks for.
 #include "DialogTestSupport.h"
+#include "ScopedProfile.h"
 
 #include "builders/LinksDlg.h"
 #include "builders/StructureDlg.h"
 #include "dialogs/Browse.h"
 #include "platform/Profile.h"
-
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -17,17 +16,12 @@ class StructureLinksDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        profile::setPath(dir.filePath("velmark.ini"));
+        ASSERT_TRUE(tempProfile.IsValid());
         WriteProfileString("URLs", "0", "zeta.htm");
         WriteProfileString("URLs", "1", "Alpha.gif");
         WriteProfileString("URLs", "2", "mid.htm");
     }
-    void TearDown() override {
-        profile::setPath(QString());
-        DialogTest::TearDown();
-    }
-    QTemporaryDir dir;
+    ScopedProfile tempProfile;
 };
 } // namespace
 

@@ -1,23 +1,18 @@
 // The URL history in the profile: adding, shifting, the fill of the combos and the trim.
 #include "DialogTestSupport.h"
+#include "ScopedProfile.h"
 
 #include "dialogs/UrlHistory.h"
 #include "platform/Profile.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 class UrlHistoryTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        profile::setPath(dir.filePath("velmark.ini"));
-    }
-    void TearDown() override {
-        profile::setPath(QString());
-        DialogTest::TearDown();
+        ASSERT_TRUE(tempProfile.IsValid());
     }
     static void SetSlots(int n, const std::vector<CString>& values) {
         WriteProfileInt("Editing", "URLNumber", n);
@@ -30,7 +25,7 @@ protected:
             values.push_back(GetProfileString("URLs", std::to_string(i)));
         return values;
     }
-    QTemporaryDir dir;
+    ScopedProfile tempProfile;
 };
 } // namespace
 

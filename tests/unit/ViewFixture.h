@@ -1,5 +1,8 @@
 #pragma once
-// A view on a real QScintilla control with its own document, for tests of the editing engine.
+// A view on a real QScintilla control with its own document and profile, for tests of the editing
+// engine.
+#include "ScopedProfile.h"
+
 #include "editor/VelmarkView.h"
 #include "platform/Document.h"
 
@@ -30,6 +33,7 @@ protected:
         return cmdUI.m_bEnabled;
     }
 
+    ScopedProfile tempProfile;
     CDocument doc;
     std::unique_ptr<CVelmarkView> view;
 };

@@ -1,0 +1,64 @@
+#pragma once
+// An operator that records every modal moment: messages with their types, file and printer requests,
+// started programs; message boxes take their answers from a queue (OK when it is empty).
+#include "platform/Operator.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class CRecordingOperator : public COperator {
+public:
+    int MessageBox(const QString& text, const QString&, UINT nType) override {
+        messages << text;
+        types.push_back(nType);
+        if (answers.empty())
+            return IDOK;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    int RunDialog(CDialog&) override { return IDCANCEL; }
+    bool ChooseFile(const FileDialogRequest& request, QString& path) override {
+        lastFileRequest = request;
+        ++fileRequests;
+        if (saveAsPath.isEmpty())
+            return false;
+        path = saveAsPath;
+        return true;
+    }
+    bool ChooseColour(QColor&) override { return false; }
+    bool ChooseFont(QFont&) override { return false; }
+    bool ChooseFromList(const QString&, const QStringList&, int&) override { return false; }
+    void ShowHelp(UINT) override {}
+    bool StartProgram(const QString& program, const QStringList& arguments) override {
+        startedProgram = program;
+        startedArguments = arguments;
+        return QProcess::startDetached(program, arguments);
+    }
+    bool ChoosePrinter(QPrinter& printer, bool) override {
+        if (pdfPath.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override {
+        ChoosePrinter(printer, false);
+        paint(&printer);
+    }
+
+    QStringList messages;
+    std::vector<UINT> types;
+    std::deque<int> answers;
+    QString saveAsPath;
+    FileDialogRequest lastFileRequest;
+    int fileRequests = 0;
+    QString startedProgram;
+    QStringList startedArguments;
+    QString pdfPath;
+};
