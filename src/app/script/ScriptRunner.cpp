@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -49,7 +50,7 @@ private:
     std::optional<QString> Execute(const QJsonObject& step);
     CVelmarkView* ActiveView() const;
     void RunCommand(UINT nID);
-    void PressKeys(const QString& keys);
+    std::optional<QString> PressKeys(const QString& keys);
     QString Resolve(const QString& path) const {
         return QDir::isAbsolutePath(path) ? path : m_dir.absoluteFilePath(path);
     }
@@ -83,8 +84,24 @@ void CScriptRun::RunCommand(UINT nID) {
         m_transcript.Write("disabled", {{"command", static_cast<int>(nID)}});
 }
 
-void CScriptRun::PressKeys(const QString& keys) {
+// The text a key press carries, as a keyboard would give it: a printable character unless a modifier
+// other than Shift is held; Shift gives capitals.
+QString KeyText(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return {};
+    if ((key < 0x20 || key > 0x7e) && (key < 0xa0 || key > 0xff))
+        return {};
+    const QChar c(key);
+    return QString(modifiers & Qt::ShiftModifier ? c.toUpper() : c.toLower());
+}
+
+std::optional<QString> CScriptRun::PressKeys(const QString& keys) {
     const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
+    for (int i = 0; i < sequence.count(); ++i)
+        if (sequence[i].key() == Qt::Key_unknown)
+            return QString("\"%1\" is no key sequence").arg(keys);
+    if (sequence.isEmpty())
+        return QString("\"%1\" is no key sequence").arg(keys);
     QWidget* pTarget = QApplication::focusWidget();
     if (!pTarget)
         pTarget = ActiveView();
@@ -94,8 +111,7 @@ void CScriptRun::PressKeys(const QString& keys) {
         const QKeyCombination combination = sequence[i];
         const int key = combination.key();
         const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-        const QString text =
-            modifiers & ~Qt::ShiftModifier ? QString() : QKeySequence(key).toString().toLower();
+        const QString text = KeyText(key, modifiers);
         if (qt_sendShortcutOverrideEvent(pTarget, 0, key, modifiers, text, false, 1))
             continue;
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -103,9 +119,46 @@ void CScriptRun::PressKeys(const QString& keys) {
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         QApplication::sendEvent(pTarget, &release);
     }
+    return std::nullopt;
+}
+
+// The fault of a step whose key or value is not of the script's form, if there is one.
+std::optional<QString> CheckStep(const QJsonObject& step) {
+    if (step.contains("dialogs") && !step.value("dialogs").isArray())
+        return QString("\"dialogs\" must be a list");
+    QStringList keys = step.keys();
+    keys.removeAll("dialogs");
+    if (keys.size() != 1)
+        return keys.isEmpty() ? QString("the step has no key")
+                              : QString("the step has more than one key (%1)").arg(keys.join(", "));
+    const QString& key = keys.front();
+    const QJsonValue value = step.value(key);
+    const auto isNumbers = [](const QJsonValue& v, qsizetype n) {
+        const QJsonArray a = v.toArray();
+        return v.isArray() && (n < 0 || a.size() == n) &&
+               std::all_of(a.begin(), a.end(), [](const QJsonValue& e) { return e.isDouble(); });
+    };
+    bool bOk = true;
+    if (key == "new" || key == "open" || key == "type" || key == "key")
+        bOk = value.isString();
+    else if (key == "select")
+        bOk = isNumbers(value, 2);
+    else if (key == "command" || key == "activate")
+        bOk = value.isDouble();
+    else if (key == "query")
+        bOk = isNumbers(value, -1);
+    else if (key == "save")
+        bOk = value.isString() || value == QJsonValue(true);
+    else if (key == "place")
+        bOk = value.isObject() && isNumbers(value.toObject().value("rect"), 4);
+    if (!bOk)
+        return QString("the value of \"%1\" is not of the right kind").arg(key);
+    return std::nullopt;
 }
 
 std::optional<QString> CScriptRun::Execute(const QJsonObject& step) {
+    if (const std::optional<QString> fault = CheckStep(step))
+        return fault;
     const QJsonArray dialogs = step.value("dialogs").toArray();
     auto needView = [this]() -> CVelmarkView* { return ActiveView(); };
 
@@ -135,7 +188,8 @@ std::optional<QString> CScriptRun::Execute(const QJsonObject& step) {
         RunCommand(static_cast<UINT>(step.value("command").toInt()));
     } else if (step.contains("key")) {
         m_op.BeginStep(dialogs);
-        PressKeys(step.value("key").toString());
+        if (const std::optional<QString> fault = PressKeys(step.value("key").toString()))
+            return fault;
     } else if (step.contains("query")) {
         m_transcript.Write("commands", CommandStates(*m_pFrame, step.value("query").toArray()));
     } else if (step.contains("menus")) {
@@ -187,7 +241,9 @@ std::optional<QString> CScriptRun::Execute(const QJsonObject& step) {
         QCoreApplication::processEvents();
         m_bQuit = !m_pFrame->isVisible();
     } else {
-        return QString("unknown step \"%1\"").arg(step.keys().value(0));
+        QStringList keys = step.keys();
+        keys.removeAll("dialogs");
+        return QString("unknown step \"%1\"").arg(keys.value(0));
     }
     QCoreApplication::processEvents();
     if (!m_op.Error().isEmpty())
@@ -206,6 +262,7 @@ CScriptRun::Outcome CScriptRun::RunStep(int nStep, const QJsonObject& step) {
 }
 
 void CScriptRun::ReportError(int nStep, const QString& message) {
+    m_transcript.SetStep(nStep);
     m_transcript.Write("error", {{"message", message}});
     std::fprintf(stderr, "velmark: script step %d: %s\n", nStep, qPrintable(message));
 }
@@ -238,9 +295,9 @@ int Fail(const QString& message) {
 
 bool ParseScriptOptions(int argc, char** argv, ScriptOptions& options) {
     bool bScript = false;
-    for (int i = 1; i + 1 < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        const QString value = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
         if (arg == "--script")
             options.script = value, bScript = true;
         else if (arg == "--profile")
@@ -255,14 +312,28 @@ bool ParseScriptOptions(int argc, char** argv, ScriptOptions& options) {
 }
 
 int RunScript(const ScriptOptions& options) {
+    if (options.script.isEmpty())
+        return Fail("--script needs the script file");
+    CTranscript transcript;
+    if (!transcript.Open(options.transcript))
+        return Fail(QString("cannot write the transcript %1").arg(options.transcript));
+    // A script that cannot be read is a script error too, with its line in the transcript.
+    const auto failScript = [&transcript](const QString& message) {
+        transcript.Write("error", {{"message", message}});
+        return Fail(message);
+    };
     QFile file(options.script);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(QString("cannot read the script %1: %2").arg(options.script, file.errorString()));
+        return failScript(QString("cannot read the script %1: %2").arg(options.script, file.errorString()));
     QJsonParseError parseError{};
     const QJsonDocument script = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !script.isObject())
-        return Fail(
+        return failScript(
             QString("the script %1 is not a JSON object: %2").arg(options.script, parseError.errorString()));
+    if (script.object().contains("profile") && !script.object().value("profile").isObject())
+        return failScript(QString("the \"profile\" of the script %1 is not an object").arg(options.script));
+    if (!script.object().value("steps").isArray())
+        return failScript(QString("the script %1 has no \"steps\" list").arg(options.script));
 
     QTemporaryDir scratch;
     if (options.profile.isEmpty()) {
@@ -271,10 +342,6 @@ int RunScript(const ScriptOptions& options) {
     } else {
         profile::setPath(options.profile);
     }
-
-    CTranscript transcript;
-    if (!transcript.Open(options.transcript))
-        return Fail(QString("cannot write the transcript %1").arg(options.transcript));
 
     CScriptRun run(transcript, QFileInfo(options.script).absoluteDir());
     if (!run.Start()) {

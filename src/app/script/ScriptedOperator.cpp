@@ -4,6 +4,7 @@
 #include "dialogs/ExpandDialog.h"
 #include "platform/Dialog.h"
 
+#include <QPrinter>
 #include <QProcess>
 
 #include <algorithm>
@@ -255,4 +256,20 @@ bool CScriptedOperator::StartProgram(const QString& program, const QStringList& 
         "launch",
         {{"program", program}, {"arguments", QJsonArray::fromStringList(arguments)}, {"started", bStarted}});
     return bStarted;
+}
+
+bool CScriptedOperator::ChoosePrinter(QPrinter& printer, bool bSetupOnly) {
+    QJsonObject entry;
+    const bool bChosen = TakeEntry(QJsonValue("printer"), entry) && !entry.value("cancel").toBool() &&
+                         entry.value("choose").isString();
+    if (bChosen) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Resolve(entry.value("choose").toString()));
+    }
+    m_transcript.Write("printer", {{"setup", bSetupOnly}, {"result", bChosen ? "ok" : "cancel"}});
+    return bChosen;
+}
+
+void CScriptedOperator::ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) {
+    m_transcript.Write("preview");
 }

@@ -28,6 +28,10 @@ public:
     bool ChooseFromList(const QString& title, const QStringList& items, int& index) override;
     void ShowHelp(UINT nContext) override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
+    // The Print and Print Setup dialogs take a "printer" entry: "choose" prints into that PDF file,
+    // "cancel" (or no entry) cancels. The preview window is only written to the transcript.
+    bool ChoosePrinter(QPrinter& printer, bool bSetupOnly) override;
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
 
 private:
     // The next entry when it answers a moment of this kind ("message", "file", ... or a dialog number);
