@@ -16,19 +16,6 @@
 #include <QPrinter>
 #include <QProcess>
 
-bool COperator::ChoosePrinter(QPrinter& printer, bool bSetupOnly) {
-    if (bSetupOnly)
-        return QPageSetupDialog(&printer, QApplication::activeWindow()).exec() == QDialog::Accepted;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
-}
-
-void COperator::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
-    QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
-    preview.exec();
-}
-
 namespace {
 
 class CInteractiveOperator : public COperator {
@@ -119,6 +106,19 @@ public:
     }
 
     void ShowHelp(UINT nContext) override { OpenHelpViewer(nContext); }
+
+    bool ChoosePrinter(QPrinter& printer, bool bSetupOnly) override {
+        if (bSetupOnly)
+            return QPageSetupDialog(&printer, QApplication::activeWindow()).exec() == QDialog::Accepted;
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override {
+        QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
+        preview.exec();
+    }
 
     bool StartProgram(const QString& program, const QStringList& arguments) override {
         return QProcess::startDetached(program, arguments);

@@ -55,8 +55,8 @@ public:
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
     // The Print dialog (or with bSetupOnly the Print Setup dialog) on the printer's settings, and the
     // print preview window, which calls paint to draw the pages. False when cancelled.
-    virtual bool ChoosePrinter(QPrinter& printer, bool bSetupOnly);
-    virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint);
+    virtual bool ChoosePrinter(QPrinter& printer, bool bSetupOnly) = 0;
+    virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) = 0;
 };
 
 // The operator in charge; the interactive one unless another has been installed.

@@ -48,6 +48,8 @@ public:
     bool ChooseFromList(const QString&, const QStringList&, int&) override { return false; }
     void ShowHelp(UINT nContext) override { helpTopics.push_back(nContext); }
     bool StartProgram(const QString&, const QStringList&) override { return false; }
+    bool ChoosePrinter(QPrinter&, bool) override { return false; }
+    void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
 
     std::function<void(CDialog&)> script;
     std::vector<Message> messages;

@@ -40,6 +40,8 @@ public:
     }
     void ShowHelp(UINT nContext) override { helpContexts.push_back(nContext); }
     bool StartProgram(const QString&, const QStringList&) override { return false; }
+    bool ChoosePrinter(QPrinter&, bool) override { return false; }
+    void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
 
     QStringList messages;
     QStringList listItems;
