@@ -1,15 +1,11 @@
 #include "app/MainFrame.h"
 
 #include "platform/StatusBar.h"
+#include "resources/resource.h"
 
 #include <QToolBar>
 
 namespace {
-constexpr UINT ID_HELP_INDEX = 57666;
-constexpr UINT ID_HELP_USING = 57667;
-constexpr UINT ID_CONTEXT_HELP = 57668;
-constexpr UINT ID_HELP = 57669;
-constexpr UINT ID_DEFAULT_HELP = 57670;
 constexpr UINT IDR_MAINFRAME = 128;
 } // namespace
 

@@ -12,12 +12,11 @@
 #include "platform/Print.h"
 #include "platform/Profile.h"
 #include "platform/Resources.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 
 namespace {
-constexpr UINT ID_APP_ABOUT = 57664;
-constexpr UINT ID_FILE_PRINT_SETUP = 57606;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDR_HTMLTYPE = 129;
 constexpr UINT IDR_HTMTYPE = 130;
@@ -36,7 +35,7 @@ void SetDialogBkColor() {
 CVelmarkApp::CVelmarkApp() {
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     OnCommand(ID_FILE_PRINT_SETUP, [] { OnFilePrintSetup(); });
-    OnCommand(32916, [] { OnPreferences(); });
+    OnCommand(ID_PREFERENCES, [] { OnPreferences(); });
 }
 
 CVelmarkApp::~CVelmarkApp() {

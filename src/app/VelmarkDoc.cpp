@@ -5,16 +5,16 @@
 #include "platform/Operator.h"
 #include "platform/Profile.h"
 #include "platform/Resources.h"
+#include "resources/resource.h"
 
 namespace {
-constexpr UINT kBrowserTest = 32870;
 constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
 constexpr UINT IDS_NO_BROWSER = 61711;
 constexpr UINT IDS_CANNOT_EXECUTE_BROWSER = 61712;
 } // namespace
 
 CVelmarkDoc::CVelmarkDoc() {
-    OnCommand(kBrowserTest, [this] { OnBrowserTest(); });
+    OnCommand(ID_BROWSER_TEST, [this] { OnBrowserTest(); });
 }
 
 CVelmarkDoc::~CVelmarkDoc() = default;

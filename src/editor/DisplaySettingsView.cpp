@@ -4,13 +4,11 @@
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 #include "platform/Profile.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 
 namespace {
-constexpr UINT ID_VIEW_CHOOSE_FONT = 32944;
-constexpr UINT ID_VIEW_WORD_WRAP = 32946;
-constexpr UINT ID_VIEW_SET_TABSTOPS = 32958;
 
 const CString kFontSection = "Font";
 const CString kSettingsSection = "Settings";

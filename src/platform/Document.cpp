@@ -1,10 +1,10 @@
 #include "platform/Document.h"
 
-#include "platform/EditCommands.h"
 #include "platform/EditView.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
+#include "resources/resource.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "platform/EditView.h"
 
 #include "platform/Document.h"
-#include "platform/EditCommands.h"
 #include "platform/FileIO.h"
 #include "platform/FindReplaceDialog.h"
 #include "platform/Print.h"
 #include "platform/TextEncoding.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 #include <QClipboard>

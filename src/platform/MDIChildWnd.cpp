@@ -4,14 +4,13 @@
 #include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/Resources.h"
+#include "resources/resource.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenu>
 
-namespace {
-constexpr UINT ID_FILE_CLOSE = 57602;
-}
+namespace {}
 
 CMDIChildWnd::CMDIChildWnd(CMultiDocTemplate& docTemplate, std::unique_ptr<CDocument> document,
                            CEditView* view)

@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/StatusBar.h"
 #include "platform/WinApp.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,11 +27,6 @@
 #include <QUrl>
 
 namespace {
-constexpr UINT ID_VIEW_TOOLBAR = 59392;
-constexpr UINT ID_VIEW_STATUS_BAR = 59393;
-constexpr UINT ID_WINDOW_ARRANGE = 57649;
-constexpr UINT ID_WINDOW_CASCADE = 57650;
-constexpr UINT ID_WINDOW_TILE_HORZ = 57651;
 constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
 constexpr int kMaxWindowList = 9;
 } // namespace

@@ -4,14 +4,11 @@
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/Operator.h"
+#include "resources/resource.h"
 
 #include <QFileInfo>
 
 namespace {
-constexpr UINT ID_FILE_NEW = 57600;
-constexpr UINT ID_FILE_OPEN = 57601;
-constexpr UINT ID_FILE_MRU_FILE1 = 57616;
-constexpr UINT ID_APP_EXIT = 57665;
 
 CWinApp* g_pApp = nullptr;
 

@@ -1,11 +1,11 @@
 // Browser Test: the browser gets the document's path as one argument of its own, no shell between.
 #include "DocumentFixture.h"
+#include "resources/resource.h"
 
 #include <QThread>
 #include <QtTest/QTest>
 
 namespace {
-constexpr UINT ID_BROWSER_TEST = 32870;
 
 // A browser that writes the arguments it was started with, NUL-separated, to args.out beside it.
 QString WriteRecordingBrowser(const QString& path) {

@@ -10,16 +10,13 @@
 #include "platform/Document.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Profile.h"
+#include "resources/resource.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QSettings>
 
 namespace {
-constexpr UINT ID_CHOOSE_FONT = 32944;
-constexpr UINT ID_WORD_WRAP = 32946;
-constexpr UINT ID_SET_TABSTOPS = 32958;
-constexpr UINT ID_FILE_NEW = 57600;
 constexpr UINT IDC_TABWIDTH = 1214;
 
 // Answers the font picker with a given font (none: cancelled) and File New with the first type.
@@ -184,7 +181,7 @@ TEST_F(DisplaySettingsTest, TabStopsDialogShowsCharactersAndWritesDialogUnits) {
         d.GetDlgItem(IDC_TABWIDTH)->SetWindowText("8");
         d.ClickButton(IDOK);
     };
-    view.OnCmdMsg(ID_SET_TABSTOPS);
+    view.OnCmdMsg(ID_VIEW_SET_TABSTOPS);
     EXPECT_TRUE(op.helpTopics.empty()) << "its Help button does nothing";
     EXPECT_EQ(op.messages.size(), 3u);
     EXPECT_EQ(GetProfileInt("Settings", "TabStops", 0), 32);
@@ -195,7 +192,7 @@ TEST_F(DisplaySettingsTest, TabStopsDialogShowsCharactersAndWritesDialogUnits) {
         d.GetDlgItem(IDC_TABWIDTH)->SetWindowText("2");
         d.ClickButton(IDCANCEL);
     };
-    view.OnCmdMsg(ID_SET_TABSTOPS);
+    view.OnCmdMsg(ID_VIEW_SET_TABSTOPS);
     EXPECT_EQ(GetProfileInt("Settings", "TabStops", 0), 32);
     EXPECT_EQ(view.tabWidth(), 8);
 }
@@ -213,9 +210,9 @@ TEST_F(DisplaySettingsTest, WordWrapKeepsTheViewAsItWasAndReachesNewWindows) {
     const QByteArray text = view.GetTextBytes();
     const QFont font = view.m_font;
 
-    view.OnCmdMsg(ID_WORD_WRAP);
+    view.OnCmdMsg(ID_VIEW_WORD_WRAP);
     EXPECT_TRUE(view.IsWordWrap());
-    CCmdUI cmdUI(ID_WORD_WRAP);
+    CCmdUI cmdUI(ID_VIEW_WORD_WRAP);
     view.OnUpdateCmdMsg(cmdUI);
     EXPECT_TRUE(cmdUI.m_bChecked);
     EXPECT_EQ(GetProfileInt("Settings", "WordWrap", -1), 1);
@@ -231,7 +228,7 @@ TEST_F(DisplaySettingsTest, WordWrapKeepsTheViewAsItWasAndReachesNewWindows) {
     // A new window wraps as the last toggle left it; windows open before keep their own state.
     CVelmarkView next;
     EXPECT_TRUE(next.IsWordWrap());
-    next.OnCmdMsg(ID_WORD_WRAP);
+    next.OnCmdMsg(ID_VIEW_WORD_WRAP);
     EXPECT_FALSE(next.IsWordWrap());
     EXPECT_TRUE(view.IsWordWrap());
     EXPECT_EQ(GetProfileInt("Settings", "WordWrap", -1), 0);
@@ -240,7 +237,7 @@ TEST_F(DisplaySettingsTest, WordWrapKeepsTheViewAsItWasAndReachesNewWindows) {
 
 TEST_F(DisplaySettingsTest, CancellingTheFontDialogWritesNothing) {
     CVelmarkView view;
-    view.OnCmdMsg(ID_CHOOSE_FONT);
+    view.OnCmdMsg(ID_VIEW_CHOOSE_FONT);
     EXPECT_EQ(op.offered, DefaultDisplayFont()) << "no font chosen yet: the program's default";
     EXPECT_EQ(view.m_font, DefaultDisplayFont());
     EXPECT_FALSE(QFile::exists(profile::path()));
@@ -254,7 +251,7 @@ TEST_F(DisplaySettingsTest, AChoiceInOneWindowShowsInAnotherWhenItIsActivated) {
     ASSERT_NE(first, second);
 
     op.chosen = Font("DejaVu Serif", 14, QFont::Bold, true);
-    ASSERT_TRUE(app->GetMainFrame()->Commands().RunCommand(ID_CHOOSE_FONT));
+    ASSERT_TRUE(app->GetMainFrame()->Commands().RunCommand(ID_VIEW_CHOOSE_FONT));
     EXPECT_EQ(second->m_font, *op.chosen);
     EXPECT_EQ(GetProfileString("Font", "FaceName"), "DejaVu Serif");
     EXPECT_EQ(GetProfileInt("Font", "Height", 0), -19) << "14 points at 96 dpi, rounded";
@@ -268,7 +265,7 @@ TEST_F(DisplaySettingsTest, AChoiceInOneWindowShowsInAnotherWhenItIsActivated) {
         d.GetDlgItem(IDC_TABWIDTH)->SetWindowText("3");
         d.ClickButton(IDOK);
     };
-    ASSERT_TRUE(app->GetMainFrame()->Commands().RunCommand(ID_SET_TABSTOPS));
+    ASSERT_TRUE(app->GetMainFrame()->Commands().RunCommand(ID_VIEW_SET_TABSTOPS));
 
     app->GetMainFrame()->ActivateChild(firstChild);
     ASSERT_EQ(app->GetMainFrame()->MDIGetActive(), firstChild);

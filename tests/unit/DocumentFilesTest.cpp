@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr UINT ID_FILE_SAVE = 57603;
 
 // Types text the way a keyboard with those characters would, one key event per character.
 void Type(QWidget* widget, const QString& text) {
@@ -28,7 +27,6 @@ void Type(QWidget* widget, const QString& text) {
         QApplication::sendEvent(widget, &press);
     }
 }
-constexpr UINT ID_FILE_SAVE_AS = 57604;
 } // namespace
 
 TEST_F(DocumentTest, OddFilesRoundTripUnchanged) {

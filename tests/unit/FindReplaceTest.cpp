@@ -3,22 +3,13 @@
 #include "ViewFixture.h"
 
 #include "platform/FindReplaceDialog.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
-
-namespace {
-constexpr UINT ID_EDIT_COPY = 57634;
-constexpr UINT ID_EDIT_CUT = 57635;
-constexpr UINT ID_EDIT_FIND = 57636;
-constexpr UINT ID_EDIT_PASTE = 57637;
-constexpr UINT ID_EDIT_REPEAT = 57640;
-constexpr UINT ID_EDIT_REPLACE = 57641;
-constexpr UINT ID_EDIT_SELECT_ALL = 57642;
-} // namespace
 
 class FindTest : public ViewTest {
 protected:

@@ -7,6 +7,7 @@
 #include "app/Preferences.h"
 #include "app/VelmarkApp.h"
 #include "platform/Profile.h"
+#include "resources/resource.h"
 
 #include <QFile>
 
@@ -16,7 +17,6 @@ constexpr UINT IDC_BROWSE = 1114;
 constexpr UINT IDC_RELATIVE_PATH = 1051;
 constexpr UINT IDC_URL_NUMBER = 1181;
 constexpr UINT IDC_UNIX_SLASHES = 1184;
-constexpr UINT ID_PREFERENCES = 32916;
 
 class PreferencesTest : public DialogTest {
 protected:

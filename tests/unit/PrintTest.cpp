@@ -2,13 +2,12 @@
 #include "DocumentFixture.h"
 
 #include "platform/Print.h"
+#include "resources/resource.h"
 
 #include <QProcess>
 #include <Qsci/qsciprinter.h>
 
 namespace {
-constexpr UINT ID_FILE_PRINT = 57607;
-constexpr UINT ID_FILE_PRINT_PREVIEW = 57608;
 
 QString PdfText(const QString& pdf) {
     QProcess pdftotext;

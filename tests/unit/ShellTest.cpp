@@ -8,6 +8,7 @@
 #include "platform/MDIChildWnd.h"
 #include "platform/MenuData.h"
 #include "platform/StatusBar.h"
+#include "resources/resource.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -20,7 +21,6 @@
 
 namespace {
 constexpr UINT ID_BOLD = 32774;
-constexpr UINT ID_FILE_NEW = 57600;
 
 CVelmarkView* ActiveView(CMainFrame& frame) {
     CMDIChildWnd* child = frame.MDIGetActive();

@@ -9,6 +9,7 @@
 #include "editor/VelmarkView.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Profile.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,13 +27,6 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
                                                const QString& text, bool autorep, ushort count);
 
 namespace {
-
-constexpr UINT ID_FILE_NEW = 57600;
-constexpr UINT ID_FILE_OPEN = 57601;
-constexpr UINT ID_FILE_CLOSE = 57602;
-constexpr UINT ID_FILE_SAVE = 57603;
-constexpr UINT ID_FILE_SAVE_AS = 57604;
-constexpr UINT ID_APP_EXIT = 57665;
 
 class CScriptRun {
 public:
