@@ -13,7 +13,61 @@ QString Unquoted(const QString& argument) {
 bool IsFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
+
+// The program's own options that take a value, and those that stand alone.
+const QStringList kValueOptions = {"--profile", "--script", "--transcript"};
+// The toolkit's options: it takes them out of the arguments itself.
+const QStringList kToolkitValueOptions = {
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
+    "-display",     "-geometry",           "-name",          "-title"};
+const QStringList kToolkitFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+
+const char kUsage[] = "Usage: velmark [OPTION]... [FILE]...\n"
+                      "Edit HTML files as text, with commands that wrap the selection in the tags of\n"
+                      "HTML 2.0, HTML 3.0 and their Netscape and Microsoft extensions.\n"
+                      "\n"
+                      "  --profile FILE      keep the settings in FILE instead of the user's profile\n"
+                      "  --script FILE       run the steps of FILE without a window (a batch run)\n"
+                      "  --transcript FILE   with --script: write what the run did to FILE\n"
+                      "  -h, --help          show this help and exit\n"
+                      "  --version           show the version and exit\n"
+                      "  --                  end of the options: every argument after it is a file\n"
+                      "\n"
+                      "Each FILE is opened in a window of its own. The toolkit's options (-platform,\n"
+                      "-style, ...) are accepted too.\n";
 } // namespace
+
+OptionCheck CheckOptions(const QStringList& arguments) {
+    using Action = OptionCheck::Action;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--")
+            break;
+        if (argument == "--help" || argument == "-h")
+            return {Action::Help, kUsage};
+        if (argument == "--version")
+            return {Action::Version, QString("velmark %1\n").arg(VELMARK_VERSION)};
+        if (kValueOptions.contains(argument) || kToolkitValueOptions.contains(argument)) {
+            if (i + 1 >= arguments.size())
+                return {Action::Error, QString("velmark: option %1 needs a value").arg(argument)};
+            ++i;
+            continue;
+        }
+        const QString name = argument.section('=', 0, 0);
+        if (argument.contains('=') && name == "--profile")
+            continue;
+        if (kToolkitFlags.contains(argument))
+            continue;
+        // A lone "-" and anything not starting with "-" is a file.
+        if (argument.startsWith('-') && argument.size() > 1)
+            return {Action::Error,
+                    QString("velmark: unknown option %1 (velmark --help lists the options; put -- before a "
+                            "file whose name starts with -)")
+                        .arg(argument)};
+    }
+    return {};
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine line;

@@ -12,3 +12,14 @@ struct CommandLine {
 
 // arguments without the program's name.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// What the options ask before any window exists: --help and --version answer and end the run, and an
+// option nobody knows is an error. Qt's own options (-platform, -style, ...) are let through for the
+// toolkit. Everything after "--" is a file.
+struct OptionCheck {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    QString text; // the help or version text, or the error line
+};
+// arguments without the program's name.
+OptionCheck CheckOptions(const QStringList& arguments);

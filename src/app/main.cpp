@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/VelmarkApp.h"
 #include "app/script/ScriptRunner.h"
 
@@ -6,6 +7,19 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // --help, --version and a mistyped option are answered before any window or display is needed.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const OptionCheck check = CheckOptions(arguments);
+    if (check.action == OptionCheck::Action::Error) {
+        std::fprintf(stderr, "%s\n", qPrintable(check.text));
+        return 2;
+    }
+    if (check.action != OptionCheck::Action::Run) {
+        std::fputs(qPrintable(check.text), stdout);
+        return 0;
+    }
     ScriptOptions script;
     const bool bScripted = ParseScriptOptions(argc, argv, script);
     // A scripted run opens no window.

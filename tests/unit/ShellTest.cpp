@@ -314,3 +314,31 @@ TEST_F(ShellTest, SaveAsPutsTheNewNameAtTheTopOfTheRecentFiles) {
     EXPECT_EQ(recent[0], QFileInfo(op.fileToOpen).absoluteFilePath());
     EXPECT_EQ(recent[1], QFileInfo(path).absoluteFilePath());
 }
+
+TEST(CommandLineOptions, HelpVersionAndUnknownOptionsAreAnsweredBeforeAnyWindow) {
+    using Action = OptionCheck::Action;
+    struct Row {
+        QStringList arguments;
+        Action action;
+        QString contains;
+    };
+    const Row rows[] = {
+        {{"--help"}, Action::Help, "--script FILE"},
+        {{"a.html", "-h"}, Action::Help, "Usage: velmark"},
+        {{"--version"}, Action::Version, QString("velmark ") + VELMARK_VERSION},
+        {{"--frobnicate"}, Action::Error, "--frobnicate"},
+        {{"-x", "a.html"}, Action::Error, "unknown option -x"},
+        {{"--profile"}, Action::Error, "needs a value"},
+        // The value of an option is not itself an option, and after "--" everything is a file.
+        {{"--profile", "--help"}, Action::Run, ""},
+        {{"--", "--help", "-x"}, Action::Run, ""},
+        {{"--profile=p.ini", "-platform", "offscreen", "-reverse", "-", "a.html"}, Action::Run, ""},
+    };
+    for (const Row& row : rows) {
+        const OptionCheck check = CheckOptions(row.arguments);
+        EXPECT_EQ(check.action, row.action) << row.arguments.join(' ').toStdString();
+        EXPECT_TRUE(check.text.contains(row.contains)) << check.text.toStdString();
+    }
+    // A file named like an option opens when it follows "--".
+    EXPECT_EQ(ParseCommandLine({"--", "--help"}).files, QStringList{"--help"});
+}

@@ -292,6 +292,8 @@ bool ParseScriptOptions(int argc, char** argv, ScriptOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const QString value = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        if (arg == "--")
+            break; // files from here on
         if (arg == "--script")
             options.script = value, bScript = true;
         else if (arg == "--profile")
