@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QShortcut>
 
 namespace {
 // The window of a dialog: Escape and the window's close button act as the Cancel button.
@@ -74,6 +75,9 @@ bool CDialog::CreateDialogWindow() {
     m_pWindow = std::make_unique<DialogWindow>(pParent, [this] { OnButtonClicked(IDCANCEL); });
     m_pWindow->setModal(true);
     m_rendered = RenderDialog(*m_pTemplate, *m_pWindow);
+    // F1 asks for the dialog's topic, as its Help button does.
+    auto* pHelpKey = new QShortcut(QKeySequence(Qt::Key_F1), m_pWindow.get());
+    QObject::connect(pHelpKey, &QShortcut::activated, m_pWindow.get(), [this] { OnHelp(); });
     CWnd::Attach(CWnd(m_pWindow.get(), m_nIDTemplate));
     for (const RenderedControl& control : m_rendered.controls) {
         const bool bSorted = control.pTemplate && control.pTemplate->bSorted;

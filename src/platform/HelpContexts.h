@@ -6,4 +6,5 @@
 constexpr UINT HID_BASE_COMMAND = 0x10000;
 constexpr UINT HID_BASE_RESOURCE = 0x20000;
 constexpr UINT HELP_CONTEXT_INDEX = 0;
-constexpr UINT HELP_CONTEXT_USING = 0x30000; // how to use the help viewer
+constexpr UINT HELP_CONTEXT_USING = 0x30000;    // how to use the help viewer
+constexpr UINT HELP_CONTEXT_COMMANDS = 0x30001; // every command, menu by menu

@@ -1,0 +1,25 @@
+#pragma once
+// The help pages. A few are written as whole HTML pages (help/index.html, help/using.html and
+// help/<context>.html); the page of every command and every dialog is put together from data: a
+// command's text (help/commands.json, or its inserted texts for a fixed tag) and a dialog's
+// description with one line per field (help/dialogs/<number>.json), laid out along its template.
+#include "platform/CString.h"
+
+#include <QString>
+
+#include <vector>
+
+struct HelpPage {
+    QString title;
+    QString html; // empty when the topic has no page
+};
+
+// The page of a help context (HELP_CONTEXT_INDEX, HELP_CONTEXT_USING, a command's or a dialog's).
+HelpPage LoadHelpPage(UINT nContext);
+// Every topic that has a page: the index, Using Help and the command list first, then every command of the
+// menus, then every dialog template. The help viewer searches these.
+std::vector<UINT> HelpTopics();
+// The help link of a context ("qrc:/help/0x2009c.html"); the viewer resolves it through LoadHelpPage.
+QString HelpLink(UINT nContext);
+// The context a help link names (HELP_CONTEXT_INDEX for anything else).
+UINT HelpContextOfLink(const QString& link);

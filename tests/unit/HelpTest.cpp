@@ -1,0 +1,153 @@
+// The help: every dialog and every menu command has a page that names what the user sees, F1 in a
+// dialog asks for the dialog's topic, and the viewer opens beside its owner and finds pages.
+#include "DialogTestSupport.h"
+
+#include "platform/HelpContexts.h"
+#include "platform/HelpPages.h"
+#include "platform/HelpViewer.h"
+#include "platform/MenuData.h"
+#include "platform/Resources.h"
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <functional>
+
+namespace {
+
+QString PlainText(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+QString UserName(const DialogControlTemplate& control) {
+    QString name = control.label.isEmpty() ? control.text : control.label;
+    name.replace("&&", "\x01").remove('&').replace("\x01", "&");
+    name = name.trimmed();
+    if (name.endsWith(':'))
+        name.chop(1);
+    return name;
+}
+
+// Visits every control; bInGroup tells whether it stands in a group described as a whole.
+void ForEachControl(const std::vector<DialogControlTemplate>& controls, bool bInGroup,
+                    const std::function<void(const DialogControlTemplate&, bool)>& visit) {
+    const QJsonObject groups = LoadJsonResource("help/groups.json").object();
+    for (const DialogControlTemplate& control : controls) {
+        visit(control, bInGroup);
+        const QString title = control.label.isEmpty() ? control.text : control.label;
+        ForEachControl(control.children, bInGroup || groups.contains(title), visit);
+    }
+}
+
+} // namespace
+
+TEST(Help, EveryDialogHasAPageNamingEachOfItsControls) {
+    int nDialogs = 0;
+    for (UINT nContext : HelpTopics()) {
+        if (nContext < HID_BASE_RESOURCE || nContext >= HELP_CONTEXT_USING)
+            continue;
+        ++nDialogs;
+        const UINT nDialog = nContext - HID_BASE_RESOURCE;
+        const HelpPage page = LoadHelpPage(nContext);
+        ASSERT_FALSE(page.html.isEmpty()) << "dialog " << nDialog << " has no help page";
+        const QString text = PlainText(page.html);
+        const auto pTemplate = LoadDialogTemplate(nDialog);
+        ASSERT_TRUE(pTemplate);
+        const QJsonObject fields = LoadJsonResource(QString("help/dialogs/%1.json").arg(nDialog))
+                                       .object()
+                                       .value("fields")
+                                       .toObject();
+        ForEachControl(pTemplate->controls, false, [&](const DialogControlTemplate& control, bool bInGroup) {
+            // Numbered controls and group boxes are what the user reads and sets; unnumbered texts are
+            // the dialog's own explanations.
+            if (control.kind == DialogControlTemplate::Kind::Marker ||
+                (control.nID == 0 && control.kind != DialogControlTemplate::Kind::Group))
+                return;
+            const QString name = UserName(control);
+            EXPECT_TRUE(text.contains(name)) << "the page of dialog " << nDialog << " does not name control "
+                                             << control.nID << " \"" << name.toStdString() << "\"";
+            // A field without a label of its own is described all the same.
+            if (control.nID && control.kind != DialogControlTemplate::Kind::Group && !bInGroup) {
+                EXPECT_TRUE(fields.contains(QString::number(control.nID)))
+                    << "dialog " << nDialog << " does not describe control " << control.nID;
+            }
+        });
+        const bool bTwoLayouts =
+            std::any_of(pTemplate->controls.begin(), pTemplate->controls.end(),
+                        [](const auto& c) { return c.kind == DialogControlTemplate::Kind::Marker; });
+        if (bTwoLayouts) {
+            EXPECT_TRUE(text.contains("HTML 3 layout")) << "dialog " << nDialog << " has two layouts";
+        }
+    }
+    EXPECT_GT(nDialogs, 0);
+}
+
+TEST(Help, EveryMenuCommandHasAPage) {
+    for (UINT nContext : HelpTopics()) {
+        if (nContext < HID_BASE_COMMAND || nContext >= HID_BASE_RESOURCE)
+            continue;
+        const HelpPage page = LoadHelpPage(nContext);
+        EXPECT_FALSE(page.html.isEmpty()) << "command " << nContext - HID_BASE_COMMAND << " has no page";
+        EXPECT_FALSE(page.title.isEmpty());
+    }
+    // A fixed tag's page says what goes in; a dialog command's page leads to its dialog.
+    EXPECT_TRUE(PlainText(LoadHelpPage(HID_BASE_COMMAND + 32774).html).contains("<B>"));
+    EXPECT_TRUE(LoadHelpPage(HID_BASE_COMMAND + 32910).html.contains(HelpLink(HID_BASE_RESOURCE + 156)));
+    EXPECT_TRUE(PlainText(LoadHelpPage(HID_BASE_COMMAND + 32910).html).contains("Ctrl+J"));
+}
+
+class HelpDialogTest : public DialogTest {};
+
+TEST_F(HelpDialogTest, F1InADialogAsksForItsTopic) {
+    op.script = [](CDialog& dialog) {
+        QWidget* window = dialog.GetWidget();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F1);
+        dialog.EndDialog(IDCANCEL);
+    };
+    CDialog dialog(183);
+    dialog.DoModal();
+    EXPECT_EQ(op.helpTopics, std::vector<UINT>{HID_BASE_RESOURCE + 183});
+}
+
+TEST(Help, ViewerOpensBesideItsOwnerGoesBackAndFindsPages) {
+    QWidget owner;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.setGeometry(area.left() + 10, area.top() + 40, 150, 300);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    OpenHelpViewer(HID_BASE_RESOURCE + 156);
+    QWidget* viewer = HelpViewerWindow();
+    ASSERT_TRUE(viewer);
+    EXPECT_GE(viewer->frameGeometry().left(), owner.frameGeometry().right()) << "to the right of its owner";
+    EXPECT_TRUE(area.contains(viewer->frameGeometry())) << "whole on the screen";
+    auto* browser = viewer->findChild<QTextBrowser*>();
+    ASSERT_TRUE(browser);
+    EXPECT_TRUE(browser->toPlainText().contains("URL to link to"));
+    OpenHelpViewer(HELP_CONTEXT_INDEX);
+    EXPECT_TRUE(browser->isBackwardAvailable());
+    browser->backward();
+    EXPECT_TRUE(browser->toPlainText().contains("URL to link to"));
+
+    auto* search = viewer->findChild<QLineEdit*>("HelpSearch");
+    auto* results = viewer->findChild<QListWidget*>("HelpResults");
+    ASSERT_TRUE(search && results);
+    search->setText("anchor name");
+    ASSERT_GT(results->count(), 0);
+    EXPECT_EQ(results->item(0)->text(), "Hypertext Anchor");
+    search->setText("zzqx");
+    ASSERT_EQ(results->count(), 1);
+    EXPECT_EQ(results->item(0)->text(), "Nothing found");
+    viewer->close();
+}
