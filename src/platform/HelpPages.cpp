@@ -53,21 +53,6 @@ const std::vector<std::pair<UINT, QString>>& MenuCommands() {
     return commands;
 }
 
-QString MenuPathOf(UINT nCommand) {
-    for (const auto& [nID, path] : MenuCommands())
-        if (nID == nCommand)
-            return path;
-    return {};
-}
-
-QString KeysOf(UINT nCommand) {
-    QStringList keys;
-    for (const AcceleratorData& accelerator : LoadAcceleratorTable(128))
-        if (accelerator.nCommand == nCommand)
-            keys.append(accelerator.key);
-    return keys.join(", ");
-}
-
 QString FixedTagText(UINT nCommand) {
     for (const QJsonValue& row : LoadJsonResource("fixedtags.json").array()) {
         const QJsonObject tag = row.toObject();
@@ -143,7 +128,7 @@ HelpPage DialogPage(UINT nDialog) {
 }
 
 HelpPage CommandPage(UINT nCommand) {
-    const QString path = MenuPathOf(nCommand);
+    const QString path = CommandMenuPath(nCommand);
     const QJsonObject entry =
         LoadJsonResource("help/commands.json").object().value(QString::number(nCommand)).toObject();
     QString body = entry.value("text").toString();
@@ -156,7 +141,7 @@ HelpPage CommandPage(UINT nCommand) {
     if (page.title.endsWith("..."))
         page.title.chop(3);
     page.html = "<h1>" + Escaped(page.title) + "</h1><p><i>" + Escaped(path) + "</i>";
-    if (const QString keys = KeysOf(nCommand); !keys.isEmpty())
+    if (const QString keys = CommandKeys(nCommand); !keys.isEmpty())
         page.html += "<br>Keys: " + Escaped(keys);
     page.html += "</p>";
     if (const QString prompt = CommandPrompt(nCommand); !prompt.isEmpty())
@@ -207,6 +192,35 @@ QString ResourceOf(UINT nContext) {
 }
 
 } // namespace
+
+QString CommandMenuPath(UINT nCommand) {
+    for (const auto& [nID, path] : MenuCommands())
+        if (nID == nCommand)
+            return path;
+    return {};
+}
+
+QString CommandKeys(UINT nCommand) {
+    QStringList keys;
+    for (const AcceleratorData& accelerator : LoadAcceleratorTable(128))
+        if (accelerator.nCommand == nCommand)
+            keys.append(accelerator.key);
+    return keys.join(", ");
+}
+
+QString ShortcutTable() {
+    QString table = "| Keys | Command |\n|---|---|\n";
+    for (const auto& [nID, path] : MenuCommands())
+        if (const QString keys = CommandKeys(nID); !keys.isEmpty())
+            table += "| " + keys + " | " + QString(path).replace("...", "").replace('|', "\\|") + " |\n";
+    // Keys of commands that no menu shows (help, the next window) by their prompts.
+    std::set<UINT> listed;
+    for (const AcceleratorData& accelerator : LoadAcceleratorTable(128))
+        if (CommandMenuPath(accelerator.nCommand).isEmpty() && listed.insert(accelerator.nCommand).second)
+            table += "| " + CommandKeys(accelerator.nCommand) + " | " + CommandPrompt(accelerator.nCommand) +
+                     " |\n";
+    return table;
+}
 
 HelpPage LoadHelpPage(UINT nContext) {
     HelpPage page = WrittenPage(ResourceOf(nContext));

@@ -19,6 +19,13 @@ HelpPage LoadHelpPage(UINT nContext);
 // Every topic that has a page: the index, Using Help and the command list first, then every command of the
 // menus, then every dialog template. The help viewer searches these.
 std::vector<UINT> HelpTopics();
+// A command's place in the menus ("Lists > Unordered List..."; empty when no menu has it) and the keys of
+// the accelerator table that run it ("Ctrl+J").
+QString CommandMenuPath(UINT nCommand);
+QString CommandKeys(UINT nCommand);
+// Every key of the accelerator table with its command, as a Markdown table in menu order: the README's
+// list of keyboard shortcuts.
+QString ShortcutTable();
 // The help link of a context ("qrc:/help/0x2009c.html"); the viewer resolves it through LoadHelpPage.
 QString HelpLink(UINT nContext);
 // The context a help link names (HELP_CONTEXT_INDEX for anything else).

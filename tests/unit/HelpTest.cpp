@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,4 +151,17 @@ TEST(Help, ViewerOpensBesideItsOwnerGoesBackAndFindsPages) {
     ASSERT_EQ(results->count(), 1);
     EXPECT_EQ(results->item(0)->text(), "Nothing found");
     viewer->close();
+}
+
+// The README lists the keyboard shortcuts between two markers; the list must be the accelerator table's.
+TEST(Help, ReadmeListsTheShortcutsOfTheAcceleratorTable) {
+    QFile readme(QString(VELMARK_TEST_DIR) + "/../README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString begin = "<!-- shortcuts: begin -->\n", end = "<!-- shortcuts: end -->";
+    const qsizetype from = text.indexOf(begin), to = text.indexOf(end);
+    ASSERT_TRUE(from >= 0 && to > from) << "README.md lacks the shortcut markers";
+    EXPECT_EQ(text.mid(from + begin.size(), to - from - begin.size()), ShortcutTable())
+        << "Put this between the markers of README.md:\n"
+        << ShortcutTable().toStdString();
 }
