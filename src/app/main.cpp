@@ -3,6 +3,7 @@
 #include "app/script/ScriptRunner.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", qPrintable(message));
         });
     QApplication qapp(argc, argv);
+    // Every window, message boxes and dialogs included, carries the program's icon; the desktop entry
+    // that starts the program is named so that the desktop can match its windows to it.
+    QApplication::setWindowIcon(QIcon(":/icons/app128.svg"));
+    QGuiApplication::setDesktopFileName("velmark");
     if (bScripted)
         return RunScript(script);
     CVelmarkApp app;

@@ -22,7 +22,8 @@ class CInteractiveOperator : public COperator {
 public:
     int MessageBox(const QString& text, const QString& caption, UINT nType) override {
         QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(caption);
+        box.setWindowIcon(QApplication::windowIcon());
+        box.setWindowTitle(caption.isEmpty() ? QString::fromStdString(LoadString(57344)) : caption);
         box.setText(text);
         switch (nType & 0xF0) {
         case MB_ICONERROR:
