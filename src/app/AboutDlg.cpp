@@ -1,12 +1,11 @@
 #include "app/AboutDlg.h"
 
+#include "resources/ids/Shell.h"
+
 #include <QIcon>
 #include <QLabel>
 
-namespace {
-constexpr UINT IDC_ICON = 2100;
-constexpr UINT IDC_VERSION = 2101;
-} // namespace
+using namespace IDD_ABOUTBOX;
 
 BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -5,10 +5,6 @@
 
 #include <QToolBar>
 
-namespace {
-constexpr UINT IDR_MAINFRAME = 128;
-} // namespace
-
 CMainFrame::CMainFrame() {
     OnCommand(ID_HELP_INDEX, [this] { OnHelpIndex(); });
     OnCommand(ID_DEFAULT_HELP, [this] { OnHelpIndex(); });

@@ -5,16 +5,11 @@
 #include "platform/DataExchange.h"
 #include "platform/Profile.h"
 
-namespace {
-constexpr UINT IDD_PREFERENCES = 185;
-constexpr UINT IDC_BROWSER = 1113;
-constexpr UINT IDC_BROWSE_BROWSER = 1114;
-constexpr UINT IDC_RELATIVE_PATH = 1051;
-constexpr UINT IDC_URL_NUMBER = 1181;
-constexpr UINT IDC_UNIX_SLASHES = 1184;
-} // namespace
+#include "resources/ids/Shell.h"
 
-CPreferencesDlg::CPreferencesDlg(CWnd* pParentWnd) : CDialog(IDD_PREFERENCES, pParentWnd) {
+using namespace IDD_PREFERENCES;
+
+CPreferencesDlg::CPreferencesDlg(CWnd* pParentWnd) : CDialog(IDD_PREFERENCES::ID, pParentWnd) {
     OnCommand(IDC_BROWSE_BROWSER, [this] { Browse(this, BrowseKind::Program, IDC_BROWSER); });
 }
 

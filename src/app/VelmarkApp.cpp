@@ -17,9 +17,6 @@
 #include <QApplication>
 
 namespace {
-constexpr UINT IDR_MAINFRAME = 128;
-constexpr UINT IDR_HTMLTYPE = 129;
-constexpr UINT IDR_HTMTYPE = 130;
 constexpr UINT IDP_PROFILE_DAMAGED = 61440;
 constexpr int kMaxRecentFiles = 8;
 

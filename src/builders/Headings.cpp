@@ -1,12 +1,14 @@
 #include "builders/Headings.h"
 
 #include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
 #include "builders/HeadingsDlg.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
 #include <string>
 
+namespace {
 void OnHeading(CVelmarkView& view, int nLevel) {
     CHeadingDlg dlg;
     if (dlg.DoModal() != IDOK)
@@ -69,12 +71,20 @@ void OnAddress(CVelmarkView& view) {
     InsertBuiltTags(view, strOpen + ">", "</ADDRESS>");
 }
 
+// The six commands differ only in the digit.
+template <int nLevel> void OnHeadingLevel(CVelmarkView& view) {
+    OnHeading(view, nLevel);
+}
+
+const CommandRow kCommands[] = {
+    {ID_HEADING1, OnHeadingLevel<1>},     {ID_HEADING1 + 1, OnHeadingLevel<2>},
+    {ID_HEADING1 + 2, OnHeadingLevel<3>}, {ID_HEADING1 + 3, OnHeadingLevel<4>},
+    {ID_HEADING1 + 4, OnHeadingLevel<5>}, {ID_HEADING6, OnHeadingLevel<6>},
+    {ID_PARAGRAPH, OnParagraph},          {ID_PREFORMATTED, OnPreformatted},
+    {ID_BLOCKQUOTE, OnBlockQuote},        {ID_ADDRESS, OnAddress},
+};
+} // namespace
+
 void AttachHeadingCommands(CVelmarkView& view) {
-    // Levels 1 to 6 are the commands 32809 to 32814.
-    for (int nLevel = 1; nLevel <= 6; ++nLevel)
-        view.OnCommand(32808 + nLevel, [&view, nLevel] { OnHeading(view, nLevel); });
-    view.OnCommand(32799, [&view] { OnParagraph(view); });
-    view.OnCommand(32802, [&view] { OnPreformatted(view); });
-    view.OnCommand(32804, [&view] { OnBlockQuote(view); });
-    view.OnCommand(32805, [&view] { OnAddress(view); });
+    AttachCommandTable(view, kCommands);
 }

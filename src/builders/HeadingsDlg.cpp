@@ -3,41 +3,47 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
+BOOL CHeadingDlg::OnInitDialog() {
+    CExpandDialog::OnInitDialog();
+    m_src.OnInitDialog(*this);
+    return TRUE;
+}
+
 void CHeadingDlg::DoDataExchange(CDataExchange* pDX) {
-    CImageUrlExpandDialog::DoDataExchange(pDX);
-    BindImageUrl(pDX);
-    DDX_CBString(pDX, 1029, m_strAlign);
-    DDX_CBString(pDX, 1004, m_strDingbat);
-    DDX_Check(pDX, 1030, m_bNoWrap);
+    using namespace IDD_HEADING;
+    CExpandDialog::DoDataExchange(pDX);
+    DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
+    DDX_CBString(pDX, IDC_DINGBAT, m_strDingbat);
+    DDX_Check(pDX, IDC_NOWRAP, m_bNoWrap);
     // The URL's length is checked before the clear amount.
-    ExchangeImageUrl(pDX);
+    m_src.Exchange(pDX, m_strSrc);
     DDX_ClearType(pDX, *this);
-    DDX_OptionalNumeral(pDX, 1088, m_strSeqNum);
-    DDX_OptionalNumeral(pDX, 1011, m_strSkip);
+    DDX_OptionalNumeral(pDX, IDC_SEQNUM, m_strSeqNum);
+    DDX_OptionalNumeral(pDX, IDC_SKIP, m_strSkip);
 }
 
 void CParagraphDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, 1029, m_strAlign);
-    DDX_Check(pDX, 1030, m_bNoWrap);
+    DDX_CBString(pDX, IDD_PARAGRAPH::IDC_ALIGN, m_strAlign);
+    DDX_Check(pDX, IDD_PARAGRAPH::IDC_NOWRAP, m_bNoWrap);
     DDX_ClearType(pDX, *this);
 }
 
 void CPreformattedDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
     DDX_ClearType(pDX, *this);
-    DDX_OptionalNumeral(pDX, 1011, m_strWidth);
+    DDX_OptionalNumeral(pDX, IDD_PREFORMATTED::IDC_WIDTH, m_strWidth);
 }
 
 void CAddressDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, 1030, m_bNoWrap);
+    DDX_Check(pDX, IDD_ADDRESS::IDC_NOWRAP, m_bNoWrap);
     DDX_ClearType(pDX, *this);
 }
 
 void CBlockquoteDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1089, m_strCredit);
-    DDX_Check(pDX, 1030, m_bNoWrap);
+    DDX_Text(pDX, IDD_BLOCKQUOTE::IDC_CREDIT, m_strCredit);
+    DDX_Check(pDX, IDD_BLOCKQUOTE::IDC_NOWRAP, m_bNoWrap);
     DDX_ClearType(pDX, *this);
 }

@@ -2,14 +2,19 @@
 // The dialogs of the headings and the paragraph-like blocks. Every HTML 3 layout holds the
 // "Clear Type:" group.
 #include "builders/ClearType.h"
-#include "builders/ImageUrlDialog.h"
+#include "dialogs/ExpandDialog.h"
+#include "dialogs/UrlField.h"
+#include "resources/ids/Headings.h"
 
 // One dialog for all six heading levels.
-class CHeadingDlg : public CImageUrlExpandDialog, public CClearTypeFields {
+class CHeadingDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CHeadingDlg() : CImageUrlExpandDialog(139) {}
+    CHeadingDlg() : CExpandDialog(IDD_HEADING::ID) {}
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
+    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CString m_strSrc;
     CString m_strAlign;
     CString m_strDingbat;
     BOOL m_bNoWrap = FALSE;
@@ -19,7 +24,7 @@ public:
 
 class CParagraphDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CParagraphDlg() : CExpandDialog(140, 1015, 4) {}
+    CParagraphDlg() : CExpandDialog(IDD_PARAGRAPH::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strAlign;
@@ -28,7 +33,7 @@ public:
 
 class CPreformattedDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CPreformattedDlg() : CExpandDialog(141, 1015, 4) {}
+    CPreformattedDlg() : CExpandDialog(IDD_PREFORMATTED::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strWidth;
@@ -36,7 +41,7 @@ public:
 
 class CAddressDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CAddressDlg() : CExpandDialog(142, 1015, 4) {}
+    CAddressDlg() : CExpandDialog(IDD_ADDRESS::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     BOOL m_bNoWrap = FALSE;
@@ -44,7 +49,7 @@ public:
 
 class CBlockquoteDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CBlockquoteDlg() : CExpandDialog(146, 1015, 4) {}
+    CBlockquoteDlg() : CExpandDialog(IDD_BLOCKQUOTE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strCredit;

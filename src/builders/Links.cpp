@@ -1,6 +1,7 @@
 #include "builders/Links.h"
 
 #include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
 #include "builders/LinksDlg.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
@@ -8,12 +9,11 @@
 namespace {
 // The attributes every link shares, in their fixed order: HREF (the converted target, never empty:
 // the dialog requires it), NAME, TITLE, then REL and REV written bare.
-template <class Dlg> CString LinkAttributes(CVelmarkView& view, const Dlg& dlg) {
+CString LinkAttributes(CVelmarkView& view, const CLinkFields& dlg) {
     return LinkAttribute(view, "HREF", dlg.m_strHref) + QuotedAttribute("NAME", dlg.m_strName) +
            QuotedAttribute("TITLE", dlg.m_strTitle) + BareAttribute("REL", dlg.m_strRel) +
            BareAttribute("REV", dlg.m_strRev);
 }
-} // namespace
 
 void OnHypertextLink(CVelmarkView& view) {
     CHypertextLinkDlg dlg;
@@ -49,9 +49,14 @@ void OnAnchor(CVelmarkView& view) {
     InsertBuiltTags(view, "<A NAME=\"" + dlg.m_strName + "\">", "</A>");
 }
 
+const CommandRow kCommands[] = {
+    {ID_HYPERTEXT_LINK, OnHypertextLink},
+    {ID_LINK, OnLink},
+    {ID_HYPERTEXT_LINK_NETSCAPE, OnHypertextLinkNetscape},
+    {ID_ANCHOR, OnAnchor},
+};
+} // namespace
+
 void AttachLinkCommands(CVelmarkView& view) {
-    view.OnCommand(32910, [&view] { OnHypertextLink(view); });
-    view.OnCommand(32912, [&view] { OnLink(view); });
-    view.OnCommand(32936, [&view] { OnHypertextLinkNetscape(view); });
-    view.OnCommand(32911, [&view] { OnAnchor(view); });
+    AttachCommandTable(view, kCommands);
 }

@@ -3,10 +3,4 @@
 // link with a target frame, and the named anchor.
 class CVelmarkView;
 
-void OnHypertextLink(CVelmarkView& view);
-void OnLink(CVelmarkView& view);
-void OnHypertextLinkNetscape(CVelmarkView& view);
-void OnAnchor(CVelmarkView& view);
-
-// Registers the commands above on the view.
 void AttachLinkCommands(CVelmarkView& view);

@@ -1,61 +1,43 @@
 #include "builders/LinksDlg.h"
 
-#include "dialogs/Browse.h"
-#include "dialogs/UrlHistory.h"
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-namespace {
-// The link target: required, and at most 1024 characters.
-void ExchangeHref(CDataExchange* pDX, CString& strHref) {
-    DDX_RequiredText(pDX, 1036, strHref);
-    DDV_MaxTextLength(pDX, strHref, 1024);
-}
-} // namespace
-
-CHypertextLinkDlg::CHypertextLinkDlg() : CExpandDialog(156, 1015, 4) {
-    OnCommand(1003, [this] { Browse(this, BrowseKind::HtmlFile, 1036); });
-}
-
 BOOL CHypertextLinkDlg::OnInitDialog() {
     CExpandDialog::OnInitDialog();
-    FillUrlHistory({&m_cbUrl});
+    m_url.OnInitDialog(*this);
     return TRUE;
 }
 
 void CHypertextLinkDlg::DoDataExchange(CDataExchange* pDX) {
+    using namespace IDD_HYPERTEXT_LINK;
     CExpandDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1036, m_cbUrl);
-    DDX_Text(pDX, 1050, m_strName);
-    DDX_CBString(pDX, 1051, m_strRel);
-    DDX_CBString(pDX, 1052, m_strRev);
-    DDX_Text(pDX, 1049, m_strShape);
-    DDX_Text(pDX, 1082, m_strTitle);
-    ExchangeHref(pDX, m_strHref);
-}
-
-CHypertextLinkNetscapeDlg::CHypertextLinkNetscapeDlg() : CDialog(216) {
-    OnCommand(1003, [this] { Browse(this, BrowseKind::HtmlFile, 1036); });
+    DDX_Text(pDX, IDC_NAME, m_strName);
+    DDX_CBString(pDX, IDC_REL, m_strRel);
+    DDX_CBString(pDX, IDC_REV, m_strRev);
+    DDX_Text(pDX, IDC_SHAPE, m_strShape);
+    DDX_Text(pDX, IDC_TITLE, m_strTitle);
+    m_url.Exchange(pDX, m_strHref);
 }
 
 BOOL CHypertextLinkNetscapeDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    FillUrlHistory({&m_cbUrl});
+    m_url.OnInitDialog(*this);
     return TRUE;
 }
 
 void CHypertextLinkNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
+    using namespace IDD_HYPERTEXT_LINK_NETSCAPE;
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1036, m_cbUrl);
-    DDX_CBString(pDX, 1179, m_strTarget);
-    DDX_CBString(pDX, 1052, m_strRev);
-    DDX_CBString(pDX, 1051, m_strRel);
-    DDX_Text(pDX, 1050, m_strName);
-    DDX_Text(pDX, 1082, m_strTitle);
-    ExchangeHref(pDX, m_strHref);
+    DDX_CBString(pDX, IDC_TARGET, m_strTarget);
+    DDX_CBString(pDX, IDC_REV, m_strRev);
+    DDX_CBString(pDX, IDC_REL, m_strRel);
+    DDX_Text(pDX, IDC_NAME, m_strName);
+    DDX_Text(pDX, IDC_TITLE, m_strTitle);
+    m_url.Exchange(pDX, m_strHref);
 }
 
 void CAnchorDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_RequiredText(pDX, 1050, m_strName);
+    DDX_RequiredText(pDX, IDD_ANCHOR::IDC_NAME, m_strName);
 }

@@ -2,41 +2,40 @@
 // The dialogs of the hypertext commands: the link (also serving the head LINK), its Netscape variant
 // with a target frame, and the named anchor.
 #include "dialogs/ExpandDialog.h"
-#include "platform/Control.h"
+#include "dialogs/UrlField.h"
+#include "resources/ids/Links.h"
 
-class CHypertextLinkDlg : public CExpandDialog {
-public:
-    CHypertextLinkDlg();
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    CComboBox m_cbUrl;
+// The fields every link shares; the target is required and at most 1024 characters.
+struct CLinkFields {
+    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
     CString m_strName;
     CString m_strRel;
     CString m_strRev;
-    CString m_strShape; // HTML 3 layout only
     CString m_strTitle;
     CString m_strHref;
 };
 
-class CHypertextLinkNetscapeDlg : public CDialog {
+class CHypertextLinkDlg : public CExpandDialog, public CLinkFields {
 public:
-    CHypertextLinkNetscapeDlg();
+    CHypertextLinkDlg() : CExpandDialog(IDD_HYPERTEXT_LINK::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CComboBox m_cbUrl;
+    CString m_strShape; // HTML 3 layout only
+};
+
+class CHypertextLinkNetscapeDlg : public CDialog, public CLinkFields {
+public:
+    CHypertextLinkNetscapeDlg() : CDialog(IDD_HYPERTEXT_LINK_NETSCAPE::ID) {}
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
     CString m_strTarget;
-    CString m_strRev;
-    CString m_strRel;
-    CString m_strName;
-    CString m_strTitle;
-    CString m_strHref;
 };
 
 class CAnchorDlg : public CDialog {
 public:
-    CAnchorDlg() : CDialog(183) {}
+    CAnchorDlg() : CDialog(IDD_ANCHOR::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strName;

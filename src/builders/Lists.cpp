@@ -1,6 +1,7 @@
 #include "builders/Lists.h"
 
 #include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
 #include "builders/ListsDlg.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
@@ -24,7 +25,6 @@ void InsertDefinitionPart(CVelmarkView& view, const char* pszTag) {
         strOpen += ClearAttribute(view, dlg);
     InsertBuiltTags(view, strOpen + ">", {});
 }
-} // namespace
 
 void OnUnorderedList(CVelmarkView& view) {
     CUnorderedListDlg dlg;
@@ -87,13 +87,14 @@ void OnDefinitionItem(CVelmarkView& view) {
     InsertDefinitionPart(view, "DD");
 }
 
+const CommandRow kCommands[] = {
+    {ID_UNORDERED_LIST, OnUnorderedList},   {ID_ORDERED_LIST, OnOrderedList},
+    {ID_DIRECTORY, OnDirectory},            {ID_MENU_LIST, OnMenuList},
+    {ID_LIST_ITEM, OnListItem},             {ID_DEFINITION_LIST, OnDefinitionList},
+    {ID_DEFINITION_TERM, OnDefinitionTerm}, {ID_DEFINITION_ITEM, OnDefinitionItem},
+};
+} // namespace
+
 void AttachListCommands(CVelmarkView& view) {
-    view.OnCommand(32785, [&view] { OnUnorderedList(view); });
-    view.OnCommand(32786, [&view] { OnOrderedList(view); });
-    view.OnCommand(32787, [&view] { OnDirectory(view); });
-    view.OnCommand(32788, [&view] { OnMenuList(view); });
-    view.OnCommand(32784, [&view] { OnListItem(view); });
-    view.OnCommand(32789, [&view] { OnDefinitionList(view); });
-    view.OnCommand(32790, [&view] { OnDefinitionTerm(view); });
-    view.OnCommand(32872, [&view] { OnDefinitionItem(view); });
+    AttachCommandTable(view, kCommands);
 }

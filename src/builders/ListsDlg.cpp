@@ -3,40 +3,53 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
+BOOL CUnorderedListDlg::OnInitDialog() {
+    CExpandDialog::OnInitDialog();
+    m_src.OnInitDialog(*this);
+    return TRUE;
+}
+
 void CUnorderedListDlg::DoDataExchange(CDataExchange* pDX) {
-    CImageUrlExpandDialog::DoDataExchange(pDX);
-    BindImageUrl(pDX);
-    DDX_Check(pDX, 1012, m_bPlain);
-    DDX_CBString(pDX, 1004, m_strDingbat);
-    DDX_Check(pDX, 1000, m_bCompact);
-    DDX_Text(pDX, 1016, m_strListHeading);
-    DDX_CBString(pDX, 1028, m_strWrap);
+    using namespace IDD_UNORDERED_LIST;
+    CExpandDialog::DoDataExchange(pDX);
+    DDX_Check(pDX, IDC_PLAIN, m_bPlain);
+    DDX_CBString(pDX, IDC_DINGBAT, m_strDingbat);
+    DDX_Check(pDX, IDC_COMPACT, m_bCompact);
+    DDX_Text(pDX, IDC_LIST_HEADING, m_strListHeading);
+    DDX_CBString(pDX, IDC_WRAP, m_strWrap);
     DDX_ClearType(pDX, *this);
-    ExchangeImageUrl(pDX);
+    m_src.Exchange(pDX, m_strSrc);
 }
 
 void COrderedListDlg::DoDataExchange(CDataExchange* pDX) {
+    using namespace IDD_ORDERED_LIST;
     CExpandDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, 1000, m_bCompact);
-    DDX_Check(pDX, 1021, m_bContinue);
-    DDX_Text(pDX, 1016, m_strListHeading);
+    DDX_Check(pDX, IDC_COMPACT, m_bCompact);
+    DDX_Check(pDX, IDC_CONTINUE, m_bContinue);
+    DDX_Text(pDX, IDC_LIST_HEADING, m_strListHeading);
     DDX_ClearType(pDX, *this);
-    DDX_OptionalNumeral(pDX, 1088, m_strSeqNum);
+    DDX_OptionalNumeral(pDX, IDC_SEQNUM, m_strSeqNum);
+}
+
+BOOL CListItemDlg::OnInitDialog() {
+    CExpandDialog::OnInitDialog();
+    m_src.OnInitDialog(*this);
+    return TRUE;
 }
 
 void CListItemDlg::DoDataExchange(CDataExchange* pDX) {
-    CImageUrlExpandDialog::DoDataExchange(pDX);
-    BindImageUrl(pDX);
-    DDX_CBString(pDX, 1004, m_strDingbat);
+    using namespace IDD_LIST_ITEM;
+    CExpandDialog::DoDataExchange(pDX);
+    DDX_CBString(pDX, IDC_DINGBAT, m_strDingbat);
     // The URL's length is checked before the clear amount.
-    ExchangeImageUrl(pDX);
+    m_src.Exchange(pDX, m_strSrc);
     DDX_ClearType(pDX, *this);
-    DDX_OptionalNumeral(pDX, 1011, m_strSkip);
+    DDX_OptionalNumeral(pDX, IDC_SKIP, m_strSkip);
 }
 
 void CDefinitionListDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, 1000, m_bCompact);
+    DDX_Check(pDX, IDD_DEFINITION_LIST::IDC_COMPACT, m_bCompact);
     DDX_ClearType(pDX, *this);
 }
 
@@ -47,5 +60,5 @@ void CClearTypeDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CDirMenuDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, 1000, m_bCompact);
+    DDX_Check(pDX, IDD_DIR_MENU::IDC_COMPACT, m_bCompact);
 }

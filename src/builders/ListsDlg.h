@@ -1,13 +1,18 @@
 #pragma once
 // The dialogs of the list commands. The HTML 3 layouts hold the "Clear Type:" group.
 #include "builders/ClearType.h"
-#include "builders/ImageUrlDialog.h"
+#include "dialogs/ExpandDialog.h"
+#include "dialogs/UrlField.h"
+#include "resources/ids/Lists.h"
 
-class CUnorderedListDlg : public CImageUrlExpandDialog, public CClearTypeFields {
+class CUnorderedListDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CUnorderedListDlg() : CImageUrlExpandDialog(132) {}
+    CUnorderedListDlg() : CExpandDialog(IDD_UNORDERED_LIST::ID) {}
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
+    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CString m_strSrc;
     BOOL m_bPlain = FALSE;
     CString m_strDingbat;
     BOOL m_bCompact = FALSE;
@@ -17,7 +22,7 @@ public:
 
 class COrderedListDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    COrderedListDlg() : CExpandDialog(133, 1015, 4) {}
+    COrderedListDlg() : CExpandDialog(IDD_ORDERED_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     BOOL m_bCompact = FALSE;
@@ -26,18 +31,21 @@ public:
     CString m_strSeqNum;
 };
 
-class CListItemDlg : public CImageUrlExpandDialog, public CClearTypeFields {
+class CListItemDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CListItemDlg() : CImageUrlExpandDialog(135) {}
+    CListItemDlg() : CExpandDialog(IDD_LIST_ITEM::ID) {}
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
+    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CString m_strSrc;
     CString m_strDingbat;
     CString m_strSkip;
 };
 
 class CDefinitionListDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CDefinitionListDlg() : CExpandDialog(136, 1015, 4) {}
+    CDefinitionListDlg() : CExpandDialog(IDD_DEFINITION_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     BOOL m_bCompact = FALSE;
@@ -46,13 +54,13 @@ public:
 // Definition term and item; the line break uses it too.
 class CClearTypeDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CClearTypeDlg() : CExpandDialog(137, 1015, 4) {}
+    CClearTypeDlg() : CExpandDialog(IDD_CLEAR_TYPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
 class CDirMenuDlg : public CDialog {
 public:
-    CDirMenuDlg() : CDialog(138) {}
+    CDirMenuDlg() : CDialog(IDD_DIR_MENU::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     BOOL m_bCompact = FALSE;

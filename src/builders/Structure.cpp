@@ -1,10 +1,10 @@
 #include "builders/Structure.h"
 
 #include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
 #include "builders/StructureDlg.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
-#include "resources/resource.h"
 
 #include <array>
 #include <utility>
@@ -19,7 +19,6 @@ const std::array<std::pair<const char*, const char*>, 4> kDocTypes{{
 }};
 
 const char* const kHeadBlock = "<HEAD>\r\n<TITLE>Put your title here</TITLE>\r\n</HEAD>\r\n";
-} // namespace
 
 void OnDocumentType(CVelmarkView& view) {
     CDocTypeDlg dlg;
@@ -79,11 +78,16 @@ void OnIdClassLang(CVelmarkView& view) {
     InsertBuiltTags(view, strText, {});
 }
 
+const CommandRow kCommands[] = {
+    {ID_DOCUMENT_TYPE, OnDocumentType},
+    {ID_HTML, OnHtml},
+    {ID_BODY, OnBody},
+    {ID_INSERT_STANDARD_TAGS, OnStandardTags},
+    {ID_COMMENT, OnComment},
+    {ID_ID_CLASS_LANG, OnIdClassLang},
+};
+} // namespace
+
 void AttachStructureCommands(CVelmarkView& view) {
-    view.OnCommand(32917, [&view] { OnDocumentType(view); });
-    view.OnCommand(32791, [&view] { OnHtml(view); });
-    view.OnCommand(32794, [&view] { OnBody(view); });
-    view.OnCommand(ID_INSERT_STANDARD_TAGS, [&view] { OnStandardTags(view); });
-    view.OnCommand(32915, [&view] { OnComment(view); });
-    view.OnCommand(32889, [&view] { OnIdClassLang(view); });
+    AttachCommandTable(view, kCommands);
 }

@@ -1,44 +1,37 @@
 #include "builders/StructureDlg.h"
 
-#include "dialogs/Browse.h"
-#include "dialogs/UrlHistory.h"
 #include "platform/DataExchange.h"
 
 void CDocTypeDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, 1123, m_strDocType);
+    DDX_CBString(pDX, IDD_DOCUMENT_TYPE::IDC_DOCTYPE, m_strDocType);
 }
 
 void CHtmlDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1032, m_strRole);
-}
-
-CBodyDlg::CBodyDlg() : CExpandDialog(151, 1015, 4) {
-    OnCommand(1003, [this] { Browse(this, BrowseKind::Picture, 1087); });
+    DDX_Text(pDX, IDD_HTML::IDC_ROLE, m_strRole);
 }
 
 BOOL CBodyDlg::OnInitDialog() {
     CExpandDialog::OnInitDialog();
-    FillUrlHistory({&m_cbBackground});
+    m_background.OnInitDialog(*this);
     return TRUE;
 }
 
 void CBodyDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1087, m_cbBackground);
-    DDX_CBString(pDX, 1087, m_strBackground);
-    DDV_MaxChars(pDX, m_strBackground, 1024);
+    m_background.Exchange(pDX, m_strBackground);
 }
 
 void CCommentDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, 1050, m_strComment);
+    DDX_Text(pDX, IDD_COMMENT::IDC_COMMENT, m_strComment);
 }
 
 void CIdClassLangDlg::DoDataExchange(CDataExchange* pDX) {
+    using namespace IDD_ID_CLASS_LANG;
     CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, 1024, m_strClass);
-    DDX_Text(pDX, 1023, m_strID);
-    DDX_CBString(pDX, 1025, m_strLang);
+    DDX_CBString(pDX, IDC_CLASS, m_strClass);
+    DDX_Text(pDX, IDC_ID, m_strID);
+    DDX_CBString(pDX, IDC_LANG, m_strLang);
 }

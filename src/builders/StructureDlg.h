@@ -2,11 +2,12 @@
 // The dialogs of the document structure commands: document type, HTML, BODY, comment and the
 // ID/Class/Language attribute group.
 #include "dialogs/ExpandDialog.h"
-#include "platform/Control.h"
+#include "dialogs/UrlField.h"
+#include "resources/ids/Structure.h"
 
 class CDocTypeDlg : public CDialog {
 public:
-    CDocTypeDlg() : CDialog(186) {}
+    CDocTypeDlg() : CDialog(IDD_DOCUMENT_TYPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strDocType;
@@ -14,7 +15,7 @@ public:
 
 class CHtmlDlg : public CExpandDialog {
 public:
-    CHtmlDlg() : CExpandDialog(145, 1015, 4) {}
+    CHtmlDlg() : CExpandDialog(IDD_HTML::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strRole;
@@ -22,17 +23,17 @@ public:
 
 class CBodyDlg : public CExpandDialog {
 public:
-    CBodyDlg();
+    CBodyDlg() : CExpandDialog(IDD_BODY::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CComboBox m_cbBackground;
+    CUrlField m_background{IDD_BODY::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strBackground;
 };
 
 class CCommentDlg : public CDialog {
 public:
-    CCommentDlg() : CDialog(184) {}
+    CCommentDlg() : CDialog(IDD_COMMENT::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strComment;
@@ -40,7 +41,7 @@ public:
 
 class CIdClassLangDlg : public CDialog {
 public:
-    CIdClassLangDlg() : CDialog(134) {}
+    CIdClassLangDlg() : CDialog(IDD_ID_CLASS_LANG::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strClass;

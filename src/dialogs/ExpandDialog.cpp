@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
-CExpandDialog::CExpandDialog(UINT nIDTemplate, UINT nMarkerID, UINT nToggleID, CWnd* pParentWnd)
-    : CDialog(nIDTemplate, pParentWnd), m_nMarkerID(nMarkerID), m_nToggleID(nToggleID) {
-    // Every expanding dialog routes its toggle button to the layout switch.
-    OnCommand(m_nToggleID, [this] { OnToggleLayout(); });
-}
+CExpandDialog::CExpandDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, pParentWnd) {}
 
 BOOL CExpandDialog::OnInitDialog() {
+    if (const CDialogTemplate* pTemplate = GetTemplate()) {
+        m_nMarkerID = pTemplate->nMarkerID;
+        m_nToggleID = pTemplate->nToggleID;
+    }
+    // Every expanding dialog routes its toggle button to the layout switch.
+    if (m_nToggleID != 0)
+        OnCommand(m_nToggleID, [this] { OnToggleLayout(); });
     CDialog::OnInitDialog();
     m_strBaseCaption = GetWindowText();
     m_bExpanded = FALSE;

@@ -1,12 +1,13 @@
 #pragma once
 // A dialog with two layouts: the short HTML 2 layout, and the taller HTML 3 layout that adds the
 // controls from the marker downwards. Every run opens collapsed; the toggle button switches, and
-// IsExpanded() tells the builder afterwards which layout the dialog was closed in.
+// IsExpanded() tells the builder afterwards which layout the dialog was closed in. The marker and the
+// toggle are the template's (its marker control, and button 4 unless it names another "toggle").
 #include "platform/Dialog.h"
 
 class CExpandDialog : public CDialog {
 public:
-    CExpandDialog(UINT nIDTemplate, UINT nMarkerID, UINT nToggleID, CWnd* pParentWnd = nullptr);
+    explicit CExpandDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CExpandDialog() override = default;
 
     BOOL IsExpanded() const { return m_bExpanded; }
@@ -15,8 +16,8 @@ public:
     void OnToggleLayout();
 
     BOOL m_bExpanded = FALSE;
-    UINT m_nMarkerID;
-    UINT m_nToggleID;
+    UINT m_nMarkerID = 0; // known from OnInitDialog on
+    UINT m_nToggleID = 0;
     CString m_strBaseCaption;
 
 protected:

@@ -2,15 +2,13 @@
 
 #include "platform/DataExchange.h"
 
-namespace {
-constexpr UINT IDD_TABSTOPS = 228;
-constexpr UINT IDC_TABWIDTH = 1214;
-constexpr UINT IDC_HELP_BUTTON = 3;
-} // namespace
+#include "resources/ids/Shell.h"
 
-CTabStopsDlg::CTabStopsDlg(CWnd* pParentWnd) : CDialog(IDD_TABSTOPS, pParentWnd) {
+using namespace IDD_TABSTOPS;
+
+CTabStopsDlg::CTabStopsDlg(CWnd* pParentWnd) : CDialog(IDD_TABSTOPS::ID, pParentWnd) {
     // This dialog has no help topic: its Help button does nothing.
-    OnCommand(IDC_HELP_BUTTON, [] {});
+    OnCommand(IDC_HELP, [] {});
 }
 
 void CTabStopsDlg::DoDataExchange(CDataExchange* pDX) {

@@ -2,6 +2,7 @@
 
 #include "editor/FixedTags.h"
 #include "platform/Document.h"
+#include "resources/ids/Structure.h"
 #include "resources/resource.h"
 
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {

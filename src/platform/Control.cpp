@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <algorithm>
@@ -121,7 +123,7 @@ void CWnd::SetWindowText(const CString& text) {
 }
 
 int CWnd::GetWindowTextLength() const {
-    return static_cast<int>(GetWindowText().size());
+    return static_cast<int>(Q(GetWindowText()).size());
 }
 
 int CWnd::GetCheck() const {
@@ -275,14 +277,41 @@ void CWnd::SetFocus() {
 }
 
 void CWnd::SetSel(int nStart, int nEnd) {
+    auto clamp = [nStart, nEnd](qsizetype nLength, int& nFrom, int& nTo) {
+        nTo = nEnd < 0 ? static_cast<int>(nLength) : std::min(nEnd, static_cast<int>(nLength));
+        nFrom = std::clamp(nStart, 0, static_cast<int>(nLength));
+    };
+    int nFrom = 0;
+    int nTo = 0;
     if (QLineEdit* pEdit = LineEditOf(GetWidget())) {
-        const int nLength = static_cast<int>(pEdit->text().size());
-        const int nTo = nEnd < 0 ? nLength : std::min(nEnd, nLength);
-        const int nFrom = std::clamp(nStart, 0, nTo);
+        // The line edit keeps its cursor, at the selection's end, in view itself.
+        clamp(pEdit->text().size(), nFrom, nTo);
         pEdit->setSelection(nFrom, nTo - nFrom);
     } else if (auto* pText = qobject_cast<QPlainTextEdit*>(GetWidget())) {
-        if (nStart == 0 && nEnd < 0)
-            pText->selectAll();
+        clamp(pText->document()->characterCount() - 1, nFrom, nTo);
+        QTextCursor cursor(pText->document());
+        cursor.setPosition(nFrom);
+        cursor.setPosition(nTo, QTextCursor::KeepAnchor);
+        pText->setTextCursor(cursor);
+        pText->ensureCursorVisible();
+    }
+}
+
+void CWnd::ReplaceSel(const CString& text) {
+    if (QLineEdit* pEdit = LineEditOf(GetWidget())) {
+        // Put in at once, as a paste is: the character limit lets it through whole.
+        const QString value = Q(text);
+        const int nStart = pEdit->hasSelectedText() ? pEdit->selectionStart() : pEdit->cursorPosition();
+        const int nLength = static_cast<int>(pEdit->selectedText().size());
+        QString whole = pEdit->text();
+        whole.replace(nStart, nLength, value);
+        pEdit->setText(whole);
+        pEdit->setCursorPosition(nStart + static_cast<int>(value.size()));
+    } else if (auto* pText = qobject_cast<QPlainTextEdit*>(GetWidget())) {
+        QTextCursor cursor = pText->textCursor();
+        cursor.insertText(Q(text));
+        pText->setTextCursor(cursor);
+        pText->ensureCursorVisible();
     }
 }
 

@@ -30,6 +30,7 @@ public:
     // button's or label's text, a dialog's caption.
     CString GetWindowText() const;
     void SetWindowText(const CString& text);
+    // The length of the window text in the positions SetSel counts (UTF-16 units).
     int GetWindowTextLength() const;
 
     // Check boxes and radio buttons: 1 when checked.
@@ -54,8 +55,12 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL IsWindowVisible() const;
     void SetFocus();
-    // Edits (and a combo's edit part): selects characters nStart..nEnd, -1 meaning the end.
+    // Edits (and a combo's edit part): selects positions nStart..nEnd (nEnd -1: the end; beyond the
+    // end: clamped), the caret at nEnd and scrolled into view.
     void SetSel(int nStart, int nEnd);
+    // Edits: replaces the selection (or inserts at the caret) with text, the caret after it and in
+    // view. The edit's character limit does not cut it off.
+    void ReplaceSel(const CString& text);
     // Edits: the longest text the user may type (0: no limit). Text put in at once (set, pasted) is
     // never cut off; the exchange's DDV_MaxChars refuses it on OK.
     void LimitText(int nMax);

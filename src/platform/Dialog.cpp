@@ -150,6 +150,20 @@ CWnd* CDialog::GetDlgItem(UINT nID) const {
     return it == m_items.end() ? nullptr : it->second.get();
 }
 
+CWnd* CDialog::GetFieldLabel(UINT nFieldID) const {
+    for (const RenderedControl& control : m_rendered.controls)
+        if (nFieldID != 0 && control.nLabelFor == nFieldID)
+            return GetDlgItem(control.nID);
+    return nullptr;
+}
+
+void CDialog::EnableField(UINT nFieldID, BOOL bEnable) {
+    if (CWnd* pField = GetDlgItem(nFieldID))
+        pField->EnableWindow(bEnable);
+    if (CWnd* pLabel = GetFieldLabel(nFieldID))
+        pLabel->EnableWindow(bEnable);
+}
+
 void CDialog::GotoDlgCtrl(CWnd* pCtrl) {
     if (!pCtrl)
         return;

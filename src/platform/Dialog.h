@@ -41,6 +41,12 @@ public:
     void EndDialog(int nResult);
 
     UINT GetTemplateID() const { return m_nIDTemplate; }
+    // The template while the window exists, else nullptr.
+    const CDialogTemplate* GetTemplate() const { return m_pWindow ? m_pTemplate.get() : nullptr; }
+    // Enables or disables a field together with its numbered label.
+    void EnableField(UINT nFieldID, BOOL bEnable);
+    // The numbered label of a field (nullptr when it has none).
+    CWnd* GetFieldLabel(UINT nFieldID) const;
     // The control with this number while the window exists, else nullptr.
     CWnd* GetDlgItem(UINT nID) const;
     // Moves the focus to a control; for an edit (or combo edit part) its text is selected.

@@ -70,7 +70,10 @@ public:
             if (!control.label.isEmpty()) {
                 auto* pLabel = new QLabel(control.label, pParent);
                 pLabel->setBuddy(pWidget);
+                pLabel->setEnabled(!control.bLabelDisabled);
                 Area(pLabel);
+                if (control.nLabelID != 0)
+                    m_out.controls.push_back({control.nLabelID, pLabel, nullptr, control.nID});
                 pGrid->addWidget(pLabel, nRow, 0);
                 pGrid->addLayout(pRow, nRow, 1);
             } else {

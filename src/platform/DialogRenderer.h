@@ -12,7 +12,8 @@
 struct RenderedControl {
     UINT nID = 0;
     QWidget* pWidget = nullptr;
-    const DialogControlTemplate* pTemplate = nullptr; // nullptr for the top-row buttons
+    const DialogControlTemplate* pTemplate = nullptr; // nullptr for the top-row buttons and labels
+    UINT nLabelFor = 0;                               // a numbered label: the number of its field
 };
 
 struct RenderedDialog {

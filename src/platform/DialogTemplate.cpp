@@ -77,6 +77,10 @@ DialogControlTemplate ParseControl(const QJsonObject& object, QStringList& error
                       .arg(control.nID)
                       .arg(object.value("kind").toString());
     control.label = object.value("label").toString();
+    control.nLabelID = static_cast<UINT>(object.value("labelId").toInt());
+    control.bLabelDisabled = object.value("labelDisabled").toBool();
+    if (control.nLabelID != 0 && control.label.isEmpty())
+        errors << QString("control %1: a label number without a label").arg(control.nID);
     control.text = object.value("text").toString();
     for (const QJsonValue& item : ItemList(object.value("items"), errors))
         control.items << item.toString();
@@ -131,11 +135,14 @@ void ParseControls(const QJsonArray& array, std::vector<DialogControlTemplate>& 
     }
 }
 
-bool HasMarker(const std::vector<DialogControlTemplate>& controls) {
-    for (const DialogControlTemplate& control : controls)
-        if (control.kind == Kind::Marker || HasMarker(control.children))
-            return true;
-    return false;
+const DialogControlTemplate* FindMarker(const std::vector<DialogControlTemplate>& controls) {
+    for (const DialogControlTemplate& control : controls) {
+        if (control.kind == Kind::Marker)
+            return &control;
+        if (const DialogControlTemplate* pMarker = FindMarker(control.children))
+            return pMarker;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -153,8 +160,12 @@ std::shared_ptr<const CDialogTemplate> ParseDialogTemplate(const QJsonObject& ob
         }
     } else {
         pTemplate->buttons = {{1, "OK"}, {2, "Cancel"}, {3, "&Help"}};
-        if (HasMarker(pTemplate->controls))
+        if (FindMarker(pTemplate->controls))
             pTemplate->buttons.push_back({4, "HTML&3 >>"});
+    }
+    if (const DialogControlTemplate* pMarker = FindMarker(pTemplate->controls)) {
+        pTemplate->nMarkerID = pMarker->nID;
+        pTemplate->nToggleID = static_cast<UINT>(object.value("toggle").toInt(4));
     }
     if (pTemplate->nID == 0)
         problems << "no dialog number";

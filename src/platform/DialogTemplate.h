@@ -15,6 +15,8 @@ struct DialogControlTemplate {
     UINT nID = 0; // 0 for a label or group box nobody refers to
     Kind kind = Kind::Static;
     QString label;          // the label left of the field
+    UINT nLabelID = 0;      // the label's own control number (0: the label has none)
+    bool bLabelDisabled = false;
     QString text;           // the control's own text (buttons, check boxes, radio buttons, statics)
     QStringList items;      // combo items, added in this order when the dialog opens
     bool bSorted = false;   // combo list kept in alphabetical order, case ignored
@@ -38,6 +40,10 @@ struct CDialogTemplate {
     // The top row: OK, Cancel and Help unless the template says otherwise, and the layout toggle
     // (button 4) when the dialog has a marker.
     std::vector<DialogButtonTemplate> buttons;
+    // An expanding dialog's marker (the first control of the HTML 3 area) and the button that
+    // switches the layouts ("toggle", 4 unless the template says otherwise); 0 without a marker.
+    UINT nMarkerID = 0;
+    UINT nToggleID = 0;
     std::vector<DialogControlTemplate> controls;
 };
 

@@ -9,13 +9,23 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace {
 constexpr UINT IDS_OPEN_FAILED = 61700;
 constexpr UINT IDS_SAVE_FAILED = 61701;
 constexpr UINT IDS_ASK_TO_SAVE = 61702;
 constexpr UINT IDS_ALL_FILTER = 61704;
 constexpr UINT IDS_SAVE_AS = 61705;
-constexpr UINT kDocTypes[] = {129, 130};
+
+// The document types the application registered, in their order.
+std::vector<UINT> DocTypes() {
+    std::vector<UINT> types;
+    if (const CWinApp* pApp = AfxGetApp())
+        for (const auto& pTemplate : pApp->GetDocTemplates())
+            types.push_back(pTemplate->GetResourceID());
+    return types;
+}
 
 // Field n of a document type's string: 1 the document name, 3 the filter name, 4 the extension.
 QString DocTypeField(UINT nIDResource, int n) {
@@ -78,7 +88,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
         return false;
     }
     const QString suffix = "." + QFileInfo(path).suffix().toLower();
-    for (const UINT nType : kDocTypes)
+    for (const UINT nType : DocTypes())
         if (DocTypeField(nType, 4) == suffix)
             m_nDocType = nType;
     SetPathName(path);
@@ -107,7 +117,7 @@ bool CDocument::DoSave(const QString& path) {
         request.bOpen = false;
         request.title = QString::fromStdString(LoadString(IDS_SAVE_AS));
         QStringList filters{Filter(m_nDocType)};
-        for (const UINT nType : kDocTypes)
+        for (const UINT nType : DocTypes())
             if (nType != m_nDocType)
                 filters << Filter(nType);
         filters << QString::fromStdString(LoadString(IDS_ALL_FILTER));

@@ -4,6 +4,7 @@
 // Save (57603) and Save As (57604) are handled here.
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
+#include "resources/resource.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ public:
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title);
 
-    // The document type: the number of its document string (129 ".html", 130 ".htm"), which gives the
+    // The document type: the number of its document string (IDR_HTMLTYPE ".html", IDR_HTMTYPE ".htm"), which gives the
     // name of a new document and the first filter and the extension of the Save As dialog. Set by
     // whoever creates the document, before OnNewDocument; an opened file takes the type of its
     // extension.
@@ -61,7 +62,7 @@ private:
     void Changed() const;
 
     bool m_bModified = false;
-    UINT m_nDocType = 129;
+    UINT m_nDocType = IDR_HTMLTYPE;
     QString m_strPathName;
     QString m_strTitle;
     CEditView* m_pView = nullptr;

@@ -56,7 +56,7 @@ CMDIFrameWnd::CMDIFrameWnd()
         return entries;
     };
     m_commands.m_intercept = [this](UINT nID) {
-        if (!m_bHelpMode || nID == 57668)
+        if (!m_bHelpMode || nID == ID_CONTEXT_HELP)
             return false;
         ExitHelpMode();
         Operator().ShowHelp(HID_BASE_COMMAND + nID);

@@ -4,6 +4,7 @@
 
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/Validation.h"
+#include "resources/ids/Links.h"
 
 #include <QAbstractButton>
 
@@ -23,7 +24,7 @@ const char* kExpandTemplate = R"({
 
 class CExpandTestDlg : public CExpandDialog {
 public:
-    CExpandTestDlg() : CExpandDialog(9003, 1015, 4) {}
+    CExpandTestDlg() : CExpandDialog(9003) {}
     void DoDataExchange(CDataExchange* pDX) override {
         CExpandDialog::DoDataExchange(pDX);
         DDX_Text(pDX, 300, m_strName);
@@ -116,15 +117,16 @@ TEST_F(DialogExpandTest, HtmlThreeFieldsAreValidatedWhileCollapsed) {
 TEST_F(DialogExpandTest, HypertextLinkTemplate) {
     // Dialog 156 as the resource gives it: the relationship combos sorted, the Shape field in the
     // HTML 3 area, Help on topic 0x2009C.
-    CExpandDialog dlg(156, 1015, 4);
+    using namespace IDD_HYPERTEXT_LINK;
+    CExpandDialog dlg(ID);
     op.script = [&](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "Hypertext Link (HTML 2)");
-        EXPECT_EQ(d.GetDlgItem(1051)->GetLBText(0), "Banner");
-        EXPECT_EQ(d.GetDlgItem(1051)->GetLBText(11), "Up");
-        EXPECT_EQ(Text(d, 1003), "&Browse");
-        EXPECT_FALSE(d.GetDlgItem(1049)->IsWindowEnabled());
-        EXPECT_TRUE(d.GetDlgItem(1052)->IsWindowEnabled());
-        d.ClickButton(3);
+        EXPECT_EQ(d.GetDlgItem(IDC_REL)->GetLBText(0), "Banner");
+        EXPECT_EQ(d.GetDlgItem(IDC_REL)->GetLBText(11), "Up");
+        EXPECT_EQ(Text(d, IDC_BROWSE), "&Browse");
+        EXPECT_FALSE(d.GetDlgItem(IDC_SHAPE)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(IDC_REV)->IsWindowEnabled());
+        d.ClickButton(IDC_HELP);
         d.ClickButton(IDCANCEL);
     };
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

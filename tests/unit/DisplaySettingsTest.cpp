@@ -10,6 +10,7 @@
 #include "platform/Document.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Profile.h"
+#include "resources/ids/Shell.h"
 #include "resources/resource.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@
 #include <QSettings>
 
 namespace {
-constexpr UINT IDC_TABWIDTH = 1214;
+using namespace IDD_TABSTOPS;
 
 // Answers the font picker with a given font (none: cancelled) and File New with the first type.
 class FontOperator : public TestOperator {
@@ -167,7 +168,7 @@ TEST_F(DisplaySettingsTest, TabStopsDialogShowsCharactersAndWritesDialogUnits) {
     CVelmarkView view;
     EXPECT_EQ(view.tabWidth(), 5);
     op.script = [&](CDialog& d) {
-        EXPECT_EQ(d.GetTemplateID(), 228u);
+        EXPECT_EQ(d.GetTemplateID(), IDD_TABSTOPS::ID);
         EXPECT_EQ(d.GetWindowText(), "Tabstop setting");
         EXPECT_EQ(d.GetDlgItem(IDC_TABWIDTH)->GetWindowText(), "5");
         d.ClickButton(3);
@@ -260,7 +261,7 @@ TEST_F(DisplaySettingsTest, AChoiceInOneWindowShowsInAnotherWhenItIsActivated) {
     EXPECT_EQ(first->m_font, DefaultDisplayFont()) << "the other window waits for its activation";
 
     op.script = [&](CDialog& d) {
-        if (d.GetTemplateID() != 228)
+        if (d.GetTemplateID() != IDD_TABSTOPS::ID)
             return; // a new document's own questions go unanswered
         d.GetDlgItem(IDC_TABWIDTH)->SetWindowText("3");
         d.ClickButton(IDOK);

@@ -2,6 +2,7 @@
 #include "DocumentFixture.h"
 
 #include "platform/TextEncoding.h"
+#include "platform/WinApp.h"
 #include "resources/resource.h"
 
 #include <QApplication>
@@ -265,7 +266,11 @@ TEST_F(DocumentTest, OpenFailureIsReported) {
 }
 
 TEST_F(DocumentTest, NewDocumentSaveAsOffersTheTwoTypes) {
-    doc.SetDocType(130);
+    // The filters are those of the document types the application registered.
+    CWinApp app;
+    for (UINT nID : {IDR_HTMLTYPE, IDR_HTMTYPE})
+        app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(nID, CMultiDocTemplate::Classes{}));
+    doc.SetDocType(IDR_HTMTYPE);
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(doc.TakeNewDocumentFlag());
     EXPECT_FALSE(doc.TakeNewDocumentFlag());

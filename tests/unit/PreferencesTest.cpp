@@ -7,16 +7,13 @@
 #include "app/Preferences.h"
 #include "app/VelmarkApp.h"
 #include "platform/Profile.h"
+#include "resources/ids/Shell.h"
 #include "resources/resource.h"
 
 #include <QFile>
 
 namespace {
-constexpr UINT IDC_BROWSER = 1113;
-constexpr UINT IDC_BROWSE = 1114;
-constexpr UINT IDC_RELATIVE_PATH = 1051;
-constexpr UINT IDC_URL_NUMBER = 1181;
-constexpr UINT IDC_UNIX_SLASHES = 1184;
+using namespace IDD_PREFERENCES;
 
 class PreferencesTest : public DialogTest {
 protected:
@@ -31,15 +28,15 @@ protected:
 
 TEST_F(PreferencesTest, FreshProfileShowsTheDefaultsAndOkWritesWhatWasShown) {
     op.script = [&](CDialog& d) {
-        EXPECT_EQ(d.GetTemplateID(), 185u);
+        EXPECT_EQ(d.GetTemplateID(), IDD_PREFERENCES::ID);
         EXPECT_EQ(d.GetWindowText(), "Preferences");
         EXPECT_EQ(Text(d, IDC_BROWSER), "");
         EXPECT_EQ(d.GetDlgItem(IDC_RELATIVE_PATH)->GetCheck(), 1);
         EXPECT_EQ(d.GetDlgItem(IDC_UNIX_SLASHES)->GetCheck(), 1);
         EXPECT_EQ(d.GetDlgItem(IDC_UNIX_SLASHES)->GetWindowText(), "Convert \\'s to /'s");
         EXPECT_EQ(Text(d, IDC_URL_NUMBER), "10");
-        d.ClickButton(3);
-        EXPECT_EQ(op.helpTopics, std::vector<UINT>{0x20000 + 185});
+        d.ClickButton(IDC_HELP);
+        EXPECT_EQ(op.helpTopics, std::vector<UINT>{0x20000 + IDD_PREFERENCES::ID});
         d.ClickButton(IDOK);
     };
     OnPreferences();
@@ -109,7 +106,7 @@ TEST_F(PreferencesTest, BrowseFillsThePathAndCancelWritesNothing) {
     op.chosenFile = "/usr/bin/firefox-esr";
     op.script = [&](CDialog& d) {
         SetText(d, IDC_BROWSER, "typed before");
-        d.ClickButton(IDC_BROWSE);
+        d.ClickButton(IDC_BROWSE_BROWSER);
         EXPECT_EQ(Text(d, IDC_BROWSER), "/usr/bin/firefox-esr");
         d.ClickButton(IDCANCEL);
     };
@@ -132,6 +129,6 @@ TEST_F(PreferencesTest, TheApplicationRunsItWithNoDocumentOpen) {
     };
     EXPECT_TRUE(app.GetMainFrame()->Commands().QueryCommand(ID_PREFERENCES).m_bEnabled);
     EXPECT_TRUE(app.GetMainFrame()->Commands().RunCommand(ID_PREFERENCES));
-    EXPECT_EQ(nRan, 185u);
+    EXPECT_EQ(nRan, IDD_PREFERENCES::ID);
     EXPECT_EQ(GetProfileInt("Editing", "URLNumber", -1), 7);
 }

@@ -1,0 +1,13 @@
+#include "builders/CommandTable.h"
+
+#include "editor/VelmarkView.h"
+
+void AttachCommandTable(CVelmarkView& view, std::span<const CommandRow> rows) {
+    for (const CommandRow& row : rows)
+        view.OnCommand(row.nID, [&view, pfn = row.pfnHandler] { pfn(view); });
+}
+
+void AttachUpdateTable(CVelmarkView& view, std::span<const UpdateRow> rows) {
+    for (const UpdateRow& row : rows)
+        view.OnUpdateCommand(row.nID, [&view, pfn = row.pfnUpdate](CCmdUI& cmdUI) { pfn(view, cmdUI); });
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A family's commands as data: one row per command, attached to a view in one loop. The handlers stay
+// inside their family's unit; the unit exports only its Attach function.
+#include "platform/CString.h"
+
+#include <span>
+
+class CCmdUI;
+class CVelmarkView;
+
+struct CommandRow {
+    UINT nID;
+    void (*pfnHandler)(CVelmarkView&);
+};
+
+// For a family whose commands are enabled or checked by the state of the view.
+struct UpdateRow {
+    UINT nID;
+    void (*pfnUpdate)(CVelmarkView&, CCmdUI&);
+};
+
+void AttachCommandTable(CVelmarkView& view, std::span<const CommandRow> rows);
+void AttachUpdateTable(CVelmarkView& view, std::span<const UpdateRow> rows);

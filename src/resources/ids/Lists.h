@@ -1,0 +1,54 @@
+#pragma once
+// Command, dialog and control numbers of the list commands.
+#include "resources/ids/Common.h"
+
+constexpr UINT ID_LIST_ITEM = 32784;
+constexpr UINT ID_UNORDERED_LIST = 32785;
+constexpr UINT ID_ORDERED_LIST = 32786;
+constexpr UINT ID_DIRECTORY = 32787;
+constexpr UINT ID_MENU_LIST = 32788;
+constexpr UINT ID_DEFINITION_LIST = 32789;
+constexpr UINT ID_DEFINITION_TERM = 32790;
+constexpr UINT ID_DEFINITION_ITEM = 32872;
+
+namespace IDD_UNORDERED_LIST {
+inline constexpr UINT ID = 132;
+inline constexpr UINT IDC_COMPACT = 1000;
+using ::IDC_BROWSE;
+using ::IDC_SRC;
+inline constexpr UINT IDC_DINGBAT = 1004;
+inline constexpr UINT IDC_PLAIN = 1012;
+inline constexpr UINT IDC_LIST_HEADING = 1016;
+inline constexpr UINT IDC_WRAP = 1028;
+} // namespace IDD_UNORDERED_LIST
+
+namespace IDD_ORDERED_LIST {
+inline constexpr UINT ID = 133;
+inline constexpr UINT IDC_COMPACT = 1000;
+inline constexpr UINT IDC_LIST_HEADING = 1016;
+inline constexpr UINT IDC_CONTINUE = 1021;
+inline constexpr UINT IDC_SEQNUM = 1088;
+} // namespace IDD_ORDERED_LIST
+
+namespace IDD_LIST_ITEM {
+inline constexpr UINT ID = 135;
+using ::IDC_BROWSE;
+using ::IDC_SRC;
+inline constexpr UINT IDC_DINGBAT = 1004;
+inline constexpr UINT IDC_SKIP = 1011;
+} // namespace IDD_LIST_ITEM
+
+namespace IDD_DEFINITION_LIST {
+inline constexpr UINT ID = 136;
+inline constexpr UINT IDC_COMPACT = 1000;
+} // namespace IDD_DEFINITION_LIST
+
+// Definition term, definition item and the line break: the "Clear Type:" group alone.
+namespace IDD_CLEAR_TYPE {
+inline constexpr UINT ID = 137;
+}
+
+namespace IDD_DIR_MENU {
+inline constexpr UINT ID = 138;
+inline constexpr UINT IDC_COMPACT = 1000;
+} // namespace IDD_DIR_MENU
