@@ -88,10 +88,14 @@ void OnDefinitionItem(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_UNORDERED_LIST, OnUnorderedList},   {ID_ORDERED_LIST, OnOrderedList},
-    {ID_DIRECTORY, OnDirectory},            {ID_MENU_LIST, OnMenuList},
-    {ID_LIST_ITEM, OnListItem},             {ID_DEFINITION_LIST, OnDefinitionList},
-    {ID_DEFINITION_TERM, OnDefinitionTerm}, {ID_DEFINITION_ITEM, OnDefinitionItem},
+    {ID_UNORDERED_LIST, OnUnorderedList},
+    {ID_ORDERED_LIST, OnOrderedList},
+    {ID_DIRECTORY, OnDirectory},
+    {ID_MENU_LIST, OnMenuList},
+    {ID_LIST_ITEM, OnListItem},
+    {ID_DEFINITION_LIST, OnDefinitionList},
+    {ID_DEFINITION_TERM, OnDefinitionTerm},
+    {ID_DEFINITION_ITEM, OnDefinitionItem},
 };
 } // namespace
 

@@ -79,12 +79,8 @@ void OnIdClassLang(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_DOCUMENT_TYPE, OnDocumentType},
-    {ID_HTML, OnHtml},
-    {ID_BODY, OnBody},
-    {ID_INSERT_STANDARD_TAGS, OnStandardTags},
-    {ID_COMMENT, OnComment},
-    {ID_ID_CLASS_LANG, OnIdClassLang},
+    {ID_DOCUMENT_TYPE, OnDocumentType},        {ID_HTML, OnHtml},       {ID_BODY, OnBody},
+    {ID_INSERT_STANDARD_TAGS, OnStandardTags}, {ID_COMMENT, OnComment}, {ID_ID_CLASS_LANG, OnIdClassLang},
 };
 } // namespace
 

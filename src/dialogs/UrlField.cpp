@@ -10,7 +10,8 @@ constexpr int kMaxUrlLength = 1024;
 } // namespace
 
 CUrlField::CUrlField(UINT nComboID, UINT nBrowseID, BrowseKind kind, UrlRule rule, bool bFillHistory)
-    : m_nComboID(nComboID), m_nBrowseID(nBrowseID), m_kind(kind), m_rule(rule), m_bFillHistory(bFillHistory) {}
+    : m_nComboID(nComboID), m_nBrowseID(nBrowseID), m_kind(kind), m_rule(rule), m_bFillHistory(bFillHistory) {
+}
 
 void CUrlField::OnInitDialog(CDialog& dlg) {
     if (CWnd* pCombo = dlg.GetDlgItem(m_nComboID))

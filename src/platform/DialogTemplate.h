@@ -14,8 +14,8 @@ struct DialogControlTemplate {
     enum class Kind { Edit, Combo, Check, Radio, Button, Static, Group, Marker };
     UINT nID = 0; // 0 for a label or group box nobody refers to
     Kind kind = Kind::Static;
-    QString label;          // the label left of the field
-    UINT nLabelID = 0;      // the label's own control number (0: the label has none)
+    QString label;     // the label left of the field
+    UINT nLabelID = 0; // the label's own control number (0: the label has none)
     bool bLabelDisabled = false;
     QString text;           // the control's own text (buttons, check boxes, radio buttons, statics)
     QStringList items;      // combo items, added in this order when the dialog opens

@@ -26,8 +26,8 @@ public:
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title);
 
-    // The document type: the number of its document string (IDR_HTMLTYPE ".html", IDR_HTMTYPE ".htm"), which gives the
-    // name of a new document and the first filter and the extension of the Save As dialog. Set by
+    // The document type: the number of its document string (IDR_HTMLTYPE ".html", IDR_HTMTYPE ".htm"), which
+    // gives the name of a new document and the first filter and the extension of the Save As dialog. Set by
     // whoever creates the document, before OnNewDocument; an opened file takes the type of its
     // extension.
     UINT GetDocType() const { return m_nDocType; }

@@ -3,6 +3,7 @@
 #include "DialogTestSupport.h"
 
 #include "dialogs/Browse.h"
+#include "resources/ids/Common.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -75,14 +76,14 @@ protected:
 
 TEST_F(BrowseProcedureTest, ChosenPathReplacesTheFieldCancelLeavesIt) {
     CDialog dlg(9005);
-    dlg.OnCommand(1003, [&] { Browse(&dlg, BrowseKind::HtmlFile, 1036); });
+    dlg.OnCommand(IDC_BROWSE, [&] { Browse(&dlg, BrowseKind::HtmlFile, IDC_URL); });
     op.script = [&](CDialog& d) {
-        SetText(d, 1036, "typed before");
-        d.ClickButton(1003);
-        EXPECT_EQ(Text(d, 1036), "typed before");
+        SetText(d, IDC_URL, "typed before");
+        d.ClickButton(IDC_BROWSE);
+        EXPECT_EQ(Text(d, IDC_URL), "typed before");
         op.chosenFile = "/home/user/site/index.html";
-        d.ClickButton(1003);
-        EXPECT_EQ(Text(d, 1036), "/home/user/site/index.html");
+        d.ClickButton(IDC_BROWSE);
+        EXPECT_EQ(Text(d, IDC_URL), "/home/user/site/index.html");
     };
     dlg.DoModal();
     ASSERT_EQ(op.fileRequests.size(), 2u);

@@ -9,6 +9,8 @@
 #include "builders/ListsDlg.h"
 #include "dialogs/Browse.h"
 #include "platform/Profile.h"
+#include "resources/ids/Headings.h"
+#include "resources/ids/Lists.h"
 
 #include <functional>
 #include <memory>
@@ -58,13 +60,16 @@ protected:
 } // namespace
 
 TEST_F(ListsDialogTest, TemplatesIncludeTheClearGroupInEitherNumbering) {
-    for (UINT nID : {132u, 133u, 135u, 136u, 137u, 139u, 140u, 141u, 142u, 146u}) {
+    for (UINT nID : {IDD_UNORDERED_LIST::ID, IDD_ORDERED_LIST::ID, IDD_LIST_ITEM::ID, IDD_DEFINITION_LIST::ID,
+                     IDD_CLEAR_TYPE::ID, IDD_HEADING::ID, IDD_PARAGRAPH::ID, IDD_PREFORMATTED::ID,
+                     IDD_ADDRESS::ID, IDD_BLOCKQUOTE::ID}) {
         SCOPED_TRACE(nID);
         const auto pTemplate = LoadDialogTemplate(nID);
         ASSERT_NE(pTemplate, nullptr);
         const DialogControlTemplate* pGroup = FindClearGroup(*pTemplate);
         ASSERT_NE(pGroup, nullptr);
-        EXPECT_EQ(ChildIDs(*pGroup), (std::vector<UINT>{1005, 1026, 1027, 1008, 1010, 1020}));
+        EXPECT_EQ(ChildIDs(*pGroup), (std::vector<UINT>{IDC_CLEAR_LEFT, IDC_CLEAR_RIGHT, IDC_CLEAR_ALL,
+                                                        IDC_CLEAR_BY, IDC_CLEAR_AMOUNT, IDC_CLEAR_UNITS}));
         EXPECT_EQ(pGroup->children.back().items, (QStringList{"pixels", "en"}));
     }
     Register(R"({"id": 9175, "caption": "Table", "controls": [
@@ -73,8 +78,10 @@ TEST_F(ListsDialogTest, TemplatesIncludeTheClearGroupInEitherNumbering) {
     const auto pTable = LoadDialogTemplate(9175);
     const DialogControlTemplate* pGroup = FindClearGroup(*pTable);
     ASSERT_NE(pGroup, nullptr);
-    EXPECT_EQ(ChildIDs(*pGroup), (std::vector<UINT>{1005, 1027, 1028, 1008, 1010, 1075}));
-    EXPECT_EQ(pGroup->children.back().nBeside, 1008u);
+    EXPECT_EQ(ChildIDs(*pGroup),
+              (std::vector<UINT>{IDC_CLEAR_LEFT, IDC_CLEAR_RIGHT_TABLE, IDC_CLEAR_ALL_TABLE, IDC_CLEAR_BY,
+                                 IDC_CLEAR_AMOUNT, IDC_CLEAR_UNITS_TABLE}));
+    EXPECT_EQ(pGroup->children.back().nBeside, IDC_CLEAR_BY);
     EXPECT_EQ(pTable->controls.front().items, QStringList{"percent"});
 }
 
@@ -94,9 +101,10 @@ TEST_F(ListsDialogTest, BadIncludesAreReported) {
 }
 
 TEST_F(ListsDialogTest, DingbatComboListsTheFortyOneNamesInResourceOrder) {
-    for (UINT nID : {132u, 135u, 139u}) {
+    for (UINT nID : {IDD_UNORDERED_LIST::ID, IDD_LIST_ITEM::ID, IDD_HEADING::ID}) {
         SCOPED_TRACE(nID);
-        const DialogControlTemplate* pCombo = FindControl(LoadDialogTemplate(nID)->controls, 1004);
+        const DialogControlTemplate* pCombo =
+            FindControl(LoadDialogTemplate(nID)->controls, IDD_HEADING::IDC_DINGBAT);
         ASSERT_NE(pCombo, nullptr);
         ASSERT_EQ(pCombo->items.size(), 41);
         EXPECT_EQ(pCombo->items.front(), "ftp");
@@ -112,11 +120,11 @@ TEST_F(ListsDialogTest, TableNumberingExchangesItsOwnButtonsAndUnitList) {
         {"include": "fragments/clear-type.json", "numbering": "table"}]})");
     TableClearDlg dlg;
     op.script = [](CDialog& d) {
-        d.GetDlgItem(1027)->SetCheck(1); // "&Right" in this numbering
-        d.GetDlgItem(1010)->SetWindowText("007");
-        d.ChooseItem(1075, "en");
+        d.GetDlgItem(IDC_CLEAR_RIGHT_TABLE)->SetCheck(1);
+        d.GetDlgItem(IDC_CLEAR_AMOUNT)->SetWindowText("007");
+        d.ChooseItem(IDC_CLEAR_UNITS_TABLE, "en");
         d.ChooseItem(1020, "percent");
-        d.ClickButton(1);
+        d.ClickButton(IDOK);
     };
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nClear, 1);
@@ -138,12 +146,12 @@ TEST_F(ListsDialogTest, PictureFieldsListTheHistoryAndBrowseForPictures) {
         std::unique_ptr<CDialog> pDlg = make();
         SCOPED_TRACE(pDlg->GetTemplateID());
         op.script = [](CDialog& d) {
-            CWnd* pCombo = d.GetDlgItem(1002);
+            CWnd* pCombo = d.GetDlgItem(IDC_SRC);
             ASSERT_EQ(pCombo->GetCount(), 2);
             EXPECT_EQ(pCombo->GetLBText(0), "Alpha.gif");
             EXPECT_EQ(pCombo->GetLBText(1), "zeta.gif");
-            d.ClickButton(4);
-            d.ClickButton(1003);
+            d.ClickButton(IDC_HTML3_TOGGLE);
+            d.ClickButton(IDC_BROWSE);
             EXPECT_EQ(pCombo->GetWindowText(), "/srv/site/dot.gif");
         };
         pDlg->DoModal();

@@ -34,9 +34,10 @@ TEST_F(StructureLinksDialogTest, UrlFieldsListTheHistoryAndBrowseTheirKind) {
         BrowseKind kind;
     };
     const Case cases[] = {
-        {"body", [] { return std::make_unique<CBodyDlg>(); }, 1087, true, BrowseKind::Picture},
-        {"link", [] { return std::make_unique<CHypertextLinkDlg>(); }, 1036, false, BrowseKind::HtmlFile},
-        {"netscape link", [] { return std::make_unique<CHypertextLinkNetscapeDlg>(); }, 1036, false,
+        {"body", [] { return std::make_unique<CBodyDlg>(); }, IDD_BODY::IDC_BACKGROUND, true,
+         BrowseKind::Picture},
+        {"link", [] { return std::make_unique<CHypertextLinkDlg>(); }, IDC_URL, false, BrowseKind::HtmlFile},
+        {"netscape link", [] { return std::make_unique<CHypertextLinkNetscapeDlg>(); }, IDC_URL, false,
          BrowseKind::HtmlFile},
     };
     for (const Case& c : cases) {
@@ -52,9 +53,9 @@ TEST_F(StructureLinksDialogTest, UrlFieldsListTheHistoryAndBrowseTheirKind) {
             EXPECT_EQ(pCombo->GetLBText(1), "mid.htm");
             EXPECT_EQ(pCombo->GetLBText(2), "zeta.htm");
             if (c.bHtml3)
-                d.ClickButton(4);
+                d.ClickButton(IDC_HTML3_TOGGLE);
             pCombo->SetWindowText("typed");
-            d.ClickButton(1003);
+            d.ClickButton(IDC_BROWSE);
             EXPECT_EQ(pCombo->GetWindowText(), "/srv/site/picked.htm");
         };
         pDlg->DoModal();
@@ -75,7 +76,7 @@ TEST_F(StructureLinksDialogTest, RelationshipCombosOfferTheTwelveNamesAlphabetic
         std::unique_ptr<CDialog> pDlg = make();
         SCOPED_TRACE(pDlg->GetTemplateID());
         op.script = [&](CDialog& d) {
-            for (UINT nCombo : {1051u, 1052u}) {
+            for (UINT nCombo : {IDD_HYPERTEXT_LINK::IDC_REL, IDD_HYPERTEXT_LINK::IDC_REV}) {
                 SCOPED_TRACE(nCombo);
                 CWnd* pCombo = d.GetDlgItem(nCombo);
                 ASSERT_NE(pCombo, nullptr);
