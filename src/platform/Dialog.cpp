@@ -150,6 +150,13 @@ CWnd* CDialog::GetDlgItem(UINT nID) const {
     return it == m_items.end() ? nullptr : it->second.get();
 }
 
+std::vector<UINT> CDialog::GetControlIDs() const {
+    std::vector<UINT> ids;
+    for (const RenderedControl& control : m_rendered.controls)
+        ids.push_back(control.nID);
+    return ids;
+}
+
 CWnd* CDialog::GetFieldLabel(UINT nFieldID) const {
     for (const RenderedControl& control : m_rendered.controls)
         if (nFieldID != 0 && control.nLabelFor == nFieldID)
@@ -193,7 +200,12 @@ bool CDialog::ChooseItem(UINT nID, const CString& text) {
     CWnd* pItem = GetDlgItem(nID);
     if (!pItem || !pItem->IsComboBox() || !pItem->IsWindowEnabled())
         return false;
-    const int nIndex = pItem->FindStringExact(-1, text);
+    int nIndex = -1;
+    for (int i = 0; i < pItem->GetCount() && nIndex < 0; ++i)
+        if (pItem->GetLBText(i) == text)
+            nIndex = i;
+    if (nIndex < 0)
+        nIndex = pItem->FindStringExact(-1, text);
     if (nIndex < 0)
         return false;
     pItem->SetCurSel(nIndex);

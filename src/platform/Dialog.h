@@ -55,6 +55,8 @@ public:
     // focus right now, such as the disabled HTML 3 area.
     UINT GetFocusID() const { return m_nFocusID; }
     const std::vector<std::vector<UINT>>& GetRadioGroups() const { return m_rendered.radioGroups; }
+    // Every numbered control (top-row buttons, numbered labels included) in template order.
+    std::vector<UINT> GetControlIDs() const;
 
     // Handlers bound to control numbers: button clicks go through the command map (OnCommand);
     // a combo's selection change, made by the user, runs its OnSelChange handler.
@@ -66,8 +68,9 @@ public:
     int RunModalLoop();
     // Clicks a button as the user would (a disabled one does nothing); false if nID is no button.
     bool ClickButton(UINT nID);
-    // Chooses a combo item by its text (case ignored, exact) as the user would: the selection-change
-    // handler runs. False when the combo has no such item.
+    // Chooses a combo item by its text as the user would: the item whose text is exactly the text,
+    // only when there is none, one equal to it with case ignored; the selection-change handler runs.
+    // False when the combo has no such item.
     bool ChooseItem(UINT nID, const CString& text);
     bool IsEnded() const { return m_bEnded; }
     int GetModalResult() const { return m_nModalResult; }

@@ -53,6 +53,31 @@ std::vector<int> ButtonsOf(UINT nType) {
     }
 }
 
+// RRGGBB, or null for no colour (a colour button opens the picker on black when it has no preset).
+QJsonValue ColourValue(const QColor& colour) {
+    if (!colour.isValid() || colour.rgb() == QColor(Qt::black).rgb())
+        return QJsonValue::Null;
+    return colour.name().mid(1).toUpper();
+}
+
+// What a control shows as the user sees it: its state, its text, and a list's items in their order
+// with the chosen one's index (-1 for none).
+QJsonObject ControlState(const CWnd& control) {
+    QJsonObject state{{"enabled", static_cast<bool>(control.IsWindowEnabled())},
+                      {"visible", static_cast<bool>(control.IsWindowVisible())},
+                      {"text", QString::fromStdString(control.GetWindowText())}};
+    if (control.IsButton())
+        state.insert("checked", control.GetCheck() == 1);
+    if (control.IsComboBox()) {
+        QJsonArray items;
+        for (int i = 0; i < control.GetCount(); ++i)
+            items.append(QString::fromStdString(control.GetLBText(i)));
+        state.insert("items", items);
+        state.insert("selected", control.GetCurSel());
+    }
+    return state;
+}
+
 QString KindName(const QJsonValue& kind) {
     return kind.isDouble() ? QString("dialog %1").arg(kind.toInt())
                            : QString("a %1 dialog").arg(kind.toString());
@@ -131,6 +156,8 @@ bool CScriptedOperator::RunAction(CDialog& dialog, const QJsonArray& action) {
         }
         return true;
     }
+    if (verb == "inspect")
+        return Inspect(dialog, action.at(1));
     if (verb != "set") {
         Fail(QString("unknown dialog action \"%1\"").arg(verb));
         return false;
@@ -138,6 +165,14 @@ bool CScriptedOperator::RunAction(CDialog& dialog, const QJsonArray& action) {
     CWnd* pControl = dialog.GetDlgItem(nID);
     if (!pControl) {
         Fail(QString("dialog %1 has no control %2").arg(dialog.GetTemplateID()).arg(nID));
+        return false;
+    }
+    // A user could not change it now: a script cannot either.
+    if (!pControl->IsWindowVisible() || !pControl->IsWindowEnabled()) {
+        Fail(QString("control %1 of dialog %2 is %3")
+                 .arg(nID)
+                 .arg(dialog.GetTemplateID())
+                 .arg(pControl->IsWindowVisible() ? "disabled" : "hidden"));
         return false;
     }
     const QJsonValue value = action.at(2);
@@ -159,15 +194,34 @@ bool CScriptedOperator::RunAction(CDialog& dialog, const QJsonArray& action) {
         for (const std::vector<UINT>& group : dialog.GetRadioGroups())
             bRadio = bRadio || std::find(group.begin(), group.end(), nID) != group.end();
         // A radio button given false is left alone: only choosing another one clears it.
-        if (pControl->GetCheck() != nWanted && (nWanted == 1 || !bRadio)) {
-            if (pControl->IsWindowEnabled())
-                pControl->Click();
-            else
-                pControl->SetCheck(nWanted);
-        }
+        if (pControl->GetCheck() != nWanted && (nWanted == 1 || !bRadio))
+            pControl->Click();
     } else {
         pControl->SetWindowText(value.toString().toStdString());
     }
+    return true;
+}
+
+bool CScriptedOperator::Inspect(CDialog& dialog, const QJsonValue& which) {
+    std::vector<UINT> ids;
+    if (which.isArray())
+        for (const QJsonValue& id : which.toArray())
+            ids.push_back(static_cast<UINT>(id.toInt()));
+    else
+        ids = dialog.GetControlIDs();
+    QJsonObject controls;
+    for (UINT nID : ids) {
+        const CWnd* pControl = dialog.GetDlgItem(nID);
+        if (!pControl) {
+            Fail(QString("dialog %1 has no control %2").arg(dialog.GetTemplateID()).arg(nID));
+            return false;
+        }
+        controls.insert(QString::number(nID), ControlState(*pControl));
+    }
+    const UINT nFocus = dialog.GetFocusID();
+    m_transcript.Write("controls", {{"dialog", static_cast<int>(dialog.GetTemplateID())},
+                                    {"controls", controls},
+                                    {"focus", nFocus ? QJsonValue(static_cast<int>(nFocus)) : QJsonValue()}});
     return true;
 }
 
@@ -199,25 +253,35 @@ int CScriptedOperator::RunDialog(CDialog& dialog) {
     return dialog.GetModalResult();
 }
 
-bool CScriptedOperator::ChooseFile(const FileDialogRequest&, QString& path) {
+bool CScriptedOperator::ChooseFile(const FileDialogRequest& request, QString& path) {
     QJsonObject entry;
-    if (!TakeEntry(QJsonValue("file"), entry) || entry.value("cancel").toBool())
-        return false;
-    path = Resolve(entry.value("choose").toString());
-    return true;
+    const bool bChosen = TakeEntry(QJsonValue("file"), entry) && !entry.value("cancel").toBool();
+    if (bChosen)
+        path = Resolve(entry.value("choose").toString());
+    m_transcript.Write("file", {{"save", !request.bOpen},
+                                {"title", request.title},
+                                {"filter", request.filter},
+                                {"initial", request.initialPath},
+                                {"answer", bChosen ? QJsonValue(path) : QJsonValue()}});
+    return bChosen;
 }
 
 bool CScriptedOperator::ChooseColour(QColor& colour) {
+    const QJsonValue initial = ColourValue(colour);
     QJsonObject entry;
-    if (!TakeEntry(QJsonValue("colour"), entry) || entry.value("cancel").toBool())
-        return false;
-    const QColor chosen("#" + entry.value("choose").toString());
-    if (!chosen.isValid()) {
-        Fail(QString("\"%1\" is no RRGGBB colour").arg(entry.value("choose").toString()));
-        return false;
+    bool bChosen = TakeEntry(QJsonValue("colour"), entry) && !entry.value("cancel").toBool();
+    if (bChosen) {
+        const QColor chosen("#" + entry.value("choose").toString());
+        if (chosen.isValid())
+            colour = chosen;
+        else
+            Fail(QString("\"%1\" is no RRGGBB colour").arg(entry.value("choose").toString()));
+        bChosen = chosen.isValid();
     }
-    colour = chosen;
-    return true;
+    m_transcript.Write("colour",
+                       {{"initial", initial},
+                        {"answer", bChosen ? QJsonValue(colour.name().mid(1).toUpper()) : QJsonValue()}});
+    return bChosen;
 }
 
 bool CScriptedOperator::ChooseFont(QFont& font) {

@@ -39,6 +39,8 @@ private:
     bool TakeEntry(const QJsonValue& kind, QJsonObject& entry);
     void Fail(const QString& message);
     bool RunAction(CDialog& dialog, const QJsonArray& action);
+    // ["inspect"] or ["inspect", [C, ...]]: a controls event.
+    bool Inspect(CDialog& dialog, const QJsonValue& which);
     QString Resolve(const QString& path) const;
 
     CTranscript& m_transcript;
