@@ -4,6 +4,7 @@
 #include "platform/HelpContexts.h"
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
+#include "resources/resource.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr UINT kMenus[] = {128, 129, 130};
+constexpr UINT kMenus[] = {IDR_MAINFRAME, IDR_HTMLTYPE, IDR_HTMTYPE};
 
 QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
