@@ -1,5 +1,7 @@
 #include "dialogs/ExpandDialog.h"
 
+#include "platform/ScreenPlacement.h"
+
 #include <QDialog>
 
 CExpandDialog::CExpandDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, pParentWnd) {}
@@ -33,9 +35,13 @@ void CExpandDialog::UpdateLayout() {
         pToggle->SetWindowText(m_bExpanded ? "<< HTML&2" : "HTML&3 >>");
     SetWindowText(m_strBaseCaption + (m_bExpanded ? " (HTML 3)" : " (HTML 2)"));
     EnableVisibleControls();
-    // The size constraint of the layout resizes the window; its top-left corner stays where it is.
-    if (QDialog* pWindow = GetDialogWindow())
+    // The size constraint of the layout resizes the window; its top-left corner stays where it is unless
+    // the taller layout would then reach past the screen, when it moves up just enough.
+    if (QDialog* pWindow = GetDialogWindow()) {
         pWindow->adjustSize();
+        if (pWindow->isVisible())
+            KeepOnScreen(*pWindow);
+    }
 }
 
 void CExpandDialog::EnableVisibleControls() {

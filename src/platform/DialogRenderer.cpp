@@ -60,14 +60,22 @@ public:
             Register(control.nID, pWidget, &control);
             if (const auto it = m_rows.find(control.nBeside); control.nBeside != 0 && it != m_rows.end()) {
                 it->second->addWidget(pWidget);
+                // A field with a Browse or Select button beside it holds a path or URL: wide enough to
+                // show one of about fifty characters.
+                if (QWidget* pField = m_fields[control.nBeside]; pField && control.kind == Kind::Button)
+                    pField->setMinimumWidth(std::max(
+                        pField->minimumWidth(), pField->fontMetrics().horizontalAdvance(QString(50, 'x'))));
                 continue;
             }
             auto* pRow = new QHBoxLayout;
             pRow->addWidget(pWidget, 1);
-            if (control.nID != 0)
+            if (control.nID != 0) {
                 m_rows[control.nID] = pRow;
+                m_fields[control.nID] = pWidget;
+            }
             const int nRow = pGrid->rowCount();
-            if (!control.label.isEmpty()) {
+            // A group box shows its title itself; a label beside it would say it twice.
+            if (!control.label.isEmpty() && control.kind != Kind::Group) {
                 auto* pLabel = new QLabel(control.label, pParent);
                 pLabel->setBuddy(pWidget);
                 pLabel->setEnabled(!control.bLabelDisabled);
@@ -175,6 +183,7 @@ private:
     bool m_bHtml3 = false;
     QButtonGroup* m_pRadioGroup = nullptr;
     std::map<UINT, QHBoxLayout*> m_rows;
+    std::map<UINT, QWidget*> m_fields;
 };
 } // namespace
 
