@@ -31,6 +31,12 @@ CString LeadingElement(const char* pszTag, const CString& text) {
     return CString(">\r\n<") + pszTag + ">" + text + "</" + pszTag;
 }
 
+CString CaptionLine(const CString& text, const CString& strAlign) {
+    if (text.empty())
+        return {};
+    return "<CAPTION" + BareAttribute("ALIGN", strAlign) + ">" + text + "</CAPTION>\r\n";
+}
+
 namespace {
 CString ToDocumentBytes(const CVelmarkView& view, const CString& text) {
     return view.EncodeText(QString::fromStdString(text)).toStdString();

@@ -17,6 +17,9 @@ CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& st
 // An element on its own line right after a start tag (the list heading LH, the quotation's CREDIT):
 // ">\r\n<TAG>text</TAG", whose end tag the caller's own ">" closes; nothing when the text is empty.
 CString LeadingElement(const char* pszTag, const CString& text);
+// The caption line of a figure or table, after its start tag's line break:
+// "<CAPTION ALIGN=align>text</CAPTION>\r\n"; nothing at all (alignment included) without text.
+CString CaptionLine(const CString& text, const CString& strAlign);
 
 // InsertTags with texts built from dialog fields. The dialogs give UTF-8; a document held in
 // Windows-1252 gets the same characters in its own bytes (those it lacks as character references).

@@ -1,9 +1,12 @@
 #include "builders/Builders.h"
 
+#include "builders/Forms.h"
 #include "builders/Headings.h"
+#include "builders/Images.h"
 #include "builders/Links.h"
 #include "builders/Lists.h"
 #include "builders/Structure.h"
+#include "builders/Tables3.h"
 
 #include "editor/VelmarkView.h"
 
@@ -12,4 +15,7 @@ void AttachBuilders(CVelmarkView& view) {
     AttachLinkCommands(view);
     AttachListCommands(view);
     AttachHeadingCommands(view);
+    AttachImageCommands(view);
+    AttachFormCommands(view);
+    AttachTable3Commands(view);
 }

@@ -1,0 +1,150 @@
+#pragma once
+// The dialogs of the form commands. The two INPUT dialogs enable the fields that apply to the chosen
+// input type, each field together with its numbered label.
+#include "dialogs/ExpandDialog.h"
+#include "dialogs/UrlField.h"
+#include "resources/ids/Forms.h"
+
+#include <span>
+
+// What both FORM dialogs hold: the required action URL, the method (0 POST, 1 GET, -1 none chosen)
+// and the encoding.
+struct CFormFields {
+    CUrlField m_action{IDD_FORM::IDC_ACTION, IDD_FORM::IDC_BROWSE_ACTION, BrowseKind::HtmlFile,
+                       UrlRule::Required};
+    CString m_strEncType;
+    int m_nMethod = -1;
+    CString m_strAction;
+};
+
+class CFormDlg : public CExpandDialog, public CFormFields {
+public:
+    CFormDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // The HTML 3 layout's script: a Browse button but no URL history.
+    CUrlField m_script{IDD_FORM::IDC_SCRIPT, IDD_FORM::IDC_BROWSE_SCRIPT, BrowseKind::HtmlFile,
+                       UrlRule::MaxChars, false};
+    CString m_strScript;
+};
+
+class CFormNetscapeDlg : public CDialog, public CFormFields {
+public:
+    CFormNetscapeDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strTarget;
+};
+
+// The fields an input type can switch on, as a set of bits.
+enum InputFields : unsigned {
+    kInputSizes = 1,   // size and maximum length
+    kInputValue = 2,   // value
+    kInputChecked = 4, // the Checked box
+    kInputImage = 8,   // image source, Browse and alignment
+    kInputRange = 16,  // minimum and maximum
+    kInputAccept = 32, // the MIME types
+};
+
+struct InputTypeRow {
+    const char* pszType;
+    unsigned fields;
+};
+
+struct InputFieldGroup {
+    InputFields field;
+    std::span<const UINT> controls;
+};
+
+// What both INPUT dialogs hold, and the enabling run when the user chooses a type (not on opening:
+// each dialog opens in the state its template gives).
+class CInputDlgBase : public CDialog {
+public:
+    CInputDlgBase(UINT nIDTemplate, std::span<const InputTypeRow> types,
+                  std::span<const InputFieldGroup> groups);
+    BOOL OnInitDialog() override;
+    void OnInputTypeChange();
+
+    CUrlField m_src{IDD_INPUT::IDC_SRC, IDD_INPUT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CString m_strAlign;
+    int m_bChecked = 0;
+    CString m_strType;
+    CString m_strValue;
+    CString m_strName;
+    CString m_strSrc;
+    CString m_strSize;
+    CString m_strMaxLength;
+
+protected:
+    // The type, the value (at most 1024 characters), the name (required) and the image source, in
+    // this order; both dialogs exchange them at this place.
+    void ExchangeTypeToSource(CDataExchange* pDX);
+
+private:
+    std::span<const InputTypeRow> m_types;
+    std::span<const InputFieldGroup> m_groups;
+};
+
+class CInputDlg : public CInputDlgBase {
+public:
+    CInputDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CInputHtml3Dlg : public CInputDlgBase {
+public:
+    CInputHtml3Dlg();
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strAccept;
+    int m_bDisabled = 0;
+    CString m_strError;
+    CString m_strMax;
+    CString m_strMin;
+};
+
+class CSelectDlg : public CExpandDialog {
+public:
+    CSelectDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_src{IDD_SELECT::IDC_SRC, IDD_SELECT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CString m_strAlign;
+    int m_bDisabled = 0;
+    CString m_strError;
+    int m_bMultiple = 0;
+    CString m_strUnits;
+    CString m_strSrc;
+    CString m_strName;
+    CString m_strHeight;
+    CString m_strSize;
+    CString m_strWidth;
+};
+
+class COptionDlg : public CExpandDialog {
+public:
+    COptionDlg() : CExpandDialog(IDD_OPTION::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    int m_bDisabled = 0;
+    CString m_strError;
+    int m_bSelected = 0;
+    CString m_strShape;
+    CString m_strValue;
+};
+
+class CTextAreaDlg : public CExpandDialog {
+public:
+    CTextAreaDlg() : CExpandDialog(IDD_TEXTAREA::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strAlign;
+    int m_bDisabled = 0;
+    CString m_strError;
+    CString m_strRows;
+    CString m_strCols;
+    CString m_strName;
+};

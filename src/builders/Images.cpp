@@ -1,0 +1,68 @@
+#include "builders/Images.h"
+
+#include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
+#include "builders/ImagesDlg.h"
+#include "editor/VelmarkView.h"
+#include "platform/Operator.h"
+
+namespace {
+// " SRC=\"converted\"": the source is required, so it is always written.
+CString SourceAttribute(CVelmarkView& view, const CString& strSrc) {
+    return " SRC=\"" + view.ConvertLinkPath(strSrc) + "\"";
+}
+
+void OnImage(CVelmarkView& view) {
+    CImageDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strOpen = "<IMG" + SourceAttribute(view, dlg.m_strSrc);
+    strOpen += BareAttribute("ALIGN", dlg.m_strAlign) + QuotedAttribute("ALT", dlg.m_strAlt) +
+               FlagAttribute("ISMAP", dlg.m_bIsMap);
+    // The sizes were validated in either layout but are written only from the HTML 3 one.
+    if (dlg.IsExpanded())
+        strOpen += BareAttribute("WIDTH", dlg.m_strWidth) + BareAttribute("HEIGHT", dlg.m_strHeight) +
+                   BareAttribute("UNITS", dlg.m_strUnits);
+    InsertBuiltTags(view, strOpen + ">", {});
+}
+
+void OnFigure(CVelmarkView& view) {
+    CFigureDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    // The source is converted (and recorded) before the map URL.
+    CString strOpen = "<FIG" + SourceAttribute(view, dlg.m_strSrc);
+    strOpen += BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("WIDTH", dlg.m_strWidth) +
+               BareAttribute("HEIGHT", dlg.m_strHeight) + BareAttribute("UNITS", dlg.m_strUnits) +
+               ClearAttribute(view, dlg) + FlagAttribute("NOFLOW", dlg.m_bNoFlow);
+    strOpen += LinkAttribute(view, "IMAGEMAP", dlg.m_strMapUrl);
+    // The caption stands before the selection, the credit after it, just before the end tag.
+    strOpen += ">\r\n" + CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign);
+    CString strClose;
+    if (!dlg.m_strCredit.empty())
+        strClose = "<CREDIT>" + dlg.m_strCredit + "</CREDIT>\r\n";
+    InsertBuiltTags(view, strOpen, strClose + "</FIG>\r\n");
+}
+
+void OnOverlay(CVelmarkView& view) {
+    CFigureOverlayDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strOpen = "<OVERLAY" + SourceAttribute(view, dlg.m_strSrc);
+    strOpen += BareAttribute("X", dlg.m_strX) + BareAttribute("Y", dlg.m_strY) +
+               BareAttribute("WIDTH", dlg.m_strWidth) + BareAttribute("HEIGHT", dlg.m_strHeight) +
+               BareAttribute("UNITS", dlg.m_strUnits);
+    strOpen += LinkAttribute(view, "IMAGEMAP", dlg.m_strMapUrl);
+    InsertBuiltTags(view, strOpen + ">\r\n", {});
+}
+
+const CommandRow kCommands[] = {
+    {ID_IMAGE, OnImage},
+    {ID_FIGURE, OnFigure},
+    {ID_OVERLAY, OnOverlay},
+};
+} // namespace
+
+void AttachImageCommands(CVelmarkView& view) {
+    AttachCommandTable(view, kCommands);
+}

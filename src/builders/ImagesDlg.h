@@ -1,0 +1,64 @@
+#pragma once
+// The dialogs of the picture commands: the inline image (an HTML 3 layout adds its size), the figure
+// and the figure's overlay. Each picture source is required and at most 1024 characters long; an
+// image-map URL is optional.
+#include "builders/ClearType.h"
+#include "dialogs/ExpandDialog.h"
+#include "dialogs/UrlField.h"
+#include "resources/ids/Images.h"
+
+class CImageDlg : public CExpandDialog {
+public:
+    CImageDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_src{IDD_IMAGE::IDC_SRC, IDD_IMAGE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
+    CString m_strAlt;
+    int m_bIsMap = 0;
+    CString m_strUnits; // HTML 3 layout, as the two sizes
+    CString m_strAlign;
+    CString m_strHeight;
+    CString m_strWidth;
+    CString m_strSrc;
+};
+
+class CFigureDlg : public CDialog, public CClearTypeFields {
+public:
+    CFigureDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_src{IDD_FIGURE::IDC_SRC, IDD_FIGURE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
+    CUrlField m_mapUrl{IDD_FIGURE::IDC_MAP_URL, IDD_FIGURE::IDC_BROWSE_MAP, BrowseKind::ImageMap,
+                       UrlRule::MaxChars};
+    CString m_strAlign;
+    CString m_strCaption;
+    CString m_strCredit;
+    int m_bNoFlow = 0;
+    CString m_strUnits;
+    CString m_strCaptionAlign;
+    CString m_strWidth;
+    CString m_strHeight;
+    CString m_strMapUrl;
+    CString m_strSrc;
+};
+
+class CFigureOverlayDlg : public CDialog {
+public:
+    CFigureOverlayDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_mapUrl{IDD_OVERLAY::IDC_MAP_URL, IDD_OVERLAY::IDC_BROWSE_MAP, BrowseKind::ImageMap,
+                       UrlRule::MaxChars};
+    CUrlField m_src{IDD_OVERLAY::IDC_SRC, IDD_OVERLAY::IDC_BROWSE_SRC, BrowseKind::Picture,
+                    UrlRule::Required};
+    CString m_strUnits;
+    CString m_strMapUrl;
+    CString m_strHeight;
+    CString m_strWidth;
+    CString m_strX;
+    CString m_strY;
+    CString m_strSrc;
+};

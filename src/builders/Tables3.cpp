@@ -1,0 +1,69 @@
+#include "builders/Tables3.h"
+
+#include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
+#include "builders/Tables3Dlg.h"
+#include "editor/VelmarkView.h"
+#include "platform/Operator.h"
+
+namespace {
+void OnTable(CVelmarkView& view) {
+    CTableDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString strOpen = "<TABLE" + BareAttribute("ALIGN", dlg.m_strAlign) +
+                            BareAttribute("WIDTH", dlg.m_strWidth) + BareAttribute("UNITS", dlg.m_strUnits) +
+                            ClearAttribute(view, dlg) + FlagAttribute("NOFLOW", dlg.m_bNoFlow) +
+                            FlagAttribute("NOWRAP", dlg.m_bNoWrap) + FlagAttribute("BORDER", dlg.m_bBorder) +
+                            QuotedAttribute("DP", dlg.m_strDecimalChar) +
+                            QuotedAttribute("COLSPEC", dlg.m_strColSpec) + ">\r\n" +
+                            CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign);
+    InsertBuiltTags(view, strOpen, "</TABLE>\r\n");
+}
+
+void OnTableRow(CVelmarkView& view) {
+    CTableRowDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    // The decimal point comes before NOWRAP here, after it in the cells.
+    const CString strOpen =
+        "<TR" + BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("VALIGN", dlg.m_strVAlign) +
+        QuotedAttribute("DP", dlg.m_strDecimalChar) + FlagAttribute("NOWRAP", dlg.m_bNoWrap);
+    InsertBuiltTags(view, strOpen + ">", "</TR>");
+}
+
+// A cell's start tag; the row span comes before the column span although the dialog lists them the
+// other way round.
+void InsertCell(CVelmarkView& view, const char* pszTag, const char* pszClose) {
+    CTableCellDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString strOpen =
+        CString("<") + pszTag + BareAttribute("ALIGN", dlg.m_strAlign) +
+        BareAttribute("VALIGN", dlg.m_strVAlign) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
+        QuotedAttribute("DP", dlg.m_strDecimalChar) + BareAttribute("ROWSPAN", dlg.m_strRowSpan) +
+        BareAttribute("COLSPAN", dlg.m_strColSpan) + QuotedAttribute("AXIS", dlg.m_strAxis) +
+        QuotedAttribute("AXES", dlg.m_strAxes);
+    InsertBuiltTags(view, strOpen + ">", pszClose);
+}
+
+// The header cell puts its start tag alone in front of the selection; the data cell wraps it.
+void OnTableHeader(CVelmarkView& view) {
+    InsertCell(view, "TH", "");
+}
+
+void OnTableData(CVelmarkView& view) {
+    InsertCell(view, "TD", "</TD>");
+}
+
+const CommandRow kCommands[] = {
+    {ID_TABLE, OnTable},
+    {ID_TABLE_ROW, OnTableRow},
+    {ID_TABLE_HEADER, OnTableHeader},
+    {ID_TABLE_DATA, OnTableData},
+};
+} // namespace
+
+void AttachTable3Commands(CVelmarkView& view) {
+    AttachCommandTable(view, kCommands);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The dialogs of the HTML 3 table commands: the table with its caption, the row, and the cell that
+// header and data cells share. None has an HTML 2 layout and no field is required.
+#include "builders/ClearType.h"
+#include "platform/Dialog.h"
+#include "resources/ids/Tables3.h"
+
+class CTableDlg : public CDialog, public CClearTypeFields {
+public:
+    CTableDlg() : CDialog(IDD_TABLE::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strAlign;
+    int m_bBorder = 0;
+    CString m_strCaption;
+    CString m_strColSpec;
+    CString m_strDecimalChar;
+    int m_bNoFlow = 0;
+    int m_bNoWrap = 0;
+    CString m_strUnits;
+    CString m_strCaptionAlign;
+    CString m_strWidth;
+};
+
+class CTableRowDlg : public CDialog {
+public:
+    CTableRowDlg() : CDialog(IDD_TABLE_ROW::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strAlign;
+    CString m_strDecimalChar;
+    int m_bNoWrap = 0;
+    CString m_strVAlign;
+};
+
+class CTableCellDlg : public CDialog {
+public:
+    CTableCellDlg() : CDialog(IDD_TABLE_CELL::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strAlign;
+    CString m_strAxes;
+    CString m_strAxis;
+    CString m_strDecimalChar;
+    int m_bNoWrap = 0;
+    CString m_strVAlign;
+    CString m_strColSpan;
+    CString m_strRowSpan;
+};
