@@ -60,8 +60,6 @@ void ExchangeFormStart(CDataExchange* pDX, CFormFields& fields) {
 }
 } // namespace
 
-CFormDlg::CFormDlg() : CExpandDialog(IDD_FORM::ID) {}
-
 BOOL CFormDlg::OnInitDialog() {
     CExpandDialog::OnInitDialog();
     m_action.OnInitDialog(*this);
@@ -75,8 +73,6 @@ void CFormDlg::DoDataExchange(CDataExchange* pDX) {
     m_script.Exchange(pDX, m_strScript);
     m_action.Exchange(pDX, m_strAction);
 }
-
-CFormNetscapeDlg::CFormNetscapeDlg() : CDialog(IDD_FORM_NETSCAPE::ID) {}
 
 BOOL CFormNetscapeDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -154,8 +150,6 @@ void CInputHtml3Dlg::DoDataExchange(CDataExchange* pDX) {
     DDX_OptionalNumeral(pDX, IDC_MAXLENGTH, m_strMaxLength);
     DDX_OptionalNumeral(pDX, IDC_MIN, m_strMin);
 }
-
-CSelectDlg::CSelectDlg() : CExpandDialog(IDD_SELECT::ID) {}
 
 BOOL CSelectDlg::OnInitDialog() {
     CExpandDialog::OnInitDialog();

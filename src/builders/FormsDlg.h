@@ -19,7 +19,7 @@ struct CFormFields {
 
 class CFormDlg : public CExpandDialog, public CFormFields {
 public:
-    CFormDlg();
+    CFormDlg() : CExpandDialog(IDD_FORM::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -31,7 +31,7 @@ public:
 
 class CFormNetscapeDlg : public CDialog, public CFormFields {
 public:
-    CFormNetscapeDlg();
+    CFormNetscapeDlg() : CDialog(IDD_FORM_NETSCAPE::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -69,7 +69,7 @@ public:
 
     CUrlField m_src{IDD_INPUT::IDC_SRC, IDD_INPUT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strAlign;
-    int m_bChecked = 0;
+    BOOL m_bChecked = FALSE;
     CString m_strType;
     CString m_strValue;
     CString m_strName;
@@ -99,7 +99,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strAccept;
-    int m_bDisabled = 0;
+    BOOL m_bDisabled = FALSE;
     CString m_strError;
     CString m_strMax;
     CString m_strMin;
@@ -107,15 +107,15 @@ public:
 
 class CSelectDlg : public CExpandDialog {
 public:
-    CSelectDlg();
+    CSelectDlg() : CExpandDialog(IDD_SELECT::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
     CUrlField m_src{IDD_SELECT::IDC_SRC, IDD_SELECT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strAlign;
-    int m_bDisabled = 0;
+    BOOL m_bDisabled = FALSE;
     CString m_strError;
-    int m_bMultiple = 0;
+    BOOL m_bMultiple = FALSE;
     CString m_strUnits;
     CString m_strSrc;
     CString m_strName;
@@ -129,9 +129,9 @@ public:
     COptionDlg() : CExpandDialog(IDD_OPTION::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
-    int m_bDisabled = 0;
+    BOOL m_bDisabled = FALSE;
     CString m_strError;
-    int m_bSelected = 0;
+    BOOL m_bSelected = FALSE;
     CString m_strShape;
     CString m_strValue;
 };
@@ -142,7 +142,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strAlign;
-    int m_bDisabled = 0;
+    BOOL m_bDisabled = FALSE;
     CString m_strError;
     CString m_strRows;
     CString m_strCols;

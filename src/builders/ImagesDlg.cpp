@@ -3,8 +3,6 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-CImageDlg::CImageDlg() : CExpandDialog(IDD_IMAGE::ID) {}
-
 BOOL CImageDlg::OnInitDialog() {
     CExpandDialog::OnInitDialog();
     m_src.OnInitDialog(*this);
@@ -23,8 +21,6 @@ void CImageDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
     m_src.Exchange(pDX, m_strSrc);
 }
-
-CFigureDlg::CFigureDlg() : CDialog(IDD_FIGURE::ID) {}
 
 BOOL CFigureDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -49,8 +45,6 @@ void CFigureDlg::DoDataExchange(CDataExchange* pDX) {
     m_mapUrl.Exchange(pDX, m_strMapUrl);
     m_src.Exchange(pDX, m_strSrc);
 }
-
-CFigureOverlayDlg::CFigureOverlayDlg() : CDialog(IDD_OVERLAY::ID) {}
 
 BOOL CFigureOverlayDlg::OnInitDialog() {
     CDialog::OnInitDialog();

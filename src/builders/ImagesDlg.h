@@ -9,13 +9,13 @@
 
 class CImageDlg : public CExpandDialog {
 public:
-    CImageDlg();
+    CImageDlg() : CExpandDialog(IDD_IMAGE::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
     CUrlField m_src{IDD_IMAGE::IDC_SRC, IDD_IMAGE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
     CString m_strAlt;
-    int m_bIsMap = 0;
+    BOOL m_bIsMap = FALSE;
     CString m_strUnits; // HTML 3 layout, as the two sizes
     CString m_strAlign;
     CString m_strHeight;
@@ -25,7 +25,7 @@ public:
 
 class CFigureDlg : public CDialog, public CClearTypeFields {
 public:
-    CFigureDlg();
+    CFigureDlg() : CDialog(IDD_FIGURE::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -35,7 +35,7 @@ public:
     CString m_strAlign;
     CString m_strCaption;
     CString m_strCredit;
-    int m_bNoFlow = 0;
+    BOOL m_bNoFlow = FALSE;
     CString m_strUnits;
     CString m_strCaptionAlign;
     CString m_strWidth;
@@ -46,7 +46,7 @@ public:
 
 class CFigureOverlayDlg : public CDialog {
 public:
-    CFigureOverlayDlg();
+    CFigureOverlayDlg() : CDialog(IDD_OVERLAY::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 

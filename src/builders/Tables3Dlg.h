@@ -11,12 +11,12 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strAlign;
-    int m_bBorder = 0;
+    BOOL m_bBorder = FALSE;
     CString m_strCaption;
     CString m_strColSpec;
     CString m_strDecimalChar;
-    int m_bNoFlow = 0;
-    int m_bNoWrap = 0;
+    BOOL m_bNoFlow = FALSE;
+    BOOL m_bNoWrap = FALSE;
     CString m_strUnits;
     CString m_strCaptionAlign;
     CString m_strWidth;
@@ -29,7 +29,7 @@ public:
 
     CString m_strAlign;
     CString m_strDecimalChar;
-    int m_bNoWrap = 0;
+    BOOL m_bNoWrap = FALSE;
     CString m_strVAlign;
 };
 
@@ -42,7 +42,7 @@ public:
     CString m_strAxes;
     CString m_strAxis;
     CString m_strDecimalChar;
-    int m_bNoWrap = 0;
+    BOOL m_bNoWrap = FALSE;
     CString m_strVAlign;
     CString m_strColSpan;
     CString m_strRowSpan;
