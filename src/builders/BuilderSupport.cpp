@@ -22,6 +22,10 @@ CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& st
     if (strUrl.empty())
         return {};
     // Written even if the conversion came out empty: the field was given.
+    return ConvertedAttribute(view, pszName, strUrl);
+}
+
+CString ConvertedAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
     return CString(" ") + pszName + "=\"" + view.ConvertLinkPath(strUrl) + "\"";
 }
 

@@ -14,6 +14,9 @@ CString FlagAttribute(const char* pszName, BOOL bSet);
 // " NAME=\"target\"" for a link target, passed through ConvertLinkPath (made relative and recorded in
 // the URL history). An empty field writes nothing and records nothing.
 CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl);
+// The same, written (and converted) even when the field is empty: a required source or action, the
+// image source of an INPUT.
+CString ConvertedAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl);
 // An element on its own line right after a start tag (the list heading LH, the quotation's CREDIT):
 // ">\r\n<TAG>text</TAG", whose end tag the caller's own ">" closes; nothing when the text is empty.
 CString LeadingElement(const char* pszTag, const CString& text);

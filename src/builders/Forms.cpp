@@ -22,8 +22,8 @@ CString FormStart(CVelmarkView& view, const CFormFields& form) {
         strOpen += " METHOD=POST";
     else if (form.m_nMethod == 1)
         strOpen += " METHOD=GET";
-    strOpen += " ACTION=\"" + view.ConvertLinkPath(form.m_strAction) + "\"";
-    return strOpen + QuotedAttribute("ENCTYPE", form.m_strEncType);
+    return strOpen + ConvertedAttribute(view, "ACTION", form.m_strAction) +
+           QuotedAttribute("ENCTYPE", form.m_strEncType);
 }
 
 // The form's end tag has no line break of its own.
@@ -59,7 +59,7 @@ CString SizeAttributes(const CInputDlgBase& dlg) {
 
 // The image source is written even when it is empty.
 CString ImageAttributes(CVelmarkView& view, const CInputDlgBase& dlg) {
-    return " SRC=\"" + view.ConvertLinkPath(dlg.m_strSrc) + "\"" + BareAttribute("ALIGN", dlg.m_strAlign);
+    return ConvertedAttribute(view, "SRC", dlg.m_strSrc) + BareAttribute("ALIGN", dlg.m_strAlign);
 }
 
 void OnInput(CVelmarkView& view) {

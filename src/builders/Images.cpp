@@ -7,16 +7,11 @@
 #include "platform/Operator.h"
 
 namespace {
-// " SRC=\"converted\"": the source is required, so it is always written.
-CString SourceAttribute(CVelmarkView& view, const CString& strSrc) {
-    return " SRC=\"" + view.ConvertLinkPath(strSrc) + "\"";
-}
-
 void OnImage(CVelmarkView& view) {
     CImageDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    CString strOpen = "<IMG" + SourceAttribute(view, dlg.m_strSrc);
+    CString strOpen = "<IMG" + ConvertedAttribute(view, "SRC", dlg.m_strSrc);
     strOpen += BareAttribute("ALIGN", dlg.m_strAlign) + QuotedAttribute("ALT", dlg.m_strAlt) +
                FlagAttribute("ISMAP", dlg.m_bIsMap);
     // The sizes were validated in either layout but are written only from the HTML 3 one.
@@ -30,8 +25,8 @@ void OnFigure(CVelmarkView& view) {
     CFigureDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    // The source is converted (and recorded) before the map URL.
-    CString strOpen = "<FIG" + SourceAttribute(view, dlg.m_strSrc);
+    // A statement per conversion, so that the source is converted (and recorded) before the map URL.
+    CString strOpen = "<FIG" + ConvertedAttribute(view, "SRC", dlg.m_strSrc);
     strOpen += BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("WIDTH", dlg.m_strWidth) +
                BareAttribute("HEIGHT", dlg.m_strHeight) + BareAttribute("UNITS", dlg.m_strUnits) +
                ClearAttribute(view, dlg) + FlagAttribute("NOFLOW", dlg.m_bNoFlow);
@@ -48,7 +43,7 @@ void OnOverlay(CVelmarkView& view) {
     CFigureOverlayDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    CString strOpen = "<OVERLAY" + SourceAttribute(view, dlg.m_strSrc);
+    CString strOpen = "<OVERLAY" + ConvertedAttribute(view, "SRC", dlg.m_strSrc);
     strOpen += BareAttribute("X", dlg.m_strX) + BareAttribute("Y", dlg.m_strY) +
                BareAttribute("WIDTH", dlg.m_strWidth) + BareAttribute("HEIGHT", dlg.m_strHeight) +
                BareAttribute("UNITS", dlg.m_strUnits);
