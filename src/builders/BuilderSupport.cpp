@@ -14,6 +14,14 @@ CString BareAttribute(const char* pszName, const CString& value) {
     return CString(" ") + pszName + "=" + value;
 }
 
+CString ColourAttribute(const char* pszName, const CString& strHex) {
+    return strHex.empty() ? CString() : QuotedAttribute(pszName, "#" + strHex);
+}
+
+CString WidthAttribute(const CString& strWidth, BOOL bPercent) {
+    return BareAttribute("WIDTH", strWidth.empty() || !bPercent ? strWidth : strWidth + "%");
+}
+
 CString FlagAttribute(const char* pszName, BOOL bSet) {
     return bSet ? CString(" ") + pszName : CString();
 }

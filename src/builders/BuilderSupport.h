@@ -9,6 +9,10 @@ class CVelmarkView;
 CString QuotedAttribute(const char* pszName, const CString& value);
 // " NAME=value" for a keyword or number, written bare; nothing when the value is empty.
 CString BareAttribute(const char* pszName, const CString& value);
+// " NAME=\"#RRGGBB\"" for a colour given as six hex digits, kept as typed; nothing when it is empty.
+CString ColourAttribute(const char* pszName, const CString& strHex);
+// " WIDTH=n", or " WIDTH=n%" with the percentage box ticked; nothing (and no "%") without a width.
+CString WidthAttribute(const CString& strWidth, BOOL bPercent);
 // " NAME" for a ticked check box; nothing when it is clear.
 CString FlagAttribute(const char* pszName, BOOL bSet);
 // " NAME=\"target\"" for a link target, passed through ConvertLinkPath (made relative and recorded in

@@ -1,10 +1,14 @@
 #include "builders/Builders.h"
 
+#include "builders/ExtensionImages.h"
 #include "builders/Forms.h"
 #include "builders/Headings.h"
 #include "builders/Images.h"
 #include "builders/Links.h"
 #include "builders/Lists.h"
+#include "builders/NetscapeLists.h"
+#include "builders/NetscapeTables.h"
+#include "builders/NetscapeText.h"
 #include "builders/Structure.h"
 #include "builders/Tables3.h"
 
@@ -18,4 +22,8 @@ void AttachBuilders(CVelmarkView& view) {
     AttachImageCommands(view);
     AttachFormCommands(view);
     AttachTable3Commands(view);
+    AttachNetscapeTextCommands(view);
+    AttachNetscapeListCommands(view);
+    AttachNetscapeTableCommands(view);
+    AttachExtensionImageCommands(view);
 }

@@ -1,0 +1,5 @@
+#pragma once
+// The Netscape and the Microsoft inline image commands.
+class CVelmarkView;
+
+void AttachExtensionImageCommands(CVelmarkView& view);

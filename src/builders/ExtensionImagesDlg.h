@@ -1,0 +1,52 @@
+#pragma once
+// The dialogs of the Netscape and the Microsoft inline image. The Microsoft one repeats the Netscape
+// one's fields (its map URL under other numbers) and adds an embedded video clip.
+#include "dialogs/UrlField.h"
+#include "platform/Dialog.h"
+#include "resources/ids/ExtensionImages.h"
+
+// The fields both images share; each dialog exchanges them in its own order.
+class CInlineImageDialog : public CDialog {
+public:
+    CInlineImageDialog(UINT nIDTemplate, UINT nUseMapID, UINT nUseMapBrowseID);
+    BOOL OnInitDialog() override;
+
+    // The picture combo and its Browse have the same numbers in both dialogs.
+    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
+    CUrlField m_useMap; // the client-side map document
+    CString m_strSrc;
+    CString m_strAlign;
+    CString m_strAlt;
+    BOOL m_bIsMap = FALSE;
+    CString m_strWidth;
+    CString m_strHeight;
+    CString m_strBorder;
+    CString m_strVSpace;
+    CString m_strHSpace;
+    CString m_strUseMap;
+};
+
+class CImageNetscapeDlg : public CInlineImageDialog {
+public:
+    CImageNetscapeDlg()
+        : CInlineImageDialog(IDD_IMAGE_NETSCAPE::ID, IDD_IMAGE_NETSCAPE::IDC_USEMAP,
+                             IDD_IMAGE_NETSCAPE::IDC_BROWSE_USEMAP) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CImageMicrosoftDlg : public CInlineImageDialog {
+public:
+    CImageMicrosoftDlg()
+        : CInlineImageDialog(IDD_IMAGE_MICROSOFT::ID, IDD_IMAGE_MICROSOFT::IDC_USEMAP,
+                             IDD_IMAGE_MICROSOFT::IDC_BROWSE_USEMAP) {}
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_dynSrc{IDD_IMAGE_MICROSOFT::IDC_DYNSRC, IDD_IMAGE_MICROSOFT::IDC_BROWSE_DYNSRC,
+                       BrowseKind::Video, UrlRule::MaxChars};
+    CString m_strDynSrc;
+    CString m_strStart;
+    BOOL m_bControls = FALSE;
+    CString m_strLoop;
+    BOOL m_bLoopInfinite = FALSE;
+};

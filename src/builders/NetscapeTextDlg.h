@@ -1,0 +1,72 @@
+#pragma once
+// The dialogs of the Netscape body, line break, horizontal rule, font and paragraph/division commands.
+// Colours are six hex digits without "#"; numbers are text in canonical decimal.
+#include "dialogs/UrlField.h"
+#include "platform/Dialog.h"
+#include "resources/ids/NetscapeText.h"
+
+class CBodyNetscapeDlg : public CDialog {
+public:
+    CBodyNetscapeDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_background{IDD_BODY_NETSCAPE::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
+                           UrlRule::MaxChars};
+    CString m_strBackground;
+    CString m_strALinkColour;
+    CString m_strLinkColour;
+    CString m_strTextColour;
+    CString m_strVLinkColour;
+    CString m_strBgColour;
+};
+
+class CLineBreakNetscapeDlg : public CDialog {
+public:
+    CLineBreakNetscapeDlg() : CDialog(IDD_LINE_BREAK_NETSCAPE::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strClear;
+};
+
+class CHorizontalRuleNetscapeDlg : public CDialog {
+public:
+    CHorizontalRuleNetscapeDlg() : CDialog(IDD_HORIZONTAL_RULE_NETSCAPE::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    BOOL m_bNoShade = FALSE;
+    BOOL m_bPercent = FALSE;
+    CString m_strAlign;
+    CString m_strSize;
+    CString m_strWidth;
+};
+
+class CFontNetscapeDlg : public CDialog {
+public:
+    // The size types in the order of the type list.
+    enum { SizeAbsolute, SizeRelativePlus, SizeRelativeMinus };
+
+    CFontNetscapeDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    int m_nSizeType = -1;
+    CString m_strColour;
+    CString m_strSize;
+};
+
+class CBaseFontDlg : public CDialog {
+public:
+    CBaseFontDlg() : CDialog(IDD_BASE_FONT::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strSize;
+};
+
+// Paragraph and division.
+class CParagraphDivisionNetscapeDlg : public CDialog {
+public:
+    CParagraphDivisionNetscapeDlg() : CDialog(IDD_PARAGRAPH_DIVISION_NETSCAPE::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strAlign;
+};
