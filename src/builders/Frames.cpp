@@ -1,0 +1,43 @@
+#include "builders/Frames.h"
+
+#include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
+#include "builders/FramesDlg.h"
+#include "editor/VelmarkView.h"
+#include "resources/ids/Frames.h"
+
+namespace {
+void OnFrameset(CVelmarkView& view) {
+    CFramesetDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    // The lists go in exactly as the edits hold them.
+    InsertBuiltTags(view,
+                    "<FRAMESET" + QuotedAttribute("ROWS", dlg.m_strRows) + QuotedAttribute("COLS", dlg.m_strCols) +
+                        ">\r\n",
+                    "</FRAMESET>");
+}
+
+void OnFrame(CVelmarkView& view) {
+    CFrameDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    // The width goes before the height, although the dialog checks the height first.
+    InsertBuiltTags(view,
+                    "<FRAME" + LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("NAME", dlg.m_strName) +
+                        BareAttribute("MARGINWIDTH", dlg.m_strMarginWidth) +
+                        BareAttribute("MARGINHEIGHT", dlg.m_strMarginHeight) +
+                        QuotedAttribute("SCROLLING", dlg.m_strScrolling) + FlagAttribute("NORESIZE", dlg.m_bNoResize) +
+                        ">\r\n",
+                    {});
+}
+
+constexpr CommandRow kCommands[] = {
+    {ID_FRAMESET, OnFrameset},
+    {ID_FRAME, OnFrame},
+};
+} // namespace
+
+void AttachFrameCommands(CVelmarkView& view) {
+    AttachCommandTable(view, kCommands);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The dialogs of the frame commands: the frameset with its row and column lists, the size of one
+// list entry that its Add Row and Add Col buttons ask for, and the frame.
+#include "dialogs/UrlField.h"
+#include "platform/Dialog.h"
+
+class CFramesetDlg : public CDialog {
+public:
+    CFramesetDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CEdit m_editRows;
+    CEdit m_editCols;
+    CString m_strCols;
+    CString m_strRows;
+
+private:
+    void OnAddRow();
+    void OnAddCol();
+    // Asks for one size and appends it to the list in the edit, after a "," when it holds anything.
+    static void AppendFrameSize(CEdit& edit);
+};
+
+class CFrameSizeDlg : public CDialog {
+public:
+    CFrameSizeDlg();
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The fields' own rules first, then the size's checks.
+    void OnOK() override;
+
+    // The list entry of the size given.
+    CString Entry() const;
+
+    CString m_strValue;
+    int m_nType = -1; // 0 percentage, 1 relative, 2 absolute pixel value, 3 remaining space
+
+private:
+    void Refuse(UINT nIDPrompt, UINT nIDFocus);
+};
+
+class CFrameDlg : public CDialog {
+public:
+    CFrameDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_src;
+    CString m_strName;
+    BOOL m_bNoResize = FALSE;
+    CString m_strSrc;
+    CString m_strScrolling;
+    CString m_strMarginHeight;
+    CString m_strMarginWidth;
+};
