@@ -1,7 +1,10 @@
 #include "builders/Builders.h"
 
+#include "builders/Breaks.h"
 #include "builders/ExtensionImages.h"
 #include "builders/Forms.h"
+#include "builders/Frames.h"
+#include "builders/HeadElements.h"
 #include "builders/Headings.h"
 #include "builders/Images.h"
 #include "builders/Links.h"
@@ -26,4 +29,7 @@ void AttachBuilders(CVelmarkView& view) {
     AttachNetscapeListCommands(view);
     AttachNetscapeTableCommands(view);
     AttachExtensionImageCommands(view);
+    AttachFrameCommands(view);
+    AttachBreakCommands(view);
+    AttachHeadElementCommands(view);
 }
