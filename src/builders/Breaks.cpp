@@ -65,14 +65,18 @@ void OnNote(CVelmarkView& view) {
     CNoteDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, "<NOTE" + ClearAttribute(view, dlg) + LinkAttribute(view, "SRC", dlg.m_strSrc) + ">\r\n",
+    InsertBuiltTags(view,
+                    "<NOTE" + ClearAttribute(view, dlg) + LinkAttribute(view, "SRC", dlg.m_strSrc) + ">\r\n",
                     "</NOTE>");
 }
 
 constexpr CommandRow kCommands[] = {
-    {ID_LINE_BREAK, OnLineBreak}, {ID_HORIZONTAL_RULE, OnHorizontalRule},
-    {ID_SPOT, OnSpot},            {ID_DIVISION, OnDivision},
-    {ID_TAB, OnTab},              {ID_NOTE, OnNote},
+    {ID_LINE_BREAK, OnLineBreak},
+    {ID_HORIZONTAL_RULE, OnHorizontalRule},
+    {ID_SPOT, OnSpot},
+    {ID_DIVISION, OnDivision},
+    {ID_TAB, OnTab},
+    {ID_NOTE, OnNote},
 };
 } // namespace
 

@@ -6,7 +6,8 @@
 
 CHorizontalRuleDlg::CHorizontalRuleDlg()
     : CExpandDialog(IDD_HORIZONTAL_RULE::ID),
-      m_src(IDD_HORIZONTAL_RULE::IDC_SRC, IDD_HORIZONTAL_RULE::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxLength) {}
+      m_src(IDD_HORIZONTAL_RULE::IDC_SRC, IDD_HORIZONTAL_RULE::IDC_BROWSE, BrowseKind::Picture,
+            UrlRule::MaxLength) {}
 
 BOOL CHorizontalRuleDlg::OnInitDialog() {
     CExpandDialog::OnInitDialog();

@@ -13,8 +13,8 @@ void OnFrameset(CVelmarkView& view) {
         return;
     // The lists go in exactly as the edits hold them.
     InsertBuiltTags(view,
-                    "<FRAMESET" + QuotedAttribute("ROWS", dlg.m_strRows) + QuotedAttribute("COLS", dlg.m_strCols) +
-                        ">\r\n",
+                    "<FRAMESET" + QuotedAttribute("ROWS", dlg.m_strRows) +
+                        QuotedAttribute("COLS", dlg.m_strCols) + ">\r\n",
                     "</FRAMESET>");
 }
 
@@ -24,11 +24,12 @@ void OnFrame(CVelmarkView& view) {
         return;
     // The width goes before the height, although the dialog checks the height first.
     InsertBuiltTags(view,
-                    "<FRAME" + LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("NAME", dlg.m_strName) +
+                    "<FRAME" + LinkAttribute(view, "SRC", dlg.m_strSrc) +
+                        QuotedAttribute("NAME", dlg.m_strName) +
                         BareAttribute("MARGINWIDTH", dlg.m_strMarginWidth) +
                         BareAttribute("MARGINHEIGHT", dlg.m_strMarginHeight) +
-                        QuotedAttribute("SCROLLING", dlg.m_strScrolling) + FlagAttribute("NORESIZE", dlg.m_bNoResize) +
-                        ">\r\n",
+                        QuotedAttribute("SCROLLING", dlg.m_strScrolling) +
+                        FlagAttribute("NORESIZE", dlg.m_bNoResize) + ">\r\n",
                     {});
 }
 

@@ -36,9 +36,10 @@ void OnBaseNetscape(CVelmarkView& view) {
     CBaseNetscapeDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(
-        view, "<BASE" + LinkAttribute(view, "HREF", dlg.m_strHref) + QuotedAttribute("TARGET", dlg.m_strTarget) + ">",
-        {});
+    InsertBuiltTags(view,
+                    "<BASE" + LinkAttribute(view, "HREF", dlg.m_strHref) +
+                        QuotedAttribute("TARGET", dlg.m_strTarget) + ">",
+                    {});
 }
 
 void OnMeta(CVelmarkView& view) {
@@ -47,7 +48,8 @@ void OnMeta(CVelmarkView& view) {
         return;
     // CONTENT first, whatever the order of the fields in the dialog.
     InsertBuiltTags(view,
-                    "<META CONTENT=\"" + dlg.m_strContent + "\"" + QuotedAttribute("HTTP-EQUIV", dlg.m_strHttpEquiv) +
+                    "<META CONTENT=\"" + dlg.m_strContent + "\"" +
+                        QuotedAttribute("HTTP-EQUIV", dlg.m_strHttpEquiv) +
                         QuotedAttribute("NAME", dlg.m_strName) + ">",
                     {});
 }

@@ -53,8 +53,8 @@ void CBaseDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 CBaseNetscapeDlg::CBaseNetscapeDlg()
-    : CDialog(IDD_BASE_NETSCAPE::ID),
-      m_url(IDD_BASE_NETSCAPE::IDC_URL, IDD_BASE_NETSCAPE::IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required) {}
+    : CDialog(IDD_BASE_NETSCAPE::ID), m_url(IDD_BASE_NETSCAPE::IDC_URL, IDD_BASE_NETSCAPE::IDC_BROWSE,
+                                            BrowseKind::HtmlFile, UrlRule::Required) {}
 
 BOOL CBaseNetscapeDlg::OnInitDialog() {
     CDialog::OnInitDialog();
