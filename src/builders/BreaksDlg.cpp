@@ -2,12 +2,6 @@
 
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
-#include "resources/ids/Breaks.h"
-
-CHorizontalRuleDlg::CHorizontalRuleDlg()
-    : CExpandDialog(IDD_HORIZONTAL_RULE::ID),
-      m_src(IDD_HORIZONTAL_RULE::IDC_SRC, IDD_HORIZONTAL_RULE::IDC_BROWSE, BrowseKind::Picture,
-            UrlRule::MaxLength) {}
 
 BOOL CHorizontalRuleDlg::OnInitDialog() {
     CExpandDialog::OnInitDialog();
@@ -17,12 +11,9 @@ BOOL CHorizontalRuleDlg::OnInitDialog() {
 
 void CHorizontalRuleDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDD_HORIZONTAL_RULE::IDC_SRC, m_src.m_cb);
     m_src.Exchange(pDX, m_strSrc);
     DDX_ClearType(pDX, *this);
 }
-
-CSpotDlg::CSpotDlg() : CDialog(IDD_SPOT::ID) {}
 
 void CSpotDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -30,16 +21,12 @@ void CSpotDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MaxTextLength(pDX, m_strID, 1024);
 }
 
-CDivisionDlg::CDivisionDlg() : CDialog(IDD_DIVISION::ID) {}
-
 void CDivisionDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_CBString(pDX, IDD_DIVISION::IDC_ALIGN, m_strAlign);
     DDX_Check(pDX, IDD_DIVISION::IDC_NOWRAP, m_bNoWrap);
     DDX_ClearType(pDX, *this);
 }
-
-CTabDlg::CTabDlg() : CDialog(IDD_TAB::ID) {}
 
 void CTabDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_TAB;
@@ -52,10 +39,6 @@ void CTabDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_OptionalNumeral(pDX, IDC_INDENT, m_strIndent);
 }
 
-CNoteDlg::CNoteDlg()
-    : CDialog(IDD_NOTE::ID),
-      m_src(IDD_NOTE::IDC_SRC, IDD_NOTE::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxLength) {}
-
 BOOL CNoteDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_src.OnInitDialog(*this);
@@ -64,7 +47,6 @@ BOOL CNoteDlg::OnInitDialog() {
 
 void CNoteDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDD_NOTE::IDC_SRC, m_src.m_cb);
     // The URL's length is checked before the clear amount.
     m_src.Exchange(pDX, m_strSrc);
     DDX_ClearType(pDX, *this);

@@ -4,20 +4,21 @@
 #include "builders/ClearType.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
+#include "resources/ids/Breaks.h"
 
 class CHorizontalRuleDlg : public CExpandDialog, public CClearTypeFields {
 public:
-    CHorizontalRuleDlg();
+    CHorizontalRuleDlg() : CExpandDialog(IDD_HORIZONTAL_RULE::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src;
+    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
 };
 
 class CSpotDlg : public CDialog {
 public:
-    CSpotDlg();
+    CSpotDlg() : CDialog(IDD_SPOT::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strID;
@@ -25,7 +26,7 @@ public:
 
 class CDivisionDlg : public CDialog, public CClearTypeFields {
 public:
-    CDivisionDlg();
+    CDivisionDlg() : CDialog(IDD_DIVISION::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strAlign;
@@ -34,7 +35,7 @@ public:
 
 class CTabDlg : public CDialog {
 public:
-    CTabDlg();
+    CTabDlg() : CDialog(IDD_TAB::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strAlign;
@@ -46,10 +47,10 @@ public:
 
 class CNoteDlg : public CDialog, public CClearTypeFields {
 public:
-    CNoteDlg();
+    CNoteDlg() : CDialog(IDD_NOTE::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src;
+    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
 };

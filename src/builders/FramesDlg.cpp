@@ -4,7 +4,6 @@
 #include "platform/DataExchange.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
-#include "resources/ids/Frames.h"
 
 #include <string>
 
@@ -42,8 +41,6 @@ void CFramesetDlg::AppendFrameSize(CEdit& edit) {
     edit.SetSel(nLength, nLength);
     edit.ReplaceSel(strEntry);
 }
-
-CFrameSizeDlg::CFrameSizeDlg() : CDialog(IDD_FRAME_SIZE::ID) {}
 
 void CFrameSizeDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -86,10 +83,6 @@ CString CFrameSizeDlg::Entry() const {
     }
 }
 
-CFrameDlg::CFrameDlg()
-    : CDialog(IDD_FRAME::ID),
-      m_src(IDD_FRAME::IDC_SRC, IDD_FRAME::IDC_BROWSE, BrowseKind::PageOrPicture, UrlRule::MaxLength) {}
-
 BOOL CFrameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_src.OnInitDialog(*this);
@@ -99,7 +92,6 @@ BOOL CFrameDlg::OnInitDialog() {
 void CFrameDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_FRAME;
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_SRC, m_src.m_cb);
     DDX_Text(pDX, IDC_NAME, m_strName);
     DDX_Check(pDX, IDC_NO_RESIZE, m_bNoResize);
     m_src.Exchange(pDX, m_strSrc);

@@ -3,6 +3,7 @@
 // list entry that its Add Row and Add Col buttons ask for, and the frame.
 #include "dialogs/UrlField.h"
 #include "platform/Dialog.h"
+#include "resources/ids/Frames.h"
 
 class CFramesetDlg : public CDialog {
 public:
@@ -23,7 +24,7 @@ private:
 
 class CFrameSizeDlg : public CDialog {
 public:
-    CFrameSizeDlg();
+    CFrameSizeDlg() : CDialog(IDD_FRAME_SIZE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
     // The fields' own rules first, then the size's checks.
     void OnOK() override;
@@ -40,11 +41,11 @@ private:
 
 class CFrameDlg : public CDialog {
 public:
-    CFrameDlg();
+    CFrameDlg() : CDialog(IDD_FRAME::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src;
+    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::PageOrPicture, UrlRule::MaxChars};
     CString m_strName;
     BOOL m_bNoResize = FALSE;
     CString m_strSrc;

@@ -2,22 +2,23 @@
 // The dialogs of the head element commands.
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
+#include "resources/ids/HeadElements.h"
 
 // The prompt and the document URL are in the HTML 3 area.
 class CIsIndexDlg : public CExpandDialog {
 public:
-    CIsIndexDlg();
+    CIsIndexDlg() : CExpandDialog(IDD_ISINDEX::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_url;
+    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
     CString m_strPrompt;
     CString m_strHref;
 };
 
 class CIsIndexNetscapeDlg : public CDialog {
 public:
-    CIsIndexNetscapeDlg();
+    CIsIndexNetscapeDlg() : CDialog(IDD_ISINDEX_NETSCAPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strPrompt;
@@ -25,28 +26,28 @@ public:
 
 class CBaseDlg : public CDialog {
 public:
-    CBaseDlg();
+    CBaseDlg() : CDialog(IDD_BASE::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_url;
+    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
     CString m_strHref;
 };
 
 class CBaseNetscapeDlg : public CDialog {
 public:
-    CBaseNetscapeDlg();
+    CBaseNetscapeDlg() : CDialog(IDD_BASE_NETSCAPE::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_url;
+    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
     CString m_strTarget;
     CString m_strHref;
 };
 
 class CMetaDlg : public CDialog {
 public:
-    CMetaDlg();
+    CMetaDlg() : CDialog(IDD_META::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strHttpEquiv;
@@ -56,7 +57,7 @@ public:
 
 class CRangeDlg : public CDialog {
 public:
-    CRangeDlg();
+    CRangeDlg() : CDialog(IDD_RANGE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strClass;
@@ -66,7 +67,7 @@ public:
 
 class CStyleDlg : public CDialog {
 public:
-    CStyleDlg();
+    CStyleDlg() : CDialog(IDD_STYLE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strNotation;

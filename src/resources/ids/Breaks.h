@@ -1,6 +1,6 @@
 #pragma once
-// The break, rule and HTML 3 body element commands, their dialogs and controls. The line break runs
-// the list family's Clear Type dialog (137).
+// Command, dialog and control numbers of the break, rule and HTML 3 body element commands. The line
+// break runs the list family's IDD_CLEAR_TYPE (137).
 #include "resources/ids/Common.h"
 
 constexpr UINT ID_LINE_BREAK = 32800;
@@ -12,8 +12,8 @@ constexpr UINT ID_NOTE = 32903;
 
 namespace IDD_HORIZONTAL_RULE {
 inline constexpr UINT ID = 158;
-inline constexpr UINT IDC_SRC = 1002;
-inline constexpr UINT IDC_BROWSE = 1003;
+using ::IDC_BROWSE;
+using ::IDC_SRC;
 } // namespace IDD_HORIZONTAL_RULE
 
 namespace IDD_SPOT {
@@ -38,6 +38,6 @@ inline constexpr UINT IDC_INDENT = 1061;
 
 namespace IDD_NOTE {
 inline constexpr UINT ID = 166;
-inline constexpr UINT IDC_SRC = 1002;
-inline constexpr UINT IDC_BROWSE = 1003;
+using ::IDC_BROWSE;
+using ::IDC_SRC;
 } // namespace IDD_NOTE

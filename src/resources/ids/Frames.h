@@ -1,5 +1,5 @@
 #pragma once
-// The frame commands, their dialogs and controls, and the messages of the size dialog.
+// Command, dialog and control numbers of the frame commands, and the messages of the size dialog.
 #include "resources/ids/Common.h"
 
 constexpr UINT ID_FRAMESET = 32932;
@@ -26,8 +26,8 @@ inline constexpr UINT IDC_REMAINING = 1028;
 
 namespace IDD_FRAME {
 inline constexpr UINT ID = 213;
-inline constexpr UINT IDC_SRC = 1002;
-inline constexpr UINT IDC_BROWSE = 1003;
+using ::IDC_BROWSE;
+using ::IDC_SRC;
 inline constexpr UINT IDC_NAME = 1050;
 inline constexpr UINT IDC_SCROLLING = 1175;
 inline constexpr UINT IDC_NO_RESIZE = 1176;

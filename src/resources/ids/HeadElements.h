@@ -1,5 +1,5 @@
 #pragma once
-// The head element commands, their dialogs and controls.
+// Command, dialog and control numbers of the head element commands.
 #include "resources/ids/Common.h"
 
 constexpr UINT ID_ISINDEX = 32795;
@@ -13,8 +13,8 @@ constexpr UINT ID_STYLE = 32900;
 namespace IDD_ISINDEX {
 inline constexpr UINT ID = 148;
 inline constexpr UINT IDC_PROMPT = 1035;
-inline constexpr UINT IDC_URL = 1036;
-inline constexpr UINT IDC_BROWSE = 1003;
+using ::IDC_BROWSE;
+using ::IDC_URL;
 } // namespace IDD_ISINDEX
 
 namespace IDD_ISINDEX_NETSCAPE {
@@ -24,14 +24,14 @@ inline constexpr UINT IDC_PROMPT = 1035;
 
 namespace IDD_BASE {
 inline constexpr UINT ID = 147;
-inline constexpr UINT IDC_URL = 1036;
-inline constexpr UINT IDC_BROWSE = 1003;
+using ::IDC_BROWSE;
+using ::IDC_URL;
 } // namespace IDD_BASE
 
 namespace IDD_BASE_NETSCAPE {
 inline constexpr UINT ID = 215;
-inline constexpr UINT IDC_URL = 1036;
-inline constexpr UINT IDC_BROWSE = 1003;
+using ::IDC_BROWSE;
+using ::IDC_URL;
 inline constexpr UINT IDC_TARGET = 1179;
 } // namespace IDD_BASE_NETSCAPE
 
