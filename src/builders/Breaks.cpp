@@ -2,20 +2,15 @@
 
 #include "builders/BreaksDlg.h"
 #include "builders/BuilderSupport.h"
+#include "builders/ClearType.h"
 #include "builders/CommandTable.h"
-#include "builders/ListsDlg.h"
 #include "editor/VelmarkView.h"
 #include "resources/ids/Breaks.h"
 
 namespace {
+// The line break has CLEAR alone, as the definition term and item have.
 void OnLineBreak(CVelmarkView& view) {
-    CClearTypeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    CString strOpen = "<BR";
-    if (dlg.IsExpanded())
-        strOpen += ClearAttribute(view, dlg);
-    InsertBuiltTags(view, strOpen + ">", {});
+    InsertClearTypeTag(view, "BR");
 }
 
 void OnHorizontalRule(CVelmarkView& view) {

@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs of the horizontal rule (HTML 3 attributes in its HTML 3 layout) and of the HTML 3 body
-// elements. The line break runs the list family's CClearTypeDlg.
+// elements. The line break runs CClearTypeDlg (ClearType.h).
 #include "builders/ClearType.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"

@@ -1,8 +1,10 @@
 #include "builders/ClearType.h"
 
+#include "builders/BuilderSupport.h"
 #include "dialogs/Validation.h"
 #include "editor/VelmarkView.h"
 #include "platform/DataExchange.h"
+#include "platform/Operator.h"
 #include "resources/ids/Common.h"
 
 void DDX_ClearType(CDataExchange* pDX, CClearTypeFields& fields, ClearTypeNumbering numbering) {
@@ -14,4 +16,19 @@ void DDX_ClearType(CDataExchange* pDX, CClearTypeFields& fields, ClearTypeNumber
 
 CString ClearAttribute(CVelmarkView& view, const CClearTypeFields& fields) {
     return view.BuildClearAttribute(fields.m_nClear, fields.m_strClearBy, fields.m_strClearUnits);
+}
+
+void CClearTypeDlg::DoDataExchange(CDataExchange* pDX) {
+    CExpandDialog::DoDataExchange(pDX);
+    DDX_ClearType(pDX, *this);
+}
+
+void InsertClearTypeTag(CVelmarkView& view, const char* pszTag) {
+    CClearTypeDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strOpen = CString("<") + pszTag;
+    if (dlg.IsExpanded())
+        strOpen += ClearAttribute(view, dlg);
+    InsertBuiltTags(view, strOpen + ">", {});
 }

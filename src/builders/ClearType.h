@@ -1,8 +1,10 @@
 #pragma once
 // The "Clear Type:" control group (fragments/clear-type.json) as one piece: the members it fills,
 // their exchange and the CLEAR text built from them. A dialog with the group derives from
-// CClearTypeFields and exchanges it with DDX_ClearType.
+// CClearTypeFields and exchanges it with DDX_ClearType. Dialog 137 is the group alone.
+#include "dialogs/ExpandDialog.h"
 #include "platform/CString.h"
+#include "resources/ids/Lists.h"
 
 class CDataExchange;
 class CVelmarkView;
@@ -24,3 +26,14 @@ void DDX_ClearType(CDataExchange* pDX, CClearTypeFields& fields,
 
 // The CLEAR attribute of the group, empty when nothing is to be cleared.
 CString ClearAttribute(CVelmarkView& view, const CClearTypeFields& fields);
+
+// The group alone, in the HTML 3 area: the definition term and item, and the line break.
+class CClearTypeDlg : public CExpandDialog, public CClearTypeFields {
+public:
+    CClearTypeDlg() : CExpandDialog(IDD_CLEAR_TYPE::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// Runs CClearTypeDlg and inserts the start tag alone, with CLEAR when the dialog was closed in its
+// HTML 3 layout.
+void InsertClearTypeTag(CVelmarkView& view, const char* pszTag);

@@ -15,17 +15,6 @@ void InsertDirMenu(CVelmarkView& view, const char* pszTag) {
                     CString("</") + pszTag + ">\r\n");
 }
 
-// Definition term or item: a start tag only, with CLEAR in the HTML 3 layout.
-void InsertDefinitionPart(CVelmarkView& view, const char* pszTag) {
-    CClearTypeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    CString strOpen = CString("<") + pszTag;
-    if (dlg.IsExpanded())
-        strOpen += ClearAttribute(view, dlg);
-    InsertBuiltTags(view, strOpen + ">", {});
-}
-
 void OnUnorderedList(CVelmarkView& view) {
     CUnorderedListDlg dlg;
     if (dlg.DoModal() != IDOK)
@@ -80,11 +69,11 @@ void OnDefinitionList(CVelmarkView& view) {
 }
 
 void OnDefinitionTerm(CVelmarkView& view) {
-    InsertDefinitionPart(view, "DT");
+    InsertClearTypeTag(view, "DT");
 }
 
 void OnDefinitionItem(CVelmarkView& view) {
-    InsertDefinitionPart(view, "DD");
+    InsertClearTypeTag(view, "DD");
 }
 
 const CommandRow kCommands[] = {

@@ -53,11 +53,6 @@ void CDefinitionListDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_ClearType(pDX, *this);
 }
 
-void CClearTypeDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_ClearType(pDX, *this);
-}
-
 void CDirMenuDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Check(pDX, IDD_DIR_MENU::IDC_COMPACT, m_bCompact);

@@ -51,13 +51,6 @@ public:
     BOOL m_bCompact = FALSE;
 };
 
-// Definition term and item; the line break uses it too.
-class CClearTypeDlg : public CExpandDialog, public CClearTypeFields {
-public:
-    CClearTypeDlg() : CExpandDialog(IDD_CLEAR_TYPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
-};
-
 class CDirMenuDlg : public CDialog {
 public:
     CDirMenuDlg() : CDialog(IDD_DIR_MENU::ID) {}
