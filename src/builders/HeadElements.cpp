@@ -24,12 +24,11 @@ void OnIsIndexNetscape(CVelmarkView& view) {
     InsertBuiltTags(view, "<ISINDEX" + QuotedAttribute("PROMPT", dlg.m_strPrompt) + ">", {});
 }
 
-// The document URL is required by both BASE dialogs, so HREF is always written.
 void OnBase(CVelmarkView& view) {
     CBaseDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, "<BASE" + LinkAttribute(view, "HREF", dlg.m_strHref) + ">", {});
+    InsertBuiltTags(view, "<BASE" + ConvertedAttribute(view, "HREF", dlg.m_strHref) + ">", {});
 }
 
 void OnBaseNetscape(CVelmarkView& view) {
@@ -37,7 +36,7 @@ void OnBaseNetscape(CVelmarkView& view) {
     if (dlg.DoModal() != IDOK)
         return;
     InsertBuiltTags(view,
-                    "<BASE" + LinkAttribute(view, "HREF", dlg.m_strHref) +
+                    "<BASE" + ConvertedAttribute(view, "HREF", dlg.m_strHref) +
                         QuotedAttribute("TARGET", dlg.m_strTarget) + ">",
                     {});
 }
