@@ -123,8 +123,10 @@ HelpPage DialogPage(UINT nDialog) {
         html += "<h2>HTML 2 and HTML 3 layouts</h2><p>" + help.value("layouts").toString() + "</p>";
     if (help.contains("example"))
         html += "<h2>Example</h2><pre>" + Escaped(help.value("example").toString()) + "</pre>";
-    html += "<p>OK inserts the tags around the selected text; Cancel leaves the document as it was. "
-            "Help (or F1) shows this page.</p>";
+    // What OK does differs for the settings dialogs and for a dialog opened from another one.
+    const QString buttons = help.value("buttons").toString(
+        "OK puts the text shown in the example into the document; Cancel leaves the document as it was.");
+    html += "<p>" + buttons + " Help (or F1) shows this page.</p>";
     return page;
 }
 
