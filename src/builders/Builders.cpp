@@ -6,9 +6,12 @@
 #include "builders/Frames.h"
 #include "builders/HeadElements.h"
 #include "builders/Headings.h"
+#include "builders/ImageMaps.h"
 #include "builders/Images.h"
 #include "builders/Links.h"
 #include "builders/Lists.h"
+#include "builders/MicrosoftTables.h"
+#include "builders/MicrosoftText.h"
 #include "builders/NetscapeLists.h"
 #include "builders/NetscapeTables.h"
 #include "builders/NetscapeText.h"
@@ -32,4 +35,7 @@ void AttachBuilders(CVelmarkView& view) {
     AttachFrameCommands(view);
     AttachBreakCommands(view);
     AttachHeadElementCommands(view);
+    AttachImageMapCommands(view);
+    AttachMicrosoftTextCommands(view);
+    AttachMicrosoftTableCommands(view);
 }

@@ -1,0 +1,59 @@
+#include "builders/MicrosoftColour.h"
+
+#include "builders/BuilderSupport.h"
+#include "dialogs/Colour.h"
+#include "dialogs/Validation.h"
+#include "platform/DataExchange.h"
+#include "platform/Dialog.h"
+#include "platform/Operator.h"
+#include "platform/Resources.h"
+
+#include <algorithm>
+
+CMicrosoftColours::CMicrosoftColours(CDialog& dlg, std::vector<MicrosoftColourRow> rows)
+    : m_dlg(dlg), m_rows(std::move(rows)) {
+    for (const MicrosoftColourRow& row : m_rows)
+        m_dlg.OnCommand(row.ids.nSelectID,
+                        [this, nHexID = row.ids.nHexID] { ChooseColourInto(&m_dlg, nHexID); });
+}
+
+void CMicrosoftColours::OnInitDialog() {
+    for (const MicrosoftColourRow& row : m_rows)
+        if (CWnd* pList = m_dlg.GetDlgItem(row.ids.nNameID))
+            FillColourNames(*pList);
+}
+
+void CMicrosoftColours::Exchange(CDataExchange* pDX, unsigned nHexID) {
+    for (MicrosoftColourRow& row : m_rows)
+        if (row.ids.nHexID == nHexID) {
+            DDX_ColourNumber(pDX, row.ids.nHexID, row.strHex);
+            DDX_CBString(pDX, row.ids.nNameID, row.strName);
+        }
+}
+
+void CMicrosoftColours::CheckPairs(CDataExchange* pDX) const {
+    for (const MicrosoftColourRow& row : m_rows)
+        DDV_ColourPair(pDX, row.strHex, row.strName, row.ids.nHexID);
+}
+
+void CMicrosoftColours::CheckBorderWidth(CDataExchange* pDX, const CString& strBorder,
+                                         unsigned nBorderID) const {
+    if (!pDX->m_bSaveAndValidate || !strBorder.empty())
+        return;
+    const bool bBorderColour = std::any_of(m_rows.begin(), m_rows.end(), [](const MicrosoftColourRow& row) {
+        return row.bBorder && (!row.strHex.empty() || !row.strName.empty());
+    });
+    if (!bBorderColour)
+        return;
+    pDX->PrepareEditCtrl(nBorderID);
+    AfxMessageBox(LoadString(IDS_BORDER_WIDTH_NEEDED), MB_OK | MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+CString HexColourAttribute(const char* pszName, const CString& strHex) {
+    return strHex.empty() ? CString() : QuotedAttribute(pszName, "#" + strHex);
+}
+
+CString ColourAttribute(const char* pszName, const CString& strHex, const CString& strColourName) {
+    return HexColourAttribute(pszName, strHex) + QuotedAttribute(pszName, strColourName);
+}

@@ -1,0 +1,85 @@
+#include "builders/MicrosoftTables.h"
+
+#include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
+#include "builders/MicrosoftTablesDlg.h"
+#include "platform/Operator.h"
+#include "resources/ids/MicrosoftTables.h"
+
+namespace {
+// What every Microsoft table tag ends with: the border width, then each colour (light before dark).
+CString ColourTail(const CMicrosoftTableDlg& dlg) {
+    return BareAttribute("BORDER", dlg.m_strBorder) +
+           ColourAttribute("BGCOLOR", dlg.m_strBgColour, dlg.m_strBgColourName) +
+           ColourAttribute("BORDERCOLOR", dlg.m_strBorderColour, dlg.m_strBorderColourName) +
+           ColourAttribute("BORDERCOLORLIGHT", dlg.m_strBorderColourLight, dlg.m_strBorderColourLightName) +
+           ColourAttribute("BORDERCOLORDARK", dlg.m_strBorderColourDark, dlg.m_strBorderColourDarkName);
+}
+
+CString Alignments(const CMicrosoftTableDlg& dlg) {
+    return BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("VALIGN", dlg.m_strVAlign);
+}
+
+// The caption line belongs to the opening text; an alignment without a caption is dropped.
+CString Caption(const CTableMicrosoftDlg& dlg) {
+    if (dlg.m_strCaption.empty())
+        return {};
+    return "<CAPTION" + BareAttribute("ALIGN", dlg.m_strCaptionAlign) + ">" + dlg.m_strCaption +
+           "</CAPTION>\r\n";
+}
+
+void OnTableMicrosoft(CVelmarkView& view) {
+    CTableMicrosoftDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString strOpen = "<TABLE" + Alignments(dlg) + BareAttribute("WIDTH", dlg.m_strWidth) +
+                            ClearAttribute(view, dlg) + FlagAttribute("NOFLOW", dlg.m_bNoFlow) +
+                            FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
+                            QuotedAttribute("DP", dlg.m_strDecimalChar) +
+                            QuotedAttribute("COLSPEC", dlg.m_strColSpec) + ColourTail(dlg);
+    InsertBuiltTags(view, strOpen + ">\r\n" + Caption(dlg), "</TABLE>\r\n");
+}
+
+void OnTableRowMicrosoft(CVelmarkView& view) {
+    CTableRowMicrosoftDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    // The decimal point before the no-wrap flag here, after it in the cells.
+    InsertBuiltTags(view,
+                    "<TR" + Alignments(dlg) + QuotedAttribute("DP", dlg.m_strDecimalChar) +
+                        FlagAttribute("NOWRAP", dlg.m_bNoWrap) + ColourTail(dlg) + ">",
+                    "</TR>");
+}
+
+void InsertCell(CVelmarkView& view, const char* pszTag, const char* pszClose) {
+    CTableCellMicrosoftDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString strOpen =
+        CString("<") + pszTag + Alignments(dlg) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
+        QuotedAttribute("DP", dlg.m_strDecimalChar) + BareAttribute("ROWSPAN", dlg.m_strRowSpan) +
+        BareAttribute("COLSPAN", dlg.m_strColSpan) + QuotedAttribute("AXIS", dlg.m_strAxis) +
+        QuotedAttribute("AXES", dlg.m_strAxes) + ColourTail(dlg);
+    InsertBuiltTags(view, strOpen + ">", pszClose);
+}
+
+void OnTableHeaderMicrosoft(CVelmarkView& view) {
+    // A header cell has no end tag.
+    InsertCell(view, "TH", "");
+}
+
+void OnTableDataMicrosoft(CVelmarkView& view) {
+    InsertCell(view, "TD", "</TD>");
+}
+
+const CommandRow kCommands[] = {
+    {ID_TABLE_MICROSOFT, OnTableMicrosoft},
+    {ID_TABLE_ROW_MICROSOFT, OnTableRowMicrosoft},
+    {ID_TABLE_HEADER_MICROSOFT, OnTableHeaderMicrosoft},
+    {ID_TABLE_DATA_MICROSOFT, OnTableDataMicrosoft},
+};
+} // namespace
+
+void AttachMicrosoftTableCommands(CVelmarkView& view) {
+    AttachCommandTable(view, kCommands);
+}

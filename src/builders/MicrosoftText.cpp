@@ -1,0 +1,97 @@
+#include "builders/MicrosoftText.h"
+
+#include "builders/BuilderSupport.h"
+#include "builders/CommandTable.h"
+#include "builders/MicrosoftTextDlg.h"
+#include "resources/ids/MicrosoftText.h"
+
+namespace {
+// "Loop Infinite" wins over a count.
+CString LoopAttribute(BOOL bInfinite, const CString& strLoop) {
+    return bInfinite ? CString(" LOOP=infinite") : BareAttribute("LOOP", strLoop);
+}
+
+// A marquee's height or width, a percentage in "relative" units.
+CString ExtentAttribute(const char* pszName, const CString& strValue, const CString& strUnits) {
+    return BareAttribute(pszName, strValue.empty() || strUnits != "relative" ? strValue : strValue + "%");
+}
+
+// The size bare when absolute (or of no type), quoted with its sign when relative.
+CString SizeAttribute(int nSizeType, const CString& strSize) {
+    if (strSize.empty())
+        return {};
+    if (nSizeType == 1)
+        return QuotedAttribute("SIZE", "+" + strSize);
+    if (nSizeType == 2)
+        return QuotedAttribute("SIZE", "-" + strSize);
+    return BareAttribute("SIZE", strSize);
+}
+
+void OnBodyMicrosoft(CVelmarkView& view) {
+    CBodyMicrosoftDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    // Every colour given by digits comes before every colour given by name.
+    const CString strOpen =
+        "<BODY" + LinkAttribute(view, "BACKGROUND", dlg.m_strBackground) +
+        FlagAttribute("BGPROPERTIES=FIXED", dlg.m_bFixedBackground) +
+        HexColourAttribute("BGCOLOR", dlg.m_strBgColour) + HexColourAttribute("TEXT", dlg.m_strTextColour) +
+        HexColourAttribute("LINK", dlg.m_strLinkColour) + HexColourAttribute("VLINK", dlg.m_strVLinkColour) +
+        HexColourAttribute("ALINK", dlg.m_strALinkColour) +
+        QuotedAttribute("BGCOLOR", dlg.m_strBgColourName) + QuotedAttribute("TEXT", dlg.m_strTextColourName) +
+        QuotedAttribute("LINK", dlg.m_strLinkColourName) +
+        QuotedAttribute("VLINK", dlg.m_strVLinkColourName) +
+        QuotedAttribute("ALINK", dlg.m_strALinkColourName) + BareAttribute("TOPMARGIN", dlg.m_strTopMargin) +
+        BareAttribute("LEFTMARGIN", dlg.m_strLeftMargin);
+    InsertBuiltTags(view, strOpen + ">\r\n", "</BODY>\r\n");
+}
+
+void OnFontMicrosoft(CVelmarkView& view) {
+    CFontMicrosoftDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view,
+                    "<FONT" + SizeAttribute(dlg.m_nSizeType, dlg.m_strSize) +
+                        ColourAttribute("COLOR", dlg.m_strColour, dlg.m_strColourName) +
+                        QuotedAttribute("FACE", dlg.m_strFace) + ">",
+                    "</FONT>");
+}
+
+void OnBackgroundSound(CVelmarkView& view) {
+    CBackgroundSoundDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view,
+                    "<BGSOUND" + LinkAttribute(view, "SRC", dlg.m_strSrc) +
+                        LoopAttribute(dlg.m_bLoopInfinite, dlg.m_strLoop) + ">\r\n",
+                    {});
+}
+
+void OnMarquee(CVelmarkView& view) {
+    CMarqueeDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString strOpen =
+        "<MARQUEE" + BareAttribute("ALIGN", dlg.m_strAlign) +
+        ExtentAttribute("HEIGHT", dlg.m_strHeight, dlg.m_strHeightUnits) +
+        ExtentAttribute("WIDTH", dlg.m_strWidth, dlg.m_strWidthUnits) +
+        BareAttribute("HSPACE", dlg.m_strHSpace) + BareAttribute("VSPACE", dlg.m_strVSpace) +
+        LoopAttribute(dlg.m_bLoopInfinite, dlg.m_strLoop) + BareAttribute("BEHAVIOR", dlg.m_strBehavior) +
+        BareAttribute("DIRECTION", dlg.m_strDirection) +
+        BareAttribute("SCROLLAMOUNT", dlg.m_strScrollAmount) +
+        BareAttribute("SCROLLDELAY", dlg.m_strScrollDelay) +
+        ColourAttribute("BGCOLOR", dlg.m_strBgColour, dlg.m_strBgColourName);
+    InsertBuiltTags(view, strOpen + ">", "</MARQUEE>\r\n");
+}
+
+const CommandRow kCommands[] = {
+    {ID_BODY_MICROSOFT, OnBodyMicrosoft},
+    {ID_FONT_MICROSOFT, OnFontMicrosoft},
+    {ID_BACKGROUND_SOUND, OnBackgroundSound},
+    {ID_MARQUEE, OnMarquee},
+};
+} // namespace
+
+void AttachMicrosoftTextCommands(CVelmarkView& view) {
+    AttachCommandTable(view, kCommands);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The dialogs of the Microsoft body, font, background sound and marquee. Body, font and marquee give
+// their colours by hex digits or by name (MicrosoftColour).
+#include "builders/MicrosoftColour.h"
+#include "dialogs/UrlField.h"
+#include "platform/Dialog.h"
+
+class CBodyMicrosoftDlg : public CDialog {
+public:
+    CBodyMicrosoftDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_background;
+    CString m_strBackground;
+    CString m_strALinkColour;
+    CString m_strBgColour;
+    CString m_strLinkColour;
+    CString m_strTextColour;
+    CString m_strVLinkColour;
+    CString m_strTextColourName;
+    CString m_strALinkColourName;
+    CString m_strBgColourName;
+    CString m_strLinkColourName;
+    CString m_strVLinkColourName;
+    BOOL m_bFixedBackground = FALSE;
+    CString m_strTopMargin;
+    CString m_strLeftMargin;
+
+private:
+    CMicrosoftColours m_colours;
+};
+
+class CFontMicrosoftDlg : public CDialog {
+public:
+    CFontMicrosoftDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // A face chosen in the list is added to the end of the faces.
+    void OnFaceListSelChange();
+
+    CString m_strColour;
+    CString m_strFace;
+    CString m_strColourName;
+    int m_nSizeType = -1; // 0 absolute, 1 relative +, 2 relative -
+    CString m_strSize;
+
+private:
+    CMicrosoftColours m_colours;
+};
+
+class CBackgroundSoundDlg : public CDialog {
+public:
+    CBackgroundSoundDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CUrlField m_src;
+    CString m_strLoop;
+    BOOL m_bLoopInfinite = FALSE;
+    CString m_strSrc;
+};
+
+class CMarqueeDlg : public CDialog {
+public:
+    CMarqueeDlg();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CString m_strAlign;
+    CString m_strBehavior;
+    CString m_strDirection;
+    CString m_strHeightUnits;
+    BOOL m_bLoopInfinite = FALSE;
+    CString m_strWidthUnits;
+    CString m_strHeight;
+    CString m_strHSpace;
+    CString m_strLoop;
+    CString m_strVSpace;
+    CString m_strWidth;
+    CString m_strScrollAmount;
+    CString m_strScrollDelay;
+    CString m_strBgColour;
+    CString m_strBgColourName;
+
+private:
+    CMicrosoftColours m_colours;
+};
