@@ -15,7 +15,7 @@ void OnMap(CVelmarkView& view) {
 }
 
 // HREF and NOHREF are written side by side when both are given.
-template <class Dlg> CString AreaLink(CVelmarkView& view, const Dlg& dlg) {
+CString AreaLink(CVelmarkView& view, const CAreaDlg& dlg) {
     return LinkAttribute(view, "HREF", dlg.m_strHref) + FlagAttribute("NOHREF", dlg.m_bNoHref);
 }
 

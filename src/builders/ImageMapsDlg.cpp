@@ -40,18 +40,12 @@ CString CRectangleFields::Coords() const {
     return m_strLeft + "," + m_strTop + "," + m_strRight + "," + m_strBottom;
 }
 
-CMapDlg::CMapDlg() : CDialog(IDD_MAP::ID) {}
-
 void CMapDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_RequiredText(pDX, IDD_MAP::IDC_NAME, m_strName);
 }
 
-CAreaNetscapeDlg::CAreaNetscapeDlg()
-    : CDialog(IDD_AREA_NETSCAPE::ID), m_url(IDD_AREA_NETSCAPE::IDC_URL, IDD_AREA_NETSCAPE::IDC_BROWSE,
-                                            BrowseKind::HtmlFile, UrlRule::MaxChars) {}
-
-BOOL CAreaNetscapeDlg::OnInitDialog() {
+BOOL CAreaDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_url.OnInitDialog(*this);
     return TRUE;
@@ -69,16 +63,8 @@ void CAreaNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Numeral(pDX, IDC_TOP, m_strTop);
 }
 
-CAreaMicrosoftDlg::CAreaMicrosoftDlg()
-    : CDialog(IDD_AREA_MICROSOFT::ID), m_url(IDD_AREA_MICROSOFT::IDC_URL, IDD_AREA_MICROSOFT::IDC_BROWSE,
-                                             BrowseKind::HtmlFile, UrlRule::MaxChars) {
+CAreaMicrosoftDlg::CAreaMicrosoftDlg() : CAreaDlg(IDD_AREA_MICROSOFT::ID) {
     OnCommand(IDD_AREA_MICROSOFT::IDC_ENTER_COORDS, [this] { OnEnterCoords(); });
-}
-
-BOOL CAreaMicrosoftDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_url.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CAreaMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
@@ -111,8 +97,6 @@ void CAreaMicrosoftDlg::OnEnterCoords() {
         EnterCoords<CPolygonCoordsDlg>();
 }
 
-CRectangleCoordsDlg::CRectangleCoordsDlg() : CDialog(IDD_RECTANGLE_COORDS::ID) {}
-
 void CRectangleCoordsDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_RECTANGLE_COORDS;
     CDialog::DoDataExchange(pDX);
@@ -121,8 +105,6 @@ void CRectangleCoordsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Numeral(pDX, IDC_RIGHT, m_strRight);
     DDX_Numeral(pDX, IDC_TOP, m_strTop);
 }
-
-CCircleCoordsDlg::CCircleCoordsDlg() : CDialog(IDD_CIRCLE_COORDS::ID) {}
 
 void CCircleCoordsDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_CIRCLE_COORDS;
@@ -135,8 +117,6 @@ void CCircleCoordsDlg::DoDataExchange(CDataExchange* pDX) {
 CString CCircleCoordsDlg::Coords() const {
     return m_strCentreX + "," + m_strCentreY + "," + m_strRadius;
 }
-
-CPolygonCoordsDlg::CPolygonCoordsDlg() : CDialog(IDD_POLYGON_COORDS::ID) {}
 
 void CPolygonCoordsDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

@@ -4,10 +4,11 @@
 // Coords" button opens for that shape.
 #include "dialogs/UrlField.h"
 #include "platform/Dialog.h"
+#include "resources/ids/ImageMaps.h"
 
 class CMapDlg : public CDialog {
 public:
-    CMapDlg();
+    CMapDlg() : CDialog(IDD_MAP::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strName;
@@ -23,29 +24,35 @@ struct CRectangleFields {
     CString Coords() const;
 };
 
-class CAreaNetscapeDlg : public CDialog, public CRectangleFields {
+// What both area dialogs ask for besides the coordinates: the link target (combo 1036 with the URL
+// history and Browse for a page, empty or at most 1024 characters) and "No HTML Reference".
+class CAreaDlg : public CDialog {
 public:
-    CAreaNetscapeDlg();
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_url;
+    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
     CString m_strHref;
     BOOL m_bNoHref = FALSE;
+
+protected:
+    using CDialog::CDialog;
+};
+
+class CAreaNetscapeDlg : public CAreaDlg, public CRectangleFields {
+public:
+    CAreaNetscapeDlg() : CAreaDlg(IDD_AREA_NETSCAPE::ID) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+
     CString m_strTarget;
 };
 
-class CAreaMicrosoftDlg : public CDialog {
+class CAreaMicrosoftDlg : public CAreaDlg {
 public:
     CAreaMicrosoftDlg();
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     // "Enter Coords": the coordinate dialog of the shape shown in the shape list.
     void OnEnterCoords();
 
-    CUrlField m_url;
-    CString m_strHref;
-    BOOL m_bNoHref = FALSE;
     CString m_strShape;
     CString m_strCoords;
 
@@ -56,13 +63,13 @@ private:
 
 class CRectangleCoordsDlg : public CDialog, public CRectangleFields {
 public:
-    CRectangleCoordsDlg();
+    CRectangleCoordsDlg() : CDialog(IDD_RECTANGLE_COORDS::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
 class CCircleCoordsDlg : public CDialog {
 public:
-    CCircleCoordsDlg();
+    CCircleCoordsDlg() : CDialog(IDD_CIRCLE_COORDS::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
     CString Coords() const;
 
@@ -73,7 +80,7 @@ public:
 
 class CPolygonCoordsDlg : public CDialog {
 public:
-    CPolygonCoordsDlg();
+    CPolygonCoordsDlg() : CDialog(IDD_POLYGON_COORDS::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
     CString Coords() const { return m_strCoords; }
 

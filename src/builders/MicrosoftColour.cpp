@@ -17,15 +17,13 @@ CMicrosoftColours::CMicrosoftColours(CDialog& dlg, std::vector<MicrosoftColourRo
                         [this, nHexID = row.ids.nHexID] { ChooseColourInto(&m_dlg, nHexID); });
 }
 
-void CMicrosoftColours::OnInitDialog() {
-    for (const MicrosoftColourRow& row : m_rows)
-        if (CWnd* pList = m_dlg.GetDlgItem(row.ids.nNameID))
-            FillColourNames(*pList);
-}
-
 void CMicrosoftColours::Exchange(CDataExchange* pDX, unsigned nHexID) {
     for (MicrosoftColourRow& row : m_rows)
         if (row.ids.nHexID == nHexID) {
+            // The opening exchange gives a new window's list its names before the name is shown.
+            CWnd* pList = m_dlg.GetDlgItem(row.ids.nNameID);
+            if (!pDX->m_bSaveAndValidate && pList && pList->GetCount() == 0)
+                FillColourNames(*pList);
             DDX_ColourNumber(pDX, row.ids.nHexID, row.strHex);
             DDX_CBString(pDX, row.ids.nNameID, row.strName);
         }

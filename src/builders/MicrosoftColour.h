@@ -25,9 +25,8 @@ public:
     // The rows in the order the two-colours rule checks them. Binds each Select button on the dialog.
     CMicrosoftColours(CDialog& dlg, std::vector<MicrosoftColourRow> rows);
 
-    // For the dialog's initialisation: every row's list gets the colour names.
-    void OnInitDialog();
-    // The row whose hex edit is nHexID: its digits (DDX_ColourNumber), then its name.
+    // The row whose hex edit is nHexID: its digits (DDX_ColourNumber), then its name; the opening
+    // exchange fills the row's list with the colour names first.
     void Exchange(CDataExchange* pDX, unsigned nHexID);
     // After the dialog's last field: the two-colours rule for each row in turn (the focus on the hex
     // edit of the first row that holds both).

@@ -16,12 +16,6 @@ CMicrosoftTableDlg::CMicrosoftTableDlg(UINT nIDTemplate)
                     {IDC_COLOUR::TABLE_LIGHT, m_strBorderColourLight, m_strBorderColourLightName, true},
                 }) {}
 
-BOOL CMicrosoftTableDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_colours.OnInitDialog();
-    return TRUE;
-}
-
 void CMicrosoftTableDlg::ExchangeLayout(CDataExchange* pDX) {
     DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
     DDX_CBString(pDX, IDC_VALIGN, m_strVAlign);

@@ -8,8 +8,6 @@
 
 class CMicrosoftTableDlg : public CDialog {
 public:
-    BOOL OnInitDialog() override;
-
     CString m_strAlign;
     CString m_strVAlign;
     BOOL m_bNoWrap = FALSE;

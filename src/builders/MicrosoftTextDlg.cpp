@@ -8,8 +8,6 @@
 
 CBodyMicrosoftDlg::CBodyMicrosoftDlg()
     : CDialog(IDD_BODY_MICROSOFT::ID),
-      m_background(IDD_BODY_MICROSOFT::IDC_BACKGROUND, IDD_BODY_MICROSOFT::IDC_BROWSE, BrowseKind::Picture,
-                   UrlRule::Optional),
       m_colours(*this, {
                            {IDC_COLOUR::BODY_BACKGROUND, m_strBgColour, m_strBgColourName},
                            {IDC_COLOUR::BODY_TEXT, m_strTextColour, m_strTextColourName},
@@ -21,7 +19,6 @@ CBodyMicrosoftDlg::CBodyMicrosoftDlg()
 BOOL CBodyMicrosoftDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_background.OnInitDialog(*this);
-    m_colours.OnInitDialog();
     return TRUE;
 }
 
@@ -52,12 +49,6 @@ CFontMicrosoftDlg::CFontMicrosoftDlg()
     OnSelChange(IDD_FONT_MICROSOFT::IDC_FACE_LIST, [this] { OnFaceListSelChange(); });
 }
 
-BOOL CFontMicrosoftDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_colours.OnInitDialog();
-    return TRUE;
-}
-
 void CFontMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_FONT_MICROSOFT;
     CDialog::DoDataExchange(pDX);
@@ -80,11 +71,6 @@ void CFontMicrosoftDlg::OnFaceListSelChange() {
     pFaces->SetWindowText(strFaces.empty() ? strChosen : strFaces + "," + strChosen);
 }
 
-CBackgroundSoundDlg::CBackgroundSoundDlg()
-    : CDialog(IDD_BACKGROUND_SOUND::ID),
-      m_src(IDD_BACKGROUND_SOUND::IDC_SRC, IDD_BACKGROUND_SOUND::IDC_BROWSE, BrowseKind::Sound,
-            UrlRule::Required) {}
-
 BOOL CBackgroundSoundDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_src.OnInitDialog(*this);
@@ -101,12 +87,6 @@ void CBackgroundSoundDlg::DoDataExchange(CDataExchange* pDX) {
 
 CMarqueeDlg::CMarqueeDlg()
     : CDialog(IDD_MARQUEE::ID), m_colours(*this, {{IDC_COLOUR::SINGLE, m_strBgColour, m_strBgColourName}}) {}
-
-BOOL CMarqueeDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_colours.OnInitDialog();
-    return TRUE;
-}
 
 void CMarqueeDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_MARQUEE;

@@ -4,6 +4,7 @@
 #include "builders/MicrosoftColour.h"
 #include "dialogs/UrlField.h"
 #include "platform/Dialog.h"
+#include "resources/ids/MicrosoftText.h"
 
 class CBodyMicrosoftDlg : public CDialog {
 public:
@@ -11,7 +12,8 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_background;
+    CUrlField m_background{IDD_BODY_MICROSOFT::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
+                           UrlRule::Optional};
     CString m_strBackground;
     CString m_strALinkColour;
     CString m_strBgColour;
@@ -34,7 +36,6 @@ private:
 class CFontMicrosoftDlg : public CDialog {
 public:
     CFontMicrosoftDlg();
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     // A face chosen in the list is added to the end of the faces.
     void OnFaceListSelChange();
@@ -51,11 +52,11 @@ private:
 
 class CBackgroundSoundDlg : public CDialog {
 public:
-    CBackgroundSoundDlg();
+    CBackgroundSoundDlg() : CDialog(IDD_BACKGROUND_SOUND::ID) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src;
+    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Sound, UrlRule::Required};
     CString m_strLoop;
     BOOL m_bLoopInfinite = FALSE;
     CString m_strSrc;
@@ -64,7 +65,6 @@ public:
 class CMarqueeDlg : public CDialog {
 public:
     CMarqueeDlg();
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strAlign;
