@@ -48,10 +48,6 @@ void CMicrosoftColours::CheckBorderWidth(CDataExchange* pDX, const CString& strB
     pDX->Fail();
 }
 
-CString HexColourAttribute(const char* pszName, const CString& strHex) {
-    return strHex.empty() ? CString() : QuotedAttribute(pszName, "#" + strHex);
-}
-
 CString ColourAttribute(const char* pszName, const CString& strHex, const CString& strColourName) {
-    return HexColourAttribute(pszName, strHex) + QuotedAttribute(pszName, strColourName);
+    return ColourAttribute(pszName, strHex) + QuotedAttribute(pszName, strColourName);
 }

@@ -39,7 +39,6 @@ private:
     std::vector<MicrosoftColourRow> m_rows;
 };
 
-// The attribute of a colour given by digits: " NAME=\"#digits\"", nothing when empty.
-CString HexColourAttribute(const char* pszName, const CString& strHex);
-// The attribute of a colour given either way: by digits first, then by name (only one is ever given).
+// The attribute of a colour given either way: by digits (ColourAttribute of BuilderSupport) first,
+// then by name; the two-colours rule lets only one of them through.
 CString ColourAttribute(const char* pszName, const CString& strHex, const CString& strColourName);

@@ -20,14 +20,6 @@ CString Alignments(const CMicrosoftTableDlg& dlg) {
     return BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("VALIGN", dlg.m_strVAlign);
 }
 
-// The caption line belongs to the opening text; an alignment without a caption is dropped.
-CString Caption(const CTableMicrosoftDlg& dlg) {
-    if (dlg.m_strCaption.empty())
-        return {};
-    return "<CAPTION" + BareAttribute("ALIGN", dlg.m_strCaptionAlign) + ">" + dlg.m_strCaption +
-           "</CAPTION>\r\n";
-}
-
 void OnTableMicrosoft(CVelmarkView& view) {
     CTableMicrosoftDlg dlg;
     if (dlg.DoModal() != IDOK)
@@ -37,7 +29,9 @@ void OnTableMicrosoft(CVelmarkView& view) {
                             FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
                             QuotedAttribute("DP", dlg.m_strDecimalChar) +
                             QuotedAttribute("COLSPEC", dlg.m_strColSpec) + ColourTail(dlg);
-    InsertBuiltTags(view, strOpen + ">\r\n" + Caption(dlg), "</TABLE>\r\n");
+    // The caption line belongs to the opening text.
+    InsertBuiltTags(view, strOpen + ">\r\n" + CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
+                    "</TABLE>\r\n");
 }
 
 void OnTableRowMicrosoft(CVelmarkView& view) {

@@ -35,11 +35,10 @@ void OnBodyMicrosoft(CVelmarkView& view) {
     const CString strOpen =
         "<BODY" + LinkAttribute(view, "BACKGROUND", dlg.m_strBackground) +
         FlagAttribute("BGPROPERTIES=FIXED", dlg.m_bFixedBackground) +
-        HexColourAttribute("BGCOLOR", dlg.m_strBgColour) + HexColourAttribute("TEXT", dlg.m_strTextColour) +
-        HexColourAttribute("LINK", dlg.m_strLinkColour) + HexColourAttribute("VLINK", dlg.m_strVLinkColour) +
-        HexColourAttribute("ALINK", dlg.m_strALinkColour) +
-        QuotedAttribute("BGCOLOR", dlg.m_strBgColourName) + QuotedAttribute("TEXT", dlg.m_strTextColourName) +
-        QuotedAttribute("LINK", dlg.m_strLinkColourName) +
+        ColourAttribute("BGCOLOR", dlg.m_strBgColour) + ColourAttribute("TEXT", dlg.m_strTextColour) +
+        ColourAttribute("LINK", dlg.m_strLinkColour) + ColourAttribute("VLINK", dlg.m_strVLinkColour) +
+        ColourAttribute("ALINK", dlg.m_strALinkColour) + QuotedAttribute("BGCOLOR", dlg.m_strBgColourName) +
+        QuotedAttribute("TEXT", dlg.m_strTextColourName) + QuotedAttribute("LINK", dlg.m_strLinkColourName) +
         QuotedAttribute("VLINK", dlg.m_strVLinkColourName) +
         QuotedAttribute("ALINK", dlg.m_strALinkColourName) + BareAttribute("TOPMARGIN", dlg.m_strTopMargin) +
         BareAttribute("LEFTMARGIN", dlg.m_strLeftMargin);
