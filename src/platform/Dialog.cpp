@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace {
 // The window of a dialog: Escape and the window's close button act as the Cancel button.
 class DialogWindow : public QDialog {
@@ -51,11 +53,9 @@ int CDialog::DoModal() {
     if (!CreateDialogWindow())
         return -1;
     if (OnInitDialog()) {
-        for (const RenderedControl& control : m_rendered.controls)
-            if (TakesFocus(control)) {
-                GotoDlgCtrl(GetDlgItem(control.nID));
-                break;
-            }
+        const auto first = std::find_if(m_rendered.controls.begin(), m_rendered.controls.end(), TakesFocus);
+        // A dialog whose fields all wait in its hidden HTML 3 area starts on its OK button.
+        GotoDlgCtrl(GetDlgItem(first != m_rendered.controls.end() ? first->nID : IDOK));
     }
     if (!m_bEnded)
         Operator().RunDialog(*this);

@@ -132,3 +132,17 @@ TEST_F(DialogExpandTest, HypertextLinkTemplate) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(op.helpTopics, (std::vector<UINT>{0x2009C}));
 }
+
+TEST_F(DialogExpandTest, OpensOnOkWhenEveryFieldWaitsInTheHtmlThreeArea) {
+    UINT nFocus = 0;
+    op.script = [&](CDialog& d) {
+        nFocus = d.GetFocusID();
+        d.EndDialog(IDCANCEL);
+    };
+    CExpandDialog dlg(137); // the line break: all its fields are HTML 3 ones
+    dlg.DoModal();
+    EXPECT_EQ(nFocus, static_cast<UINT>(IDOK));
+    CExpandTestDlg withField;
+    withField.DoModal();
+    EXPECT_EQ(nFocus, 300u) << "the first field of the HTML 2 area";
+}
