@@ -68,7 +68,10 @@ public:
                 continue;
             }
             auto* pRow = new QHBoxLayout;
-            pRow->addWidget(pWidget, 1);
+            // A box after its text stays beside it, not pushed to the far edge of the row.
+            pRow->addWidget(pWidget, control.bLeftText ? 0 : 1);
+            if (control.bLeftText)
+                pRow->addStretch(1);
             if (control.nID != 0) {
                 m_rows[control.nID] = pRow;
                 m_fields[control.nID] = pWidget;
@@ -130,8 +133,12 @@ private:
             pCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             return pCombo;
         }
-        case Kind::Check:
-            return new QCheckBox(control.text, pParent);
+        case Kind::Check: {
+            auto* pCheck = new QCheckBox(control.text, pParent);
+            if (control.bLeftText)
+                pCheck->setLayoutDirection(Qt::RightToLeft);
+            return pCheck;
+        }
         case Kind::Radio: {
             auto* pRadio = new QRadioButton(control.text, pParent);
             if (!m_pRadioGroup || control.bNewGroup) {

@@ -100,6 +100,8 @@ DialogControlTemplate ParseControl(const QJsonObject& object, QStringList& error
             control.bNewGroup = true;
         else if (name == "disabled")
             control.bDisabled = true;
+        else if (name == "lefttext")
+            control.bLeftText = true;
         else
             errors << QString("control %1: unknown style \"%2\"").arg(control.nID).arg(name);
     }

@@ -25,7 +25,8 @@ struct DialogControlTemplate {
     bool bMultiLine = false;
     bool bNewGroup = false; // a radio button that starts a new group although one precedes it
     bool bDisabled = false;
-    UINT nBeside = 0; // placed to the right of this control (a Browse or Select button)
+    bool bLeftText = false; // a check box whose text stands left of its box
+    UINT nBeside = 0;       // placed to the right of this control (a Browse or Select button)
     std::vector<DialogControlTemplate> children; // the controls inside a group box
 };
 
