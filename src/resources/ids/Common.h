@@ -3,7 +3,7 @@
 // Browse button beside a URL combo, the usual URL combos and the "Clear Type:" group
 // (fragments/clear-type.json). A dialog's own namespace (ids/<Family>.h) repeats the ones it holds
 // with a using-declaration, so that a test can write IDD_UNORDERED_LIST::IDC_BROWSE.
-#include "platform/CString.h"
+#include "resources/ids/Types.h"
 
 // The top row (IDOK and IDCANCEL are the platform's answers, platform/Operator.h).
 inline constexpr UINT IDC_OK = 1;

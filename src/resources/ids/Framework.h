@@ -1,7 +1,7 @@
 #pragma once
 // The framework's command numbers (576xx, 59xxx): the standard File, Edit, Window and Help commands
 // and the bars. The program's own commands (32xxx) are in resource.h and the family headers.
-#include "platform/CString.h"
+#include "resources/ids/Types.h"
 
 // File
 constexpr UINT ID_FILE_NEW = 57600;
