@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -22,20 +25,6 @@ const QStringList kToolkitValueOptions = {
     "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
     "-display",     "-geometry",           "-name",          "-title"};
 const QStringList kToolkitFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
-
-const char kUsage[] = "Usage: velmark [OPTION]... [FILE]...\n"
-                      "Edit HTML files as text, with commands that wrap the selection in the tags of\n"
-                      "HTML 2.0, HTML 3.0 and their Netscape and Microsoft extensions.\n"
-                      "\n"
-                      "  --profile FILE      keep the settings in FILE instead of the user's profile\n"
-                      "  --script FILE       run the steps of FILE without a window (a batch run)\n"
-                      "  --transcript FILE   with --script: write what the run did to FILE\n"
-                      "  -h, --help          show this help and exit\n"
-                      "  --version           show the version and exit\n"
-                      "  --                  end of the options: every argument after it is a file\n"
-                      "\n"
-                      "Each FILE is opened in a window of its own. The toolkit's options (-platform,\n"
-                      "-style, ...) are accepted too.\n";
 } // namespace
 
 OptionCheck CheckOptions(const QStringList& arguments) {
@@ -45,12 +34,12 @@ OptionCheck CheckOptions(const QStringList& arguments) {
         if (argument == "--")
             break;
         if (argument == "--help" || argument == "-h")
-            return {Action::Help, kUsage};
+            return {Action::Help, LoadQString(IDS_USAGE)};
         if (argument == "--version")
-            return {Action::Version, QString("velmark %1\n").arg(VELMARK_VERSION)};
+            return {Action::Version, LoadQString(IDS_VERSION).arg(VELMARK_VERSION)};
         if (kValueOptions.contains(argument) || kToolkitValueOptions.contains(argument)) {
             if (i + 1 >= arguments.size())
-                return {Action::Error, QString("velmark: option %1 needs a value").arg(argument)};
+                return {Action::Error, LoadQString(IDS_OPTION_NEEDS_VALUE).arg(argument)};
             ++i;
             continue;
         }
@@ -61,10 +50,7 @@ OptionCheck CheckOptions(const QStringList& arguments) {
             continue;
         // A lone "-" and anything not starting with "-" is a file.
         if (argument.startsWith('-') && argument.size() > 1)
-            return {Action::Error,
-                    QString("velmark: unknown option %1 (velmark --help lists the options; put -- before a "
-                            "file whose name starts with -)")
-                        .arg(argument)};
+            return {Action::Error, LoadQString(IDS_UNKNOWN_OPTION).arg(argument)};
     }
     return {};
 }

@@ -4,6 +4,7 @@
 // state of its bars is saved when it is asked to close and loaded at the first activation.
 #include "app/WindowPlacement.h"
 #include "platform/MDIFrameWnd.h"
+#include "resources/ProfileKeys.h"
 
 class CMDIRememberFrame : public CMDIFrameWnd {
     Q_OBJECT
@@ -13,14 +14,14 @@ public:
 
     void ActivateFrame(int nCmdShow = SW_SHOW) override;
 
-    CString m_strSection = "Window size";
-    CString m_strRectKey = "Rect";
-    CString m_strIconizedKey = "iconized";
-    CString m_strMaximizedKey = "maximized";
+    CString m_strSection = profile::kWindowRect.pszSection;
+    CString m_strRectKey = profile::kWindowRect.pszKey;
+    CString m_strIconizedKey = profile::kWindowIconized.pszKey;
+    CString m_strMaximizedKey = profile::kWindowMaximized.pszKey;
     BOOL m_bFirstTime = TRUE;
 
     // The profile section of the bar state, the same for loading and saving.
-    static constexpr const char* kBarStateName = "Bar State";
+    static constexpr const char* kBarStateName = profile::kBarLayout.pszSection;
 
 protected:
     bool OnClose() override;

@@ -24,19 +24,19 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
 
 void OnPreferences() {
     CPreferencesDlg dlg;
-    dlg.m_strBrowser = GetProfileString("Misc", "Browser");
-    dlg.m_bRelativePath = GetProfileInt("Editing", "RelativePath", 1);
+    dlg.m_strBrowser = GetProfileString(profile::kBrowser);
+    dlg.m_bRelativePath = GetProfileInt(profile::kRelativePath);
     // Shown ticked when the key is missing; OK then writes what was shown.
-    dlg.m_bUnixSlashes = GetProfileInt("Editing", "Unix Slashes", 1);
-    dlg.m_nUrlNumber = GetProfileInt("Editing", "URLNumber", 10);
+    dlg.m_bUnixSlashes = GetProfileInt(profile::kUnixSlashesShown);
+    dlg.m_nUrlNumber = GetProfileInt(profile::kUrlNumber);
     const int nOldUrlNumber = dlg.m_nUrlNumber;
     if (dlg.DoModal() != IDOK)
         return;
 
-    WriteProfileString("Misc", "Browser", dlg.m_strBrowser);
-    WriteProfileInt("Editing", "RelativePath", dlg.m_bRelativePath == 1 ? 1 : 0);
-    WriteProfileInt("Editing", "URLNumber", dlg.m_nUrlNumber);
-    WriteProfileInt("Editing", "Unix Slashes", dlg.m_bUnixSlashes == 1 ? 1 : 0);
+    WriteProfileString(profile::kBrowser, dlg.m_strBrowser);
+    WriteProfileInt(profile::kRelativePath, dlg.m_bRelativePath == 1 ? 1 : 0);
+    WriteProfileInt(profile::kUrlNumber, dlg.m_nUrlNumber);
+    WriteProfileInt(profile::kUnixSlashesShown, dlg.m_bUnixSlashes == 1 ? 1 : 0);
     if (dlg.m_nUrlNumber < nOldUrlNumber)
         TrimUrlHistory(nOldUrlNumber, dlg.m_nUrlNumber);
 }

@@ -12,12 +12,12 @@
 #include "platform/Print.h"
 #include "platform/Profile.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <QApplication>
 
 namespace {
-constexpr UINT IDP_PROFILE_DAMAGED = 61440;
 constexpr int kMaxRecentFiles = 8;
 
 // Dialogs on light grey with black text.
@@ -60,9 +60,8 @@ bool CVelmarkApp::InitInstance(const QStringList& arguments, int nCmdShow) {
 
     SetDialogBkColor();
     if (!profile::isReadable())
-        AfxMessageBox(
-            QString::fromStdString(LoadString(IDP_PROFILE_DAMAGED)).arg(profile::path()).toStdString(),
-            MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(LoadQString(IDP_PROFILE_DAMAGED).arg(profile::path()).toStdString(),
+                      MB_OK | MB_ICONEXCLAMATION);
     LoadStdProfileSettings(kMaxRecentFiles);
 
     for (UINT nID : {IDR_HTMLTYPE, IDR_HTMTYPE}) {

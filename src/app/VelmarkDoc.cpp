@@ -5,13 +5,8 @@
 #include "platform/Operator.h"
 #include "platform/Profile.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
-
-namespace {
-constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
-constexpr UINT IDS_NO_BROWSER = 61711;
-constexpr UINT IDS_CANNOT_EXECUTE_BROWSER = 61712;
-} // namespace
 
 CVelmarkDoc::CVelmarkDoc() {
     OnCommand(ID_BROWSER_TEST, [this] { OnBrowserTest(); });
@@ -40,7 +35,7 @@ bool CVelmarkDoc::OnSaveDocument(const QString& path) {
 }
 
 void CVelmarkDoc::OnBrowserTest() {
-    const CString strBrowser = GetProfileString("Misc", "Browser", "");
+    const CString strBrowser = GetProfileString(profile::kBrowser);
     if (GetPathName().isEmpty()) {
         AfxMessageBox(LoadString(IDS_SAVE_BEFORE_VIEWING));
         return;

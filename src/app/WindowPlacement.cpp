@@ -31,13 +31,15 @@ RECT ParseWindowRect(const CString& text) {
 }
 
 std::optional<WINDOWPLACEMENT> ReadWindowPlacement(const PlacementKeys& keys) {
-    const CString text = GetProfileString(keys.section, keys.rectKey, CString());
+    const CString text = GetProfileString(keys.section, keys.rectKey, profile::kWindowRect.pszDefault);
     if (text.empty())
         return std::nullopt;
     WINDOWPLACEMENT placement;
     placement.rcNormalPosition = ParseWindowRect(text);
-    const bool bIconized = GetProfileInt(keys.section, keys.iconizedKey, 0) != 0;
-    const bool bMaximized = GetProfileInt(keys.section, keys.maximizedKey, 0) != 0;
+    const bool bIconized =
+        GetProfileInt(keys.section, keys.iconizedKey, profile::kWindowIconized.nDefault) != 0;
+    const bool bMaximized =
+        GetProfileInt(keys.section, keys.maximizedKey, profile::kWindowMaximized.nDefault) != 0;
     if (bIconized) {
         placement.showCmd = SW_SHOWMINNOACTIVE;
         placement.flags = bMaximized ? WPF_RESTORETOMAXIMIZED : 0;

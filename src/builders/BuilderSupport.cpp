@@ -2,39 +2,12 @@
 
 #include "editor/VelmarkView.h"
 
-CString QuotedAttribute(const char* pszName, const CString& value) {
-    if (value.empty())
-        return {};
-    return CString(" ") + pszName + "=\"" + value + "\"";
-}
-
-CString BareAttribute(const char* pszName, const CString& value) {
-    if (value.empty())
-        return {};
-    return CString(" ") + pszName + "=" + value;
-}
-
 CString ColourAttribute(const char* pszName, const CString& strHex) {
     return strHex.empty() ? CString() : QuotedAttribute(pszName, "#" + strHex);
 }
 
 CString WidthAttribute(const CString& strWidth, BOOL bPercent) {
     return BareAttribute("WIDTH", strWidth.empty() || !bPercent ? strWidth : strWidth + "%");
-}
-
-CString FlagAttribute(const char* pszName, BOOL bSet) {
-    return bSet ? CString(" ") + pszName : CString();
-}
-
-CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
-    if (strUrl.empty())
-        return {};
-    // Written even if the conversion came out empty: the field was given.
-    return ConvertedAttribute(view, pszName, strUrl);
-}
-
-CString ConvertedAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
-    return CString(" ") + pszName + "=\"" + view.ConvertLinkPath(strUrl) + "\"";
 }
 
 CString LeadingElement(const char* pszTag, const CString& text) {

@@ -1,29 +1,22 @@
 #include "dialogs/Browse.h"
 
 #include "platform/Dialog.h"
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace {
-constexpr const char* kLinkTitle = "Please specify the file you wish to link to";
-} // namespace
-
 const BrowseKindInfo& GetBrowseKind(BrowseKind kind) {
+    // In the order of BrowseKind.
     static const BrowseKindInfo kinds[] = {
-        {"All HTML files (*.htm; *.h3m; *.html)|*.htm; *.h3m; *.html|HTM files (*.htm)|*.htm|"
-         "HTML files (*.html)|*.html|All files (*.*)|*.*||",
-         kLinkTitle, "", ""},
-        {"JPEG files (*.jpg)|*.jpg|GIF files (*.gif)|*.gif|All files (*.*)|*.*||", kLinkTitle, "", ""},
-        {"All HTML files (*.htm; *.h3m; *.html)|*.htm; *.h3m; *.html|HTM files (*.htm)|*.htm|"
-         "HTML files (*.html)|*.html|JPEG files (*.jpg)|*.jpg|GIF files (*.gif)|*.gif|All files (*.*)|*.*||",
-         kLinkTitle, "", ""},
-        {"Image Map files (*.imp)|*.imp|All files (*.*)|*.*||", kLinkTitle, "", ""},
-        {"Wave files (*.wav)|*.wav|Sun AU files (*.au)|*.au|MIDI files (*.mid)|*.mid|All files (*.*)|*.*||",
-         kLinkTitle, "", ""},
-        {"AVI files (*.avi)|*.avi|All files (*.*)|*.*||", kLinkTitle, "", ""},
-        {"Program files (*.exe; *.com) | *.exe; *.com||", "Please specify your browser executable", "exe",
-         "*.exe"},
+        {LoadString(IDS_FILTER_HTML_FILE), LoadQString(IDS_BROWSE_LINK_TITLE), "", ""},
+        {LoadString(IDS_FILTER_PICTURE), LoadQString(IDS_BROWSE_LINK_TITLE), "", ""},
+        {LoadString(IDS_FILTER_PAGE_OR_PICTURE), LoadQString(IDS_BROWSE_LINK_TITLE), "", ""},
+        {LoadString(IDS_FILTER_IMAGE_MAP), LoadQString(IDS_BROWSE_LINK_TITLE), "", ""},
+        {LoadString(IDS_FILTER_SOUND), LoadQString(IDS_BROWSE_LINK_TITLE), "", ""},
+        {LoadString(IDS_FILTER_VIDEO), LoadQString(IDS_BROWSE_LINK_TITLE), "", ""},
+        {LoadString(IDS_FILTER_PROGRAM), LoadQString(IDS_BROWSE_PROGRAM_TITLE), "exe", "*.exe"},
     };
     return kinds[static_cast<int>(kind)];
 }
@@ -53,7 +46,7 @@ FileDialogRequest MakeBrowseRequest(BrowseKind kind) {
     const BrowseKindInfo& info = GetBrowseKind(kind);
     FileDialogRequest request;
     request.bOpen = true;
-    request.title = QString::fromUtf8(info.title);
+    request.title = info.title;
     request.filter = ToQtFilter(info.filter);
     request.defaultExtension = QString::fromUtf8(info.defaultExt);
     request.initialPath = QString::fromUtf8(info.initialName);

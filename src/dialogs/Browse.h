@@ -10,9 +10,10 @@ class CDialog;
 
 enum class BrowseKind { HtmlFile, Picture, PageOrPicture, ImageMap, Sound, Video, Program };
 
+// A kind's texts come from the string table (IDS_FILTER_..., IDS_BROWSE_..._TITLE).
 struct BrowseKindInfo {
-    const char* filter; // display text and pattern pairs, each followed by "|", the list ending "||"
-    const char* title;
+    CString filter; // display text and pattern pairs, each followed by "|", the list ending "||"
+    QString title;
     const char* defaultExt;  // "" for none
     const char* initialName; // "" for none
 };

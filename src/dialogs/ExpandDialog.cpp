@@ -1,6 +1,8 @@
 #include "dialogs/ExpandDialog.h"
 
+#include "platform/Resources.h"
 #include "platform/ScreenPlacement.h"
+#include "resources/ids/Strings.h"
 
 #include <QDialog>
 
@@ -32,8 +34,8 @@ void CExpandDialog::UpdateLayout() {
     if (QWidget* pArea = Rendered().pHtml3Area)
         pArea->setVisible(m_bExpanded);
     if (CWnd* pToggle = GetDlgItem(m_nToggleID))
-        pToggle->SetWindowText(m_bExpanded ? "<< HTML&2" : "HTML&3 >>");
-    SetWindowText(m_strBaseCaption + (m_bExpanded ? " (HTML 3)" : " (HTML 2)"));
+        pToggle->SetWindowText(LoadString(m_bExpanded ? IDS_COLLAPSE : IDS_EXPAND));
+    SetWindowText(m_strBaseCaption + LoadString(m_bExpanded ? IDS_CAPTION_HTML3 : IDS_CAPTION_HTML2));
     EnableVisibleControls();
     // The size constraint of the layout resizes the window; its top-left corner stays where it is unless
     // the taller layout would then reach past the screen, when it moves up just enough.

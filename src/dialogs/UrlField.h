@@ -17,8 +17,8 @@ enum class UrlRule {
     // the lists, headings, rules and notes, the body's background, image maps, a form's script.
     MaxChars,
     // Required text (DDX_RequiredText), then at most 1024 characters by DDV_MaxTextLength (string
-    // 61447): link targets, document bases, form actions, the image sources of the image and figure
-    // dialogs.
+    // IDS_MAX_TEXT_LENGTH): link targets, document bases, form actions, the image sources of the image
+    // and figure dialogs.
     Required,
 };
 

@@ -7,10 +7,10 @@
 #include <string>
 
 namespace {
-const CString kSection = "URLs";
+const CString kSection = profile::kUrlSection;
 
 int HistorySize() {
-    return GetProfileInt("Editing", "URLNumber", 10);
+    return GetProfileInt(profile::kUrlNumber);
 }
 CString SlotKey(int i) {
     return std::to_string(i);

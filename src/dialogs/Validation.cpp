@@ -2,13 +2,13 @@
 
 #include "platform/Dialog.h"
 #include "platform/Operator.h"
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
-constexpr UINT IDS_MAX_TEXT_LENGTH = 61447;
-
 [[noreturn]] void Refuse(CDataExchange* pDX, const CString& message) {
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
@@ -47,7 +47,7 @@ void DDX_Numeral(CDataExchange* pDX, UINT nIDC, CString& value) {
         return;
     const int number = ReadNumber(pDX, nIDC);
     if (number < 0)
-        Refuse(pDX, "You must only enter numerals.");
+        Refuse(pDX, LoadString(IDP_NUMERALS_ONLY));
     value = std::to_string(number);
 }
 
@@ -61,7 +61,7 @@ void DDX_OptionalNumeral(CDataExchange* pDX, UINT nIDC, CString& value) {
     const int number = ReadNumber(pDX, nIDC);
     value = std::to_string(number);
     if (number < 0)
-        Refuse(pDX, "You can only enter numerals.");
+        Refuse(pDX, LoadString(IDP_OPTIONAL_NUMERALS_ONLY));
 }
 
 void DDV_NumeralRange(CDataExchange* pDX, const CString& value, int nMin, int nMax) {
@@ -78,7 +78,7 @@ void DDX_RequiredText(CDataExchange* pDX, UINT nIDC, CString& value) {
         return;
     const CString text = ControlText(pDX, nIDC);
     if (text.empty())
-        Refuse(pDX, "You must enter a value.");
+        Refuse(pDX, LoadString(IDP_VALUE_REQUIRED));
     value = text;
 }
 
@@ -96,7 +96,7 @@ void DDX_ColourNumber(CDataExchange* pDX, UINT nIDC, CString& value) {
         return;
     }
     if (text.size() != 6 || !std::all_of(text.begin(), text.end(), IsHexDigit))
-        Refuse(pDX, "This is not a valid colour number.");
+        Refuse(pDX, LoadString(IDP_INVALID_COLOUR));
     value = text;
 }
 
@@ -104,6 +104,5 @@ void DDV_ColourPair(CDataExchange* pDX, const CString& hex, const CString& name,
     if (!pDX->m_bSaveAndValidate || hex.empty() || name.empty())
         return;
     pDX->PrepareEditCtrl(nIDHex);
-    Refuse(pDX, "Please clear either the hex value control or the colour list control.  You cannot "
-                "specify two colours at once!");
+    Refuse(pDX, LoadString(IDP_TWO_COLOURS));
 }

@@ -14,7 +14,7 @@ void DDV_NumeralRange(CDataExchange* pDX, const CString& value, int nMin, int nM
 void DDV_OptionalNumeralRange(CDataExchange* pDX, const CString& value, int nMin, int nMax);
 // Any non-empty text; blanks count as text.
 void DDX_RequiredText(CDataExchange* pDX, UINT nIDC, CString& value);
-// At most nMax characters (string 61447).
+// At most nMax characters (string IDS_MAX_TEXT_LENGTH).
 void DDV_MaxTextLength(CDataExchange* pDX, const CString& value, int nMax);
 // Empty, or six hexadecimal digits kept as typed.
 void DDX_ColourNumber(CDataExchange* pDX, UINT nIDC, CString& value);

@@ -1,16 +1,62 @@
-// Attribute texts that several tag builders share. Values are written as entered.
+// The attribute writers, and the attribute texts of the view that several tag builders share. Values
+// are written as entered; only link targets are converted.
+#include "editor/AttributeFragments.h"
+
+#include "dialogs/UrlHistory.h"
+#include "editor/ConvertLinkPath.h"
 #include "editor/VelmarkView.h"
+#include "platform/Document.h"
+#include "platform/Operator.h"
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
+
+namespace {
+CString DocumentPath(const CVelmarkView& view) {
+    const CDocument* pDoc = view.GetDocument();
+    return pDoc ? pDoc->GetPathName().toStdString() : CString();
+}
+
+CString Quoted(const char* pszName, const CString& value) {
+    return CString(" ") + pszName + "=\"" + value + "\"";
+}
+} // namespace
+
+CString QuotedAttribute(const char* pszName, const CString& value) {
+    return value.empty() ? CString() : Quoted(pszName, value);
+}
+
+CString BareAttribute(const char* pszName, const CString& value) {
+    return value.empty() ? CString() : CString(" ") + pszName + "=" + value;
+}
+
+CString FlagAttribute(const char* pszName, BOOL bSet) {
+    return bSet ? CString(" ") + pszName : CString();
+}
+
+CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
+    return strUrl.empty() ? CString() : ConvertedAttribute(view, pszName, strUrl);
+}
+
+CString ConvertedAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
+    AddUrlToHistory(strUrl);
+    const ConvertedLink link = ConvertLinkPath(strUrl, DocumentPath(view), ReadLinkSettings());
+    if (link.bUnsavedDocument)
+        AfxMessageBox(LoadString(IDP_SAVE_FOR_RELATIVE_PATH));
+    // Written even if the conversion came out empty: the field was given.
+    return Quoted(pszName, link.strText);
+}
 
 CString CVelmarkView::BuildClearAttribute(int nClear, CString strBy, CString strUnits) {
     switch (nClear) {
     case 0:
-        return " CLEAR=left";
+        return BareAttribute("CLEAR", "left");
     case 1:
-        return " CLEAR=right";
+        return BareAttribute("CLEAR", "right");
     case 2:
-        return " CLEAR=all";
+        return BareAttribute("CLEAR", "all");
     case 3:
-        return strUnits.empty() ? CString() : " CLEAR=\"" + strBy + " " + strUnits + "\"";
+        // The amount is written as it is, also empty; without a unit there is nothing to write.
+        return strUnits.empty() ? CString() : Quoted("CLEAR", strBy + " " + strUnits);
     default:
         return {};
     }
@@ -19,19 +65,13 @@ CString CVelmarkView::BuildClearAttribute(int nClear, CString strBy, CString str
 CString CVelmarkView::BuildBlockAttributes(CString strAlign, CString strClearBy, CString strDingbat,
                                            BOOL bNoWrap, int nClear, CString strSrc, CString strClearUnits,
                                            CString strSkip, CString strSeqNum) {
-    CString strResult;
-    if (!strAlign.empty())
-        strResult += " ALIGN=" + strAlign;
+    // One statement per part: the image source is converted (and recorded) in its place.
+    CString strResult = BareAttribute("ALIGN", strAlign);
     strResult += BuildClearAttribute(nClear, strClearBy, strClearUnits);
-    if (!strDingbat.empty())
-        strResult += " DINGBAT=\"" + strDingbat + "\"";
-    if (!strSrc.empty())
-        strResult += " SRC=\"" + ConvertLinkPath(strSrc) + "\"";
-    if (bNoWrap)
-        strResult += " NOWRAP";
-    if (!strSkip.empty())
-        strResult += " SKIP=" + strSkip;
-    if (!strSeqNum.empty())
-        strResult += " SEQNUM=" + strSeqNum;
+    strResult += QuotedAttribute("DINGBAT", strDingbat);
+    strResult += LinkAttribute(*this, "SRC", strSrc);
+    strResult += FlagAttribute("NOWRAP", bNoWrap);
+    strResult += BareAttribute("SKIP", strSkip);
+    strResult += BareAttribute("SEQNUM", strSeqNum);
     return strResult;
 }

@@ -1,36 +1,33 @@
-#include "dialogs/UrlHistory.h"
+#include "editor/ConvertLinkPath.h"
+
 #include "editor/LinkPath.h"
-#include "editor/VelmarkView.h"
-#include "platform/Document.h"
-#include "platform/Operator.h"
 #include "platform/Profile.h"
 
-CString CVelmarkView::ConvertSlashes(CString text) {
-    return GetProfileInt("Editing", "Unix Slashes", 0) ? ToForwardSlashes(std::move(text)) : text;
+namespace {
+CString ConvertSlashes(CString text, const LinkSettings& settings) {
+    return settings.bUnixSlashes ? ToForwardSlashes(std::move(text)) : text;
+}
+} // namespace
+
+LinkSettings ReadLinkSettings() {
+    return {GetProfileInt(profile::kRelativePath) != 0, GetProfileInt(profile::kUnixSlashesConverting) != 0};
 }
 
-CString CVelmarkView::ConvertLinkPath(CString strUrl) {
-    AddUrlToHistory(strUrl);
-    if (!GetProfileInt("Editing", "RelativePath", 1))
-        return ConvertSlashes(strUrl);
-
-    const CDocument* pDoc = GetDocument();
-    if (!pDoc || pDoc->GetPathName().isEmpty()) {
-        AfxMessageBox(
-            "You must save your document before Velmark can generate a relative path.  The pathname "
-            "now being returned will be absolute, and you will probably have to alter this path for "
-            "your page to work properly.");
-        return ConvertSlashes(strUrl);
-    }
+ConvertedLink ConvertLinkPath(const CString& strUrl, const CString& strDocPath,
+                              const LinkSettings& settings) {
+    if (!settings.bRelativePath)
+        return {ConvertSlashes(strUrl, settings), FALSE};
+    if (strDocPath.empty())
+        return {ConvertSlashes(strUrl, settings), TRUE};
 
     CString strResult;
-    switch (MakeRelativeLink(strUrl, pDoc->GetPathName().toStdString(), strResult)) {
+    switch (MakeRelativeLink(strUrl, strDocPath, strResult)) {
     case LinkKind::Document:
-        return strResult;
+        return {strResult, FALSE};
     case LinkKind::Relative:
-        return ConvertSlashes(strResult);
+        return {ConvertSlashes(strResult, settings), FALSE};
     case LinkKind::Other:
         break;
     }
-    return ConvertSlashes(strUrl);
+    return {ConvertSlashes(strUrl, settings), FALSE};
 }

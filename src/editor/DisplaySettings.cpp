@@ -72,30 +72,35 @@ CString TruncateFaceName(const CString& name) {
 }
 
 void LoadFont(const CString& section, LOGFONT& lf) {
-    lf.lfHeight = GetProfileInt(section, "Height", 0);
+    // The keys and defaults of the profile's "Font" rows, in the section asked for.
+    const auto read = [&section](const ProfileIntKey& key) {
+        return GetProfileInt(section, key.pszKey, key.nDefault);
+    };
+    lf.lfHeight = read(profile::kFontHeight);
     if (lf.lfHeight == 0)
         return;
-    lf.lfWeight = GetProfileInt(section, "Weight", 0);
-    lf.lfItalic = static_cast<unsigned char>(GetProfileInt(section, "Italic", 0));
-    lf.lfUnderline = static_cast<unsigned char>(GetProfileInt(section, "Underline", 0));
-    lf.lfPitchAndFamily = static_cast<unsigned char>(GetProfileInt(section, "PitchAndFamily", 0));
-    lf.lfFaceName = TruncateFaceName(GetProfileString(section, "FaceName", "System"));
+    lf.lfWeight = read(profile::kFontWeight);
+    lf.lfItalic = static_cast<unsigned char>(read(profile::kFontItalic));
+    lf.lfUnderline = static_cast<unsigned char>(read(profile::kFontUnderline));
+    lf.lfPitchAndFamily = static_cast<unsigned char>(read(profile::kFontPitchAndFamily));
+    lf.lfFaceName = TruncateFaceName(
+        GetProfileString(section, profile::kFontFaceName.pszKey, profile::kFontFaceName.pszDefault));
 }
 
 void SaveFont(const CString& section, const LOGFONT& lf, LOGFONT& saved) {
     if (lf.lfHeight != saved.lfHeight)
-        WriteProfileInt(section, "Height", lf.lfHeight);
+        WriteProfileInt(section, profile::kFontHeight.pszKey, lf.lfHeight);
     if (lf.lfHeight != 0) {
         if (lf.lfWeight != saved.lfWeight)
-            WriteProfileInt(section, "Weight", lf.lfWeight);
+            WriteProfileInt(section, profile::kFontWeight.pszKey, lf.lfWeight);
         if (lf.lfItalic != saved.lfItalic)
-            WriteProfileInt(section, "Italic", lf.lfItalic);
+            WriteProfileInt(section, profile::kFontItalic.pszKey, lf.lfItalic);
         if (lf.lfUnderline != saved.lfUnderline)
-            WriteProfileInt(section, "Underline", lf.lfUnderline);
+            WriteProfileInt(section, profile::kFontUnderline.pszKey, lf.lfUnderline);
         if (lf.lfPitchAndFamily != saved.lfPitchAndFamily)
-            WriteProfileInt(section, "PitchAndFamily", lf.lfPitchAndFamily);
+            WriteProfileInt(section, profile::kFontPitchAndFamily.pszKey, lf.lfPitchAndFamily);
         if (lf.lfFaceName != saved.lfFaceName)
-            WriteProfileString(section, "FaceName", lf.lfFaceName);
+            WriteProfileString(section, profile::kFontFaceName.pszKey, lf.lfFaceName);
     }
     saved = lf;
 }

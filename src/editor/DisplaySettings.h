@@ -3,6 +3,7 @@
 // (section "Font"), its load and save, and its mapping to and from a QFont. Also the tab-stop and
 // word-wrap keys of section "Settings".
 #include "platform/CString.h"
+#include "resources/ProfileKeys.h"
 
 #include <QFont>
 
@@ -54,5 +55,5 @@ LOGFONT LogFontFromFont(const QFont& font, const LOGFONT& base = {});
 CString TruncateFaceName(const CString& name);
 
 // Tab stops in dialog units: 4 make one average character width.
-constexpr int kDefaultTabStops = 20;
+constexpr int kDefaultTabStops = profile::kTabStops.nDefault;
 int TabStopsToCharacters(int nTabStops);

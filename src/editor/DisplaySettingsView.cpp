@@ -10,8 +10,7 @@
 
 namespace {
 
-const CString kFontSection = "Font";
-const CString kSettingsSection = "Settings";
+const CString kFontSection = profile::kFontHeight.pszSection;
 
 class CWaitCursor {
 public:
@@ -33,10 +32,10 @@ void CVelmarkView::InitDisplaySettings() {
     OnUpdateCommand(ID_VIEW_WORD_WRAP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsWordWrap() ? 1 : 0); });
     OnCommand(ID_VIEW_SET_TABSTOPS, [this] { OnSetTabStops(); });
 
-    s_bWordWrap = GetProfileInt(kSettingsSection, "WordWrap", 0) != 0;
+    s_bWordWrap = GetProfileInt(profile::kWordWrap) != 0;
     LoadFont(kFontSection, s_lfDisplay);
     s_lfSaved = s_lfDisplay;
-    s_nTabStops = GetProfileInt(kSettingsSection, "TabStops", kDefaultTabStops);
+    s_nTabStops = GetProfileInt(profile::kTabStops);
 
     // A new window: the wrap state of the last toggle, the chosen font (else the program's default).
     if (s_bWordWrap) {
@@ -69,7 +68,7 @@ BOOL CVelmarkView::SetWordWrap(BOOL bWrap) {
     setWrapMode(bWrap ? WrapWord : WrapNone);
     SendScintilla(SCI_SETHSCROLLBAR, static_cast<long>(!bWrap));
     ScrollCaret();
-    WriteProfileInt(kSettingsSection, "WordWrap", IsWordWrap() ? 1 : 0);
+    WriteProfileInt(profile::kWordWrap, IsWordWrap() ? 1 : 0);
     return TRUE;
 }
 
@@ -82,7 +81,7 @@ void CVelmarkView::OnActivateView(bool /*bActivate*/) {
             SetDisplayFont(font);
         }
     }
-    s_nTabStops = GetProfileInt(kSettingsSection, "TabStops", kDefaultTabStops);
+    s_nTabStops = GetProfileInt(profile::kTabStops);
     SetTabStops(s_nTabStops);
 }
 
@@ -106,11 +105,11 @@ void CVelmarkView::OnWordWrap() {
 
 void CVelmarkView::OnSetTabStops() {
     CTabStopsDlg dlg;
-    dlg.m_nTabWidth = GetProfileInt(kSettingsSection, "TabStops", kDefaultTabStops) / 4;
+    dlg.m_nTabWidth = GetProfileInt(profile::kTabStops) / 4;
     if (dlg.DoModal() != IDOK)
         return;
     CWaitCursor wait;
     SetTabStops(dlg.m_nTabWidth * 4);
     s_nTabStops = GetTabStops();
-    WriteProfileInt(kSettingsSection, "TabStops", s_nTabStops);
+    WriteProfileInt(profile::kTabStops, s_nTabStops);
 }

@@ -17,15 +17,11 @@ public:
     // remembers the pair. With atStart the texts go to the very beginning of the document instead.
     void InsertTags(CString open, CString close, BOOL atStart);
 
-    // The text to write for a link target the user gave: recorded in the URL history, then, as the
-    // preferences say, made relative to the document's folder and given forward slashes.
-    CString ConvertLinkPath(CString strUrl);
-    // Backslashes turned into "/" when the "Unix Slashes" preference is on.
-    CString ConvertSlashes(CString text);
-
     // The HTML 3 CLEAR attribute of a "Clear Type:" group (radio index, amount, unit); may be empty.
+    // Link targets are converted by the attribute writers (editor/AttributeFragments.h).
     CString BuildClearAttribute(int nClear, CString strBy, CString strUnits);
-    // The HTML 3 attributes of a heading, each with its leading blank.
+    // The HTML 3 attributes of a heading, each with its leading blank; the image source is a link
+    // target (LinkAttribute).
     CString BuildBlockAttributes(CString strAlign, CString strClearBy, CString strDingbat, BOOL bNoWrap,
                                  int nClear, CString strSrc, CString strClearUnits, CString strSkip,
                                  CString strSeqNum);

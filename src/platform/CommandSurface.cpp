@@ -1,5 +1,8 @@
 #include "platform/CommandSurface.h"
 
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMainWindow>
@@ -161,7 +164,7 @@ void CCommandSurface::LoadAccelerators(UINT nID) {
 }
 
 QToolBar* CCommandSurface::CreateToolBar(UINT nID) {
-    auto* toolbar = new QToolBar(QString::fromUtf8("Toolbar"), &m_window);
+    auto* toolbar = new QToolBar(LoadQString(IDS_TOOLBAR_TITLE), &m_window);
     toolbar->setObjectName("ToolBar");
     toolbar->setIconSize(QSize(16, 16));
     for (const ToolbarButtonData& button : LoadToolbarResource(nID)) {

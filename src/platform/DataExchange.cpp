@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <QString>
 
@@ -11,11 +12,6 @@
 #include <string>
 
 namespace {
-// The framework's own messages (the program's rules bring theirs).
-constexpr UINT IDP_PARSE_INT = 61800;
-constexpr UINT IDP_PARSE_INT_RANGE = 61801;
-constexpr UINT IDP_PARSE_STRING_SIZE = 61802;
-
 CWnd& Control(CDataExchange* pDX, UINT nIDC) {
     static CWnd none;
     CWnd* pCtrl = pDX->PrepareCtrl(nIDC);
@@ -82,11 +78,11 @@ int TextLengthInCharacters(const CString& text) {
 }
 
 CString AfxFormatString1(UINT nIDS, const CString& str1) {
-    return QString::fromStdString(LoadString(nIDS)).replace("%1", QString::fromStdString(str1)).toStdString();
+    return LoadQString(nIDS).replace("%1", QString::fromStdString(str1)).toStdString();
 }
 
 CString AfxFormatString2(UINT nIDS, const CString& str1, const CString& str2) {
-    return QString::fromStdString(LoadString(nIDS))
+    return LoadQString(nIDS)
         .replace("%1", QString::fromStdString(str1))
         .replace("%2", QString::fromStdString(str2))
         .toStdString();

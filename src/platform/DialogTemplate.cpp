@@ -1,6 +1,8 @@
 #include "platform/DialogTemplate.h"
 
 #include "platform/Resources.h"
+#include "resources/ids/Common.h"
+#include "resources/ids/Strings.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -161,13 +163,15 @@ std::shared_ptr<const CDialogTemplate> ParseDialogTemplate(const QJsonObject& ob
                 {static_cast<UINT>(button.value("id").toInt()), button.value("text").toString()});
         }
     } else {
-        pTemplate->buttons = {{1, "OK"}, {2, "Cancel"}, {3, "&Help"}};
+        pTemplate->buttons = {{IDC_OK, LoadQString(IDS_BUTTON_OK)},
+                              {IDC_CANCEL, LoadQString(IDS_BUTTON_CANCEL)},
+                              {IDC_HELP, LoadQString(IDS_BUTTON_HELP)}};
         if (FindMarker(pTemplate->controls))
-            pTemplate->buttons.push_back({4, "HTML&3 >>"});
+            pTemplate->buttons.push_back({IDC_HTML3_TOGGLE, LoadQString(IDS_EXPAND)});
     }
     if (const DialogControlTemplate* pMarker = FindMarker(pTemplate->controls)) {
         pTemplate->nMarkerID = pMarker->nID;
-        pTemplate->nToggleID = static_cast<UINT>(object.value("toggle").toInt(4));
+        pTemplate->nToggleID = static_cast<UINT>(object.value("toggle").toInt(IDC_HTML3_TOGGLE));
     }
     if (pTemplate->nID == 0)
         problems << "no dialog number";

@@ -12,7 +12,7 @@ CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, Classes classes)
     : m_nIDResource(nIDResource), m_classes(std::move(classes)) {}
 
 QString CMultiDocTemplate::GetDocString(DocStringIndex index) const {
-    const QStringList fields = QString::fromStdString(LoadString(m_nIDResource)).split('\n');
+    const QStringList fields = LoadQString(m_nIDResource).split('\n');
     return index < fields.size() ? fields[index] : QString();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <QDir>
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace {
-constexpr UINT IDS_OPEN_FAILED = 61700;
-constexpr UINT IDS_SAVE_FAILED = 61701;
-constexpr UINT IDS_ASK_TO_SAVE = 61702;
-constexpr UINT IDS_ALL_FILTER = 61704;
-constexpr UINT IDS_SAVE_AS = 61705;
 
 // The document types the application registered, in their order.
 std::vector<UINT> DocTypes() {
@@ -29,11 +25,11 @@ std::vector<UINT> DocTypes() {
 
 // Field n of a document type's string: 1 the document name, 3 the filter name, 4 the extension.
 QString DocTypeField(UINT nIDResource, int n) {
-    return QString::fromStdString(LoadString(nIDResource)).split('\n').value(n);
+    return LoadQString(nIDResource).split('\n').value(n);
 }
 
 QString Message(UINT nID, const QString& a1, const QString& a2 = {}) {
-    QString text = QString::fromStdString(LoadString(nID));
+    QString text = LoadQString(nID);
     return a2.isEmpty() ? text.arg(a1) : text.arg(a1, a2);
 }
 
@@ -115,12 +111,12 @@ bool CDocument::DoSave(const QString& path) {
     if (target.isEmpty()) {
         FileDialogRequest request;
         request.bOpen = false;
-        request.title = QString::fromStdString(LoadString(IDS_SAVE_AS));
+        request.title = LoadQString(IDS_SAVE_AS);
         QStringList filters{Filter(m_nDocType)};
         for (const UINT nType : DocTypes())
             if (nType != m_nDocType)
                 filters << Filter(nType);
-        filters << QString::fromStdString(LoadString(IDS_ALL_FILTER));
+        filters << LoadQString(IDS_ALL_FILTER);
         request.filter = filters.join(";;");
         const QString extension = DocTypeField(m_nDocType, 4);
         request.defaultExtension = extension.mid(1);

@@ -1,6 +1,8 @@
 #include "platform/FileIO.h"
 
-#include <QCoreApplication>
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,10 +17,6 @@
 
 namespace {
 constexpr std::size_t kChunk = 4 << 20;
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("FileIO", text);
-}
 
 // Makes the rename itself durable: without this a crash soon after the save can bring back the
 // directory entry of the old file.
@@ -36,7 +34,7 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
                     const std::function<void(const char* data, std::size_t size)>& sink, QString& reason) {
     const QFileInfo info(path);
     if (info.isDir()) {
-        reason = Tr("It is a folder, not a file");
+        reason = LoadQString(IDS_FOLDER_NOT_FILE);
         return false;
     }
     QFile file(path);
@@ -46,7 +44,7 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
     }
     const qint64 size = file.size();
     if (size > kMaxDocumentSize) {
-        reason = Tr("The file is too large to edit");
+        reason = LoadQString(IDS_FILE_TOO_LARGE);
         return false;
     }
     sizeHint(size);
@@ -62,7 +60,7 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
             break;
         total += n;
         if (total > kMaxDocumentSize) {
-            reason = Tr("The file is too large to edit");
+            reason = LoadQString(IDS_FILE_TOO_LARGE);
             return false;
         }
         sink(buffer.get(), static_cast<std::size_t>(n));

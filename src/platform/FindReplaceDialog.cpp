@@ -3,6 +3,7 @@
 #include "platform/EditView.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr UINT IDS_TEXT_NOT_FOUND = 61703;
 QPointer<CFindReplaceDialog> g_pDialog;
 } // namespace
 
@@ -29,7 +29,7 @@ CFindReplaceDialog* FindReplaceDialog() {
 }
 
 void OnTextNotFound(const QString& strFind) {
-    AfxMessageBox(QString::fromStdString(LoadString(IDS_TEXT_NOT_FOUND)).arg(strFind).toStdString());
+    AfxMessageBox(LoadQString(IDS_TEXT_NOT_FOUND).arg(strFind).toStdString());
 }
 
 void ShowFindReplaceDialog(CEditView& view, bool bReplace) {
@@ -58,15 +58,19 @@ void OnEditRepeat(CEditView& view) {
 
 CFindReplaceDialog::CFindReplaceDialog(CEditView& view, bool bReplace)
     : QDialog(view.window()), m_pFind(new QLineEdit), m_pReplace(new QLineEdit),
-      m_pWord(new QCheckBox(tr("Match &whole word only"))), m_pCase(new QCheckBox(tr("Match &case"))),
-      m_pUp(new QRadioButton(tr("&Up"))), m_pDown(new QRadioButton(tr("&Down"))), m_pReplaceRow(new QWidget),
-      m_pDirection(new QGroupBox(tr("Direction"))), m_pFindNext(new QPushButton(tr("&Find Next"))),
-      m_pReplaceButton(new QPushButton(tr("&Replace"))), m_pReplaceAll(new QPushButton(tr("Replace &All"))) {
+      m_pWord(new QCheckBox(LoadQString(IDS_MATCH_WHOLE_WORD))),
+      m_pCase(new QCheckBox(LoadQString(IDS_MATCH_CASE))),
+      m_pUp(new QRadioButton(LoadQString(IDS_DIRECTION_UP))),
+      m_pDown(new QRadioButton(LoadQString(IDS_DIRECTION_DOWN))), m_pReplaceRow(new QWidget),
+      m_pDirection(new QGroupBox(LoadQString(IDS_DIRECTION))),
+      m_pFindNext(new QPushButton(LoadQString(IDS_FIND_NEXT))),
+      m_pReplaceButton(new QPushButton(LoadQString(IDS_REPLACE))),
+      m_pReplaceAll(new QPushButton(LoadQString(IDS_REPLACE_ALL))) {
     auto* fields = new QFormLayout;
-    fields->addRow(tr("Fi&nd what:"), m_pFind);
+    fields->addRow(LoadQString(IDS_FIND_WHAT), m_pFind);
     auto* replaceRow = new QFormLayout(m_pReplaceRow);
     replaceRow->setContentsMargins(0, 0, 0, 0);
-    replaceRow->addRow(tr("Re&place with:"), m_pReplace);
+    replaceRow->addRow(LoadQString(IDS_REPLACE_WITH), m_pReplace);
 
     auto* direction = new QHBoxLayout(m_pDirection);
     direction->addWidget(m_pUp);
@@ -85,7 +89,7 @@ CFindReplaceDialog::CFindReplaceDialog(CEditView& view, bool bReplace)
     left->addLayout(options);
     left->addStretch();
 
-    auto* cancel = new QPushButton(tr("Cancel"));
+    auto* cancel = new QPushButton(LoadQString(IDS_BUTTON_CANCEL));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_pFindNext);
     buttons->addWidget(m_pReplaceButton);
@@ -116,7 +120,7 @@ CFindReplaceDialog::CFindReplaceDialog(CEditView& view, bool bReplace)
 void CFindReplaceDialog::Attach(CEditView& view, bool bReplace) {
     m_pView = &view;
     m_bReplace = bReplace;
-    setWindowTitle(bReplace ? tr("Replace") : tr("Find"));
+    setWindowTitle(LoadQString(bReplace ? IDS_REPLACE_TITLE : IDS_FIND_TITLE));
     m_pReplaceRow->setVisible(bReplace);
     m_pReplaceButton->setVisible(bReplace);
     m_pReplaceAll->setVisible(bReplace);

@@ -4,6 +4,7 @@
 #include "platform/HelpContexts.h"
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <QDir>
@@ -58,11 +59,11 @@ QString FixedTagText(UINT nCommand) {
     for (const QJsonValue& row : LoadJsonResource("fixedtags.json").array()) {
         const QJsonObject tag = row.toObject();
         if (static_cast<UINT>(tag.value("command").toInt()) == nCommand)
-            return "<p>Puts <code>" + Escaped(tag.value("open").toString()) +
-                   "</code> before the selected text and <code>" + Escaped(tag.value("close").toString()) +
-                   "</code> after it, at once, and selects the text again between them. Undo takes the two "
-                   "tags away again; Repeat Last Tag Insertion puts the same pair around another "
-                   "selection.</p>";
+            return "<p>" +
+                   LoadQString(IDS_HELP_FIXED_TAG)
+                       .arg("<code>" + Escaped(tag.value("open").toString()) + "</code>",
+                            "<code>" + Escaped(tag.value("close").toString()) + "</code>") +
+                   "</p>";
     }
     return {};
 }
@@ -73,7 +74,7 @@ QJsonObject DialogHelp(UINT nDialog) {
 
 QString DialogTitle(UINT nDialog) {
     const auto pTemplate = LoadDialogTemplate(nDialog);
-    return pTemplate ? PlainLabel(pTemplate->caption) : QString("Dialog %1").arg(nDialog);
+    return pTemplate ? PlainLabel(pTemplate->caption) : LoadQString(IDS_HELP_DIALOG_NUMBER).arg(nDialog);
 }
 
 QString NameOf(const DialogControlTemplate& control) {
@@ -118,15 +119,16 @@ HelpPage DialogPage(UINT nDialog) {
     QString rows;
     FieldRows(pTemplate->controls, help.value("fields").toObject(), rows);
     if (!rows.isEmpty())
-        html += "<h2>Fields</h2><table cellspacing=\"4\">" + rows + "</table>";
+        html += "<h2>" + LoadQString(IDS_HELP_FIELDS) + "</h2><table cellspacing=\"4\">" + rows + "</table>";
     if (help.contains("layouts"))
-        html += "<h2>HTML 2 and HTML 3 layouts</h2><p>" + help.value("layouts").toString() + "</p>";
+        html +=
+            "<h2>" + LoadQString(IDS_HELP_LAYOUTS) + "</h2><p>" + help.value("layouts").toString() + "</p>";
     if (help.contains("example"))
-        html += "<h2>Example</h2><pre>" + Escaped(help.value("example").toString()) + "</pre>";
+        html += "<h2>" + LoadQString(IDS_HELP_EXAMPLE) + "</h2><pre>" +
+                Escaped(help.value("example").toString()) + "</pre>";
     // What OK does differs for the settings dialogs and for a dialog opened from another one.
-    const QString buttons = help.value("buttons").toString(
-        "OK puts the text shown in the example into the document; Cancel leaves the document as it was.");
-    html += "<p>" + buttons + " Help (or F1) shows this page.</p>";
+    const QString buttons = help.value("buttons").toString(LoadQString(IDS_HELP_DIALOG_BUTTONS));
+    html += "<p>" + buttons + " " + LoadQString(IDS_HELP_F1) + "</p>";
     return page;
 }
 
@@ -145,21 +147,23 @@ HelpPage CommandPage(UINT nCommand) {
         page.title.chop(3);
     page.html = "<h1>" + Escaped(page.title) + "</h1><p><i>" + Escaped(path) + "</i>";
     if (const QString keys = CommandKeys(nCommand); !keys.isEmpty())
-        page.html += "<br>Keys: " + Escaped(keys);
+        page.html += "<br>" + LoadQString(IDS_HELP_KEYS).arg(Escaped(keys));
     page.html += "</p>";
     if (const QString prompt = CommandPrompt(nCommand); !prompt.isEmpty())
         page.html += "<p>" + Escaped(prompt) + "</p>";
     page.html += body.startsWith('<') ? body : "<p>" + body + "</p>";
     if (entry.contains("dialog")) {
         const UINT nDialog = static_cast<UINT>(entry.value("dialog").toInt());
-        page.html += "<p>The command opens the dialog <a href=\"" + HelpLink(HID_BASE_RESOURCE + nDialog) +
-                     "\">" + Escaped(DialogTitle(nDialog)) + "</a>.</p>";
+        const QString link = "<a href=\"" + HelpLink(HID_BASE_RESOURCE + nDialog) + "\">" +
+                             Escaped(DialogTitle(nDialog)) + "</a>";
+        page.html += "<p>" + LoadQString(IDS_HELP_OPENS_DIALOG).arg(link) + "</p>";
     }
     return page;
 }
 
 HelpPage CommandListPage() {
-    HelpPage page{"Commands", "<h1>Commands</h1><p>Every command of the menus, menu by menu.</p>"};
+    const QString title = LoadQString(IDS_HELP_COMMANDS);
+    HelpPage page{title, "<h1>" + title + "</h1><p>" + LoadQString(IDS_HELP_COMMANDS_ABOUT) + "</p>"};
     QString menu;
     for (const auto& [nID, path] : MenuCommands()) {
         const QString popup = path.section(" > ", 0, 0);
@@ -237,7 +241,8 @@ HelpPage LoadHelpPage(UINT nContext) {
         page = CommandPage(nContext - HID_BASE_COMMAND);
     if (!page.html.isEmpty())
         page.html = "<html><head><title>" + Escaped(page.title) + "</title></head><body>" + page.html +
-                    "<p><a href=\"" + HelpLink(HELP_CONTEXT_INDEX) + "\">Contents</a></p></body></html>";
+                    "<p><a href=\"" + HelpLink(HELP_CONTEXT_INDEX) + "\">" + LoadQString(IDS_HELP_CONTENTS) +
+                    "</a></p></body></html>";
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/HelpContexts.h"
 #include "platform/HelpPages.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@
 namespace {
 
 QString WindowTitle(const QString& page) {
-    const QString help = QString::fromStdString(LoadString(57344)) + " Help";
+    const QString help = LoadQString(IDS_HELP_TITLE).arg(LoadQString(AFX_IDS_APP_TITLE));
     return page.isEmpty() ? help : help + " - " + page;
 }
 
@@ -34,9 +35,7 @@ public:
             const HelpPage page = LoadHelpPage(HelpContextOfLink(name.toString()));
             if (!page.html.isEmpty())
                 return page.html;
-            return QString("<html><head><title>No page</title></head><body><h1>No page</h1><p>There is no "
-                           "help page for this topic.</p><p><a href=\"%1\">Contents</a></p></body></html>")
-                .arg(HelpLink(HELP_CONTEXT_INDEX));
+            return LoadQString(IDS_HELP_NO_PAGE).arg(HelpLink(HELP_CONTEXT_INDEX));
         }
         return QTextBrowser::loadResource(type, name);
     }
@@ -49,12 +48,12 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         // An open help window does not keep the program running once the main window has closed.
         setAttribute(Qt::WA_QuitOnClose, false);
-        auto* back = Button("Back", "go-previous", QKeySequence::Back);
-        auto* forward = Button("Forward", "go-next", QKeySequence::Forward);
-        auto* contents = Button("Contents", "go-home", QKeySequence());
+        auto* back = Button(LoadQString(IDS_HELP_BACK), "go-previous", QKeySequence::Back);
+        auto* forward = Button(LoadQString(IDS_HELP_FORWARD), "go-next", QKeySequence::Forward);
+        auto* contents = Button(LoadQString(IDS_HELP_CONTENTS), "go-home", QKeySequence());
         m_search = new QLineEdit;
         m_search->setObjectName("HelpSearch");
-        m_search->setPlaceholderText("Search the help");
+        m_search->setPlaceholderText(LoadQString(IDS_HELP_SEARCH));
         m_search->setClearButtonEnabled(true);
         auto* bar = new QHBoxLayout;
         bar->addWidget(back);
@@ -121,7 +120,7 @@ public:
                 item->setData(Qt::UserRole, entry->nContext);
             }
         if (m_results->count() == 0)
-            new QListWidgetItem("Nothing found", m_results);
+            new QListWidgetItem(LoadQString(IDS_HELP_NOTHING_FOUND), m_results);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/StatusBar.h"
 #include "platform/WinApp.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <QApplication>
@@ -233,7 +234,7 @@ void CMDIFrameWnd::OnChildActivated() {
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle() {
-    const QString title = QString::fromStdString(LoadString(57344));
+    const QString title = LoadQString(AFX_IDS_APP_TITLE);
     CMDIChildWnd* child = MDIGetActive();
     if (!child) {
         setWindowTitle(title);
@@ -257,17 +258,18 @@ void CMDIFrameWnd::ArrangeIcons() {
 }
 
 void CMDIFrameWnd::SaveBarState(const CString& name) const {
-    WriteProfileString(name, "Layout", saveState().toBase64().toStdString());
-    WriteProfileInt(name, "StatusBar", m_pStatusBar && !m_pStatusBar->isHidden() ? 1 : 0);
+    WriteProfileString(name, profile::kBarLayout.pszKey, saveState().toBase64().toStdString());
+    WriteProfileInt(name, profile::kBarStatusBar.pszKey, m_pStatusBar && !m_pStatusBar->isHidden() ? 1 : 0);
 }
 
 void CMDIFrameWnd::LoadBarState(const CString& name) {
     // Nothing saved, or saved by a program with other bars: the bars stay as they are.
-    const CString layout = GetProfileString(name, "Layout", CString());
+    const CString layout = GetProfileString(name, profile::kBarLayout.pszKey, profile::kBarLayout.pszDefault);
     if (!layout.empty())
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));
     if (m_pStatusBar)
-        m_pStatusBar->setVisible(GetProfileInt(name, "StatusBar", 1) != 0);
+        m_pStatusBar->setVisible(
+            GetProfileInt(name, profile::kBarStatusBar.pszKey, profile::kBarStatusBar.nDefault) != 0);
 }
 
 UINT CMDIFrameWnd::HelpContextOfActiveWindow() const {
@@ -295,7 +297,7 @@ void CMDIFrameWnd::OnContextHelp() {
     QApplication::setOverrideCursor(Qt::WhatsThisCursor);
     qApp->installEventFilter(this);
     if (m_pStatusBar)
-        m_pStatusBar->SetIdleMessage(57346);
+        m_pStatusBar->SetIdleMessage(AFX_IDS_HELPMODEMESSAGE);
 }
 
 void CMDIFrameWnd::ExitHelpMode() {
@@ -305,7 +307,7 @@ void CMDIFrameWnd::ExitHelpMode() {
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
     if (m_pStatusBar)
-        m_pStatusBar->SetIdleMessage(57345);
+        m_pStatusBar->SetIdleMessage(AFX_IDS_IDLEMESSAGE);
 }
 
 namespace {

@@ -47,7 +47,7 @@ const std::vector<T>& Cached(std::map<UINT, std::vector<T>>& cache, const QStrin
 }
 
 QString StringPart(UINT nID, bool bTooltip) {
-    const QString text = QString::fromStdString(LoadString(nID));
+    const QString text = LoadQString(nID);
     const auto newline = text.indexOf('\n');
     if (bTooltip)
         return newline < 0 ? QString() : text.mid(newline + 1);

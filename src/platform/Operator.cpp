@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -23,7 +24,7 @@ public:
     int MessageBox(const QString& text, const QString& caption, UINT nType) override {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowIcon(QApplication::windowIcon());
-        box.setWindowTitle(caption.isEmpty() ? QString::fromStdString(LoadString(57344)) : caption);
+        box.setWindowTitle(caption.isEmpty() ? LoadQString(AFX_IDS_APP_TITLE) : caption);
         box.setText(text);
         switch (nType & 0xF0) {
         case MB_ICONERROR:
@@ -140,6 +141,5 @@ void SetOperator(COperator* pOperator) {
 }
 
 int AfxMessageBox(const CString& text, UINT nType) {
-    return Operator().MessageBox(QString::fromStdString(text), QString::fromStdString(LoadString(57344)),
-                                 nType);
+    return Operator().MessageBox(QString::fromStdString(text), LoadQString(AFX_IDS_APP_TITLE), nType);
 }

@@ -4,18 +4,16 @@
 #include "platform/EditView.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <Qsci/qsciprinter.h>
 
 #include <QCoreApplication>
 
 namespace {
-constexpr UINT IDS_PRINT_FAILED = 61707;
-
 void ReportFailure(CEditView& view) {
     const QString name = view.GetDocument() ? view.GetDocument()->GetTitle() : QString();
-    AfxMessageBox(QString::fromStdString(LoadString(IDS_PRINT_FAILED)).arg(name).toStdString(),
-                  MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(LoadQString(IDS_PRINT_FAILED).arg(name).toStdString(), MB_OK | MB_ICONEXCLAMATION);
 }
 } // namespace
 

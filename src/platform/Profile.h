@@ -2,6 +2,7 @@
 // The application profile: an INI file read and written only through these four functions.
 // Every reader passes its own default, and reads at the moment it needs the value.
 #include "platform/CString.h"
+#include "resources/ProfileKeys.h"
 
 #include <QMap>
 #include <QString>
@@ -10,6 +11,19 @@ int GetProfileInt(const CString& section, const CString& key, int nDefault);
 CString GetProfileString(const CString& section, const CString& key, const CString& strDefault = {});
 bool WriteProfileInt(const CString& section, const CString& key, int nValue);
 bool WriteProfileString(const CString& section, const CString& key, const CString& strValue);
+// A row of resources/ProfileKeys.h, read with its own default or written.
+inline int GetProfileInt(const ProfileIntKey& key) {
+    return GetProfileInt(key.pszSection, key.pszKey, key.nDefault);
+}
+inline CString GetProfileString(const ProfileStringKey& key) {
+    return GetProfileString(key.pszSection, key.pszKey, key.pszDefault);
+}
+inline bool WriteProfileInt(const ProfileIntKey& key, int nValue) {
+    return WriteProfileInt(key.pszSection, key.pszKey, nValue);
+}
+inline bool WriteProfileString(const ProfileStringKey& key, const CString& strValue) {
+    return WriteProfileString(key.pszSection, key.pszKey, strValue);
+}
 // Removes a key, so that readers get their default again.
 bool DeleteProfileKey(const CString& section, const CString& key);
 

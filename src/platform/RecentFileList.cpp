@@ -3,7 +3,7 @@
 #include "platform/Profile.h"
 
 namespace {
-const CString kSection = "Recent File List";
+const CString kSection = profile::kRecentFileSection;
 CString KeyOf(int i) {
     return "File" + std::to_string(i + 1);
 }

@@ -23,7 +23,7 @@ const QJsonDocument& LoadJsonResource(const QString& name) {
     return *it;
 }
 
-CString LoadString(UINT nID) {
+QString LoadQString(UINT nID) {
     // The string table is split by subject into the files of strings/; together they are one table.
     static const QJsonObject table = [] {
         QJsonObject all;
@@ -34,5 +34,9 @@ CString LoadString(UINT nID) {
         }
         return all;
     }();
-    return table.value(QString::number(nID)).toString().toStdString();
+    return table.value(QString::number(nID)).toString();
+}
+
+CString LoadString(UINT nID) {
+    return LoadQString(nID).toStdString();
 }

@@ -10,3 +10,5 @@ const QJsonDocument& LoadJsonResource(const QString& name);
 // The string table entry nID ("" when there is none), as the UTF-8 bytes of the text.
 // The table is the union of the files in strings/.
 CString LoadString(UINT nID);
+// The same entry as a QString, for the widgets.
+QString LoadQString(UINT nID);

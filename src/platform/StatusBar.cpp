@@ -1,6 +1,8 @@
 #include "platform/StatusBar.h"
 
 #include "platform/Resources.h"
+#include "resources/ids/Framework.h"
+#include "resources/ids/Strings.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -72,7 +74,7 @@ void WatchLockKeys() {
 CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLabel(this)) {
     setObjectName("StatusBar");
     addWidget(m_pMessage, 1);
-    const UINT ids[3] = {59137, 59138, 59139};
+    const UINT ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (int i = 0; i < 3; ++i) {
         m_pIndicators[i] = new QLabel(this);
         m_pIndicators[i]->setFrameShape(QFrame::Panel);
@@ -80,11 +82,10 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLa
         m_pIndicators[i]->setAlignment(Qt::AlignCenter);
         // Room for the text whether or not it shows, so that the panes do not jump.
         m_pIndicators[i]->setMinimumWidth(
-            m_pIndicators[i]->fontMetrics().horizontalAdvance(QString::fromStdString(LoadString(ids[i]))) +
-            8);
+            m_pIndicators[i]->fontMetrics().horizontalAdvance(LoadQString(ids[i])) + 8);
         addPermanentWidget(m_pIndicators[i]);
     }
-    SetIdleMessage(57345);
+    SetIdleMessage(AFX_IDS_IDLEMESSAGE);
     WatchLockKeys();
     UpdateIndicators();
 }
@@ -92,7 +93,7 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLa
 CStatusBar::~CStatusBar() = default;
 
 void CStatusBar::SetIdleMessage(UINT nIDString) {
-    m_pMessage->setText(QString::fromStdString(LoadString(nIDString)));
+    m_pMessage->setText(LoadQString(nIDString));
 }
 
 QString CStatusBar::IdleMessage() const {
@@ -104,10 +105,10 @@ QString CStatusBar::IndicatorText(LockKey key) const {
 }
 
 void CStatusBar::UpdateIndicators() {
-    const UINT ids[3] = {59137, 59138, 59139};
+    const UINT ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (int i = 0; i < 3; ++i) {
         const std::optional<bool> on = LockKeyState(static_cast<LockKey>(i));
-        const QString text = on.value_or(false) ? QString::fromStdString(LoadString(ids[i])) : QString();
+        const QString text = on.value_or(false) ? LoadQString(ids[i]) : QString();
         if (m_pIndicators[i]->text() != text)
             m_pIndicators[i]->setText(text);
     }

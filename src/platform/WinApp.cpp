@@ -4,6 +4,8 @@
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/Operator.h"
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <QFileInfo>
@@ -81,7 +83,7 @@ void CWinApp::OnFileNew() {
         QStringList names;
         for (const auto& pTemplate : m_templates)
             names.append(pTemplate->GetDocString(CMultiDocTemplate::fileNewName));
-        if (!Operator().ChooseFromList(QStringLiteral("New"), names, index))
+        if (!Operator().ChooseFromList(LoadQString(IDS_NEW_DOCUMENT_TYPE), names, index))
             return;
         if (index < 0 || index >= static_cast<int>(m_templates.size()))
             return;
@@ -95,7 +97,7 @@ void CWinApp::OnFileOpen() {
     QStringList filters;
     for (const auto& pTemplate : m_templates)
         filters.append(pTemplate->FileFilter());
-    filters.append(QStringLiteral("All Files (*)"));
+    filters.append(LoadQString(IDS_ALL_FILTER));
     request.filter = filters.join(";;");
     QString path;
     if (Operator().ChooseFile(request, path))

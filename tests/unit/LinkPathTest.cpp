@@ -1,9 +1,11 @@
-// Link targets made relative to the document's folder, in both path styles, and ConvertLinkPath's
-// preferences, message and history.
+// Link targets made relative to the document's folder, in both path styles; the conversion's settings,
+// and the link attributes' message and history.
 #include "RecordingOperator.h"
 #include "ViewFixture.h"
 
 #include "dialogs/UrlHistory.h"
+#include "editor/AttributeFragments.h"
+#include "editor/ConvertLinkPath.h"
 #include "editor/LinkPath.h"
 #include "platform/Operator.h"
 #include "platform/Profile.h"
@@ -121,22 +123,48 @@ TEST_F(ConvertLinkPathTest, PreferencesDecideTheConversion) {
             WriteProfileInt("Editing", "RelativePath", c.relative);
         if (c.slashes >= 0)
             WriteProfileInt("Editing", "Unix Slashes", c.slashes);
-        EXPECT_EQ(view->ConvertLinkPath(c.url), c.result);
+        EXPECT_EQ(ConvertedAttribute(*view, "SRC", c.url), " SRC=\"" + c.result + "\"");
     }
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
-TEST_F(ConvertLinkPathTest, RecordsTheUrlAsGiven) {
+// The conversion alone: only a relative path asked for in a document without a path needs the message.
+TEST(LinkConversionTest, UnsavedDocumentIsReportedNotShown) {
+    struct Case {
+        CString doc;
+        LinkSettings settings;
+        CString result;
+        BOOL bUnsaved;
+    };
+    const Case cases[] = {
+        {"", {TRUE, TRUE}, "C:/img/a.gif", TRUE},
+        {"", {TRUE, FALSE}, "C:\\img\\a.gif", TRUE},
+        {"", {FALSE, TRUE}, "C:/img/a.gif", FALSE},
+        {"C:\\web\\index.htm", {TRUE, TRUE}, "../img/a.gif", FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc + " " + std::to_string(c.settings.bRelativePath) +
+                     std::to_string(c.settings.bUnixSlashes));
+        const ConvertedLink link = ConvertLinkPath("C:\\img\\a.gif", c.doc, c.settings);
+        EXPECT_EQ(link.strText, c.result);
+        EXPECT_EQ(link.bUnsavedDocument, c.bUnsaved);
+    }
+}
+
+TEST_F(ConvertLinkPathTest, RecordsTheUrlAsGivenInTheOrderWritten) {
     doc.SetPathName("/web/docs/index.htm");
-    view->ConvertLinkPath("/web/img/Logo.gif");
-    view->ConvertLinkPath("");
+    LinkAttribute(*view, "SRC", "/web/img/Logo.gif");
+    LinkAttribute(*view, "SRC", "");
     EXPECT_EQ(ReadUrlHistory(), std::vector<CString>{"/web/img/Logo.gif"});
+    // A heading's image source is recorded where BuildBlockAttributes writes it, after the earlier one.
+    view->BuildBlockAttributes("", "", "", FALSE, -1, "/web/img/h.gif", "", "", "");
+    EXPECT_EQ(ReadUrlHistory(), (std::vector<CString>{"/web/img/Logo.gif", "/web/img/h.gif"}));
 }
 
 TEST_F(ConvertLinkPathTest, UnsavedDocumentWarnsOncePerField) {
     WriteProfileInt("Editing", "Unix Slashes", 1);
-    EXPECT_EQ(view->ConvertLinkPath("http://example.com/"), "http://example.com/");
-    EXPECT_EQ(view->ConvertLinkPath("C:\\img\\a.gif"), "C:/img/a.gif");
+    EXPECT_EQ(LinkAttribute(*view, "HREF", "http://example.com/"), " HREF=\"http://example.com/\"");
+    EXPECT_EQ(LinkAttribute(*view, "SRC", "C:\\img\\a.gif"), " SRC=\"C:/img/a.gif\"");
     ASSERT_EQ(recorder.messages.size(), 2);
     EXPECT_EQ(recorder.messages[0],
               "You must save your document before Velmark can generate a relative path.  The pathname now "

@@ -33,6 +33,11 @@ constexpr UINT ID_WINDOW_ARRANGE = 57649;
 constexpr UINT ID_WINDOW_CASCADE = 57650;
 constexpr UINT ID_WINDOW_TILE_HORZ = 57651;
 
+// The status bar's indicators; their texts are the strings of the same numbers.
+constexpr UINT ID_INDICATOR_CAPS = 59137;
+constexpr UINT ID_INDICATOR_NUM = 59138;
+constexpr UINT ID_INDICATOR_SCRL = 59139;
+
 // Help
 constexpr UINT ID_HELP_INDEX = 57666;
 constexpr UINT ID_HELP_USING = 57667;

@@ -1,0 +1,55 @@
+#pragma once
+// Every setting the program keeps in the profile: section, key and default, a row for each reader
+// (the readers are named above their rows). Each reader passes its own default; where two readers of a
+// key want two, their rows stand together: "Unix Slashes" counts as off for the link conversion until
+// the Preferences have been saved once, while the Preferences dialog shows it ticked while it is
+// missing. platform/Profile.h reads and writes a row as it stands.
+
+struct ProfileIntKey {
+    const char* pszSection;
+    const char* pszKey;
+    int nDefault;
+};
+
+struct ProfileStringKey {
+    const char* pszSection;
+    const char* pszKey;
+    const char* pszDefault;
+};
+
+namespace profile {
+// clang-format off
+//                                                        section        key               default
+// The link conversion (editor/ConvertLinkPath) and Preferences (app/Preferences).
+inline constexpr ProfileIntKey    kRelativePath          {"Editing",     "RelativePath",   1};
+// The link conversion...
+inline constexpr ProfileIntKey    kUnixSlashesConverting {"Editing",     "Unix Slashes",   0};
+// ...and Preferences, which shows the box ticked while the key is missing.
+inline constexpr ProfileIntKey    kUnixSlashesShown      {"Editing",     "Unix Slashes",   1};
+// The URL history (dialogs/UrlHistory) and Preferences.
+inline constexpr ProfileIntKey    kUrlNumber             {"Editing",     "URLNumber",      10};
+// Browser Test (app/VelmarkDoc) and Preferences.
+inline constexpr ProfileStringKey kBrowser               {"Misc",        "Browser",        ""};
+// The views' display settings (editor/DisplaySettings*); a font height of 0 means no font was chosen.
+inline constexpr ProfileIntKey    kWordWrap              {"Settings",    "WordWrap",       0};
+inline constexpr ProfileIntKey    kTabStops              {"Settings",    "TabStops",       20};
+inline constexpr ProfileIntKey    kFontHeight            {"Font",        "Height",         0};
+inline constexpr ProfileIntKey    kFontWeight            {"Font",        "Weight",         0};
+inline constexpr ProfileIntKey    kFontItalic            {"Font",        "Italic",         0};
+inline constexpr ProfileIntKey    kFontUnderline         {"Font",        "Underline",      0};
+inline constexpr ProfileIntKey    kFontPitchAndFamily    {"Font",        "PitchAndFamily", 0};
+inline constexpr ProfileStringKey kFontFaceName          {"Font",        "FaceName",       "System"};
+// The main frame's placement (app/MDIRememberFrame, app/WindowPlacement).
+inline constexpr ProfileStringKey kWindowRect            {"Window size", "Rect",           ""};
+inline constexpr ProfileIntKey    kWindowIconized        {"Window size", "iconized",       0};
+inline constexpr ProfileIntKey    kWindowMaximized       {"Window size", "maximized",      0};
+// The framework's state of the bars (platform/MDIFrameWnd).
+inline constexpr ProfileStringKey kBarLayout             {"Bar State",   "Layout",         ""};
+inline constexpr ProfileIntKey    kBarStatusBar          {"Bar State",   "StatusBar",      1};
+// clang-format on
+
+// Sections of numbered keys, each empty by default: the URL history ("0", "1", ...) and the framework's
+// recent-file list ("File1", "File2", ...; platform/RecentFileList).
+inline constexpr const char* kUrlSection = "URLs";
+inline constexpr const char* kRecentFileSection = "Recent File List";
+} // namespace profile

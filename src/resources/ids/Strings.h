@@ -1,0 +1,107 @@
+#pragma once
+// The numbers of the string table (strings/*.json), by the file that holds them. A command's prompt and
+// tooltip are under the command's own number (commands.json, tags.json), a document type's strings under
+// its resource number (documents.json, IDR_HTMLTYPE and IDR_HTMTYPE in resource.h), a status-bar
+// indicator's text under the indicator's number (ids/Framework.h).
+#include "resources/ids/Types.h"
+
+// shell.json: the framework's texts of the main window, then the program's own.
+inline constexpr UINT AFX_IDS_APP_TITLE = 57344;
+inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
+inline constexpr UINT AFX_IDS_HELPMODEMESSAGE = 57346;
+inline constexpr UINT IDP_PROFILE_DAMAGED = 61440;
+
+// frame.json: the toolbar's title, the title of File New's list of document types.
+inline constexpr UINT IDS_TOOLBAR_TITLE = 62110;
+inline constexpr UINT IDS_NEW_DOCUMENT_TYPE = 62111;
+
+// document.json: opening, saving, finding, printing and Browser Test.
+inline constexpr UINT IDS_OPEN_FAILED = 61700;
+inline constexpr UINT IDS_SAVE_FAILED = 61701;
+inline constexpr UINT IDS_ASK_TO_SAVE = 61702;
+inline constexpr UINT IDS_TEXT_NOT_FOUND = 61703;
+inline constexpr UINT IDS_ALL_FILTER = 61704;
+inline constexpr UINT IDS_SAVE_AS = 61705;
+inline constexpr UINT IDS_PRINT_FAILED = 61707;
+inline constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
+inline constexpr UINT IDS_NO_BROWSER = 61711;
+inline constexpr UINT IDS_CANNOT_EXECUTE_BROWSER = 61712;
+
+// files.json: why a file cannot be opened, beside the system's own reasons.
+inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
+inline constexpr UINT IDS_FILE_TOO_LARGE = 62121;
+
+// dialogs.json: the framework's exchange messages and the program's length rule.
+inline constexpr UINT IDS_MAX_TEXT_LENGTH = 61447;
+inline constexpr UINT IDP_PARSE_INT = 61800;
+inline constexpr UINT IDP_PARSE_INT_RANGE = 61801;
+inline constexpr UINT IDP_PARSE_STRING_SIZE = 61802;
+
+// templates.json: the top row a template gets when it names none, and the two layouts of an expanding
+// dialog (the toggle's texts, the caption's endings).
+inline constexpr UINT IDS_BUTTON_OK = 62000;
+inline constexpr UINT IDS_BUTTON_CANCEL = 62001;
+inline constexpr UINT IDS_BUTTON_HELP = 62002;
+inline constexpr UINT IDS_EXPAND = 62003;
+inline constexpr UINT IDS_COLLAPSE = 62004;
+inline constexpr UINT IDS_CAPTION_HTML2 = 62005;
+inline constexpr UINT IDS_CAPTION_HTML3 = 62006;
+
+// rules.json: the refusals of the program's own exchange rules (dialogs/Validation.h).
+inline constexpr UINT IDP_NUMERALS_ONLY = 62010;
+inline constexpr UINT IDP_OPTIONAL_NUMERALS_ONLY = 62011;
+inline constexpr UINT IDP_VALUE_REQUIRED = 62012;
+inline constexpr UINT IDP_INVALID_COLOUR = 62013;
+inline constexpr UINT IDP_TWO_COLOURS = 62014;
+
+// links.json: link conversion and the Browse buttons' titles and filters ("text|pattern|...||").
+inline constexpr UINT IDP_SAVE_FOR_RELATIVE_PATH = 62020;
+inline constexpr UINT IDS_BROWSE_LINK_TITLE = 62021;
+inline constexpr UINT IDS_BROWSE_PROGRAM_TITLE = 62022;
+inline constexpr UINT IDS_FILTER_HTML_FILE = 62023;
+inline constexpr UINT IDS_FILTER_PICTURE = 62024;
+inline constexpr UINT IDS_FILTER_PAGE_OR_PICTURE = 62025;
+inline constexpr UINT IDS_FILTER_IMAGE_MAP = 62026;
+inline constexpr UINT IDS_FILTER_SOUND = 62027;
+inline constexpr UINT IDS_FILTER_VIDEO = 62028;
+inline constexpr UINT IDS_FILTER_PROGRAM = 62029;
+
+// find.json: the Find and Replace window.
+inline constexpr UINT IDS_FIND_TITLE = 62040;
+inline constexpr UINT IDS_REPLACE_TITLE = 62041;
+inline constexpr UINT IDS_FIND_WHAT = 62042;
+inline constexpr UINT IDS_REPLACE_WITH = 62043;
+inline constexpr UINT IDS_MATCH_WHOLE_WORD = 62044;
+inline constexpr UINT IDS_MATCH_CASE = 62045;
+inline constexpr UINT IDS_DIRECTION = 62046;
+inline constexpr UINT IDS_DIRECTION_UP = 62047;
+inline constexpr UINT IDS_DIRECTION_DOWN = 62048;
+inline constexpr UINT IDS_FIND_NEXT = 62049;
+inline constexpr UINT IDS_REPLACE = 62050;
+inline constexpr UINT IDS_REPLACE_ALL = 62051;
+
+// help.json: the help viewer, and the words of the pages put together from data.
+inline constexpr UINT IDS_HELP_TITLE = 62060;
+inline constexpr UINT IDS_HELP_BACK = 62061;
+inline constexpr UINT IDS_HELP_FORWARD = 62062;
+inline constexpr UINT IDS_HELP_CONTENTS = 62063;
+inline constexpr UINT IDS_HELP_SEARCH = 62064;
+inline constexpr UINT IDS_HELP_NOTHING_FOUND = 62065;
+inline constexpr UINT IDS_HELP_NO_PAGE = 62066;
+inline constexpr UINT IDS_HELP_FIXED_TAG = 62070;
+inline constexpr UINT IDS_HELP_DIALOG_NUMBER = 62071;
+inline constexpr UINT IDS_HELP_FIELDS = 62072;
+inline constexpr UINT IDS_HELP_LAYOUTS = 62073;
+inline constexpr UINT IDS_HELP_EXAMPLE = 62074;
+inline constexpr UINT IDS_HELP_DIALOG_BUTTONS = 62075;
+inline constexpr UINT IDS_HELP_KEYS = 62076;
+inline constexpr UINT IDS_HELP_OPENS_DIALOG = 62077;
+inline constexpr UINT IDS_HELP_COMMANDS = 62078;
+inline constexpr UINT IDS_HELP_COMMANDS_ABOUT = 62079;
+inline constexpr UINT IDS_HELP_F1 = 62080;
+
+// commandline.json: what the program answers on the command line before any window.
+inline constexpr UINT IDS_USAGE = 62100;
+inline constexpr UINT IDS_VERSION = 62101;
+inline constexpr UINT IDS_OPTION_NEEDS_VALUE = 62102;
+inline constexpr UINT IDS_UNKNOWN_OPTION = 62103;
