@@ -1,6 +1,8 @@
 // The string table: one text per number across the files of strings/ (they are read as one table, so a
-// number in two files would lose one text without a word), and a text for every name code uses.
+// number in two files would lose one text without a word), and a text for every string name code uses,
+// each name with its own number.
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,17 +27,20 @@ TEST(StringTableTest, EveryNumberInOneFile) {
     }
 }
 
+// The names are in ids/Strings.h and, for a family's own messages, in its ids/<Family>.h.
 TEST(StringTableTest, EveryNamedNumberHasItsText) {
-    QFile header(":/ids/Strings.h");
-    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
-    static const QRegularExpression name(R"(constexpr UINT (\w+) = (\d+);)");
+    static const QRegularExpression name(R"(constexpr UINT ((?:IDS|IDP|AFX_IDS)_\w+) = (\d+);)");
     QMap<UINT, QString> nameOf;
-    for (const QRegularExpressionMatch& match : name.globalMatch(QString::fromUtf8(header.readAll()))) {
-        const UINT nID = match.captured(2).toUInt();
-        SCOPED_TRACE(match.captured(1).toStdString());
-        EXPECT_FALSE(nameOf.contains(nID)) << "also " << nameOf.value(nID).toStdString();
-        EXPECT_FALSE(LoadString(nID).empty());
-        nameOf.insert(nID, match.captured(1));
+    for (const QString& file : QDir(":/ids").entryList({"*.h"}, QDir::Files)) {
+        QFile header(":/ids/" + file);
+        ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch& match : name.globalMatch(QString::fromUtf8(header.readAll()))) {
+            const UINT nID = match.captured(2).toUInt();
+            SCOPED_TRACE((file + ": " + match.captured(1)).toStdString());
+            EXPECT_FALSE(nameOf.contains(nID)) << "also " << nameOf.value(nID).toStdString();
+            EXPECT_FALSE(LoadString(nID).empty());
+            nameOf.insert(nID, match.captured(1));
+        }
     }
-    EXPECT_FALSE(nameOf.isEmpty());
+    EXPECT_TRUE(nameOf.contains(IDS_MAX_TEXT_LENGTH));
 }
