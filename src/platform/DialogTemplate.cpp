@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -57,6 +59,23 @@ QJsonArray ItemList(const QJsonValue& value, QStringList& errors) {
     return value.toArray();
 }
 
+// A style sets one flag of the control ("dropdown", the default, undoes "droplist").
+struct StyleRow {
+    const char* pszName;
+    bool DialogControlTemplate::*pFlag;
+    bool bValue;
+};
+const StyleRow kStyles[] = {
+    {"sorted", &DialogControlTemplate::bSorted, true},
+    {"droplist", &DialogControlTemplate::bDropList, true},
+    {"dropdown", &DialogControlTemplate::bDropList, false},
+    {"autoscroll", &DialogControlTemplate::bAutoScroll, true},
+    {"multiline", &DialogControlTemplate::bMultiLine, true},
+    {"newgroup", &DialogControlTemplate::bNewGroup, true},
+    {"disabled", &DialogControlTemplate::bDisabled, true},
+    {"lefttext", &DialogControlTemplate::bLeftText, true},
+};
+
 bool ParseKind(const QString& name, Kind& kind) {
     static const std::map<QString, Kind> kinds = {
         {"edit", Kind::Edit},     {"combo", Kind::Combo},   {"check", Kind::Check}, {"radio", Kind::Radio},
@@ -88,24 +107,12 @@ DialogControlTemplate ParseControl(const QJsonObject& object, QStringList& error
         control.items << item.toString();
     for (const QJsonValue& style : object.value("style").toArray()) {
         const QString name = style.toString();
-        if (name == "sorted")
-            control.bSorted = true;
-        else if (name == "droplist")
-            control.bDropList = true;
-        else if (name == "dropdown")
-            control.bDropList = false;
-        else if (name == "autoscroll")
-            control.bAutoScroll = true;
-        else if (name == "multiline")
-            control.bMultiLine = true;
-        else if (name == "newgroup")
-            control.bNewGroup = true;
-        else if (name == "disabled")
-            control.bDisabled = true;
-        else if (name == "lefttext")
-            control.bLeftText = true;
-        else
+        const auto it = std::find_if(std::begin(kStyles), std::end(kStyles),
+                                     [&name](const StyleRow& row) { return name == row.pszName; });
+        if (it == std::end(kStyles))
             errors << QString("control %1: unknown style \"%2\"").arg(control.nID).arg(name);
+        else
+            control.*it->pFlag = it->bValue;
     }
     control.nBeside = static_cast<UINT>(object.value("beside").toInt());
     ParseControls(object.value("controls").toArray(), control.children, errors, nDepth);
