@@ -13,8 +13,7 @@
 CMicrosoftColours::CMicrosoftColours(CDialog& dlg, std::vector<MicrosoftColourRow> rows)
     : m_dlg(dlg), m_rows(std::move(rows)) {
     for (const MicrosoftColourRow& row : m_rows)
-        m_dlg.OnCommand(row.ids.nSelectID,
-                        [this, nHexID = row.ids.nHexID] { ChooseColourInto(&m_dlg, nHexID); });
+        BindColourButtons(m_dlg, {{row.ids.nSelectID, row.ids.nHexID}});
 }
 
 void CMicrosoftColours::Exchange(CDataExchange* pDX, unsigned nHexID) {

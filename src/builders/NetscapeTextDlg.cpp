@@ -4,24 +4,13 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-#include <initializer_list>
-#include <utility>
-
-namespace {
-// Each colour button fills its own hex edit (button, edit).
-void BindColourButtons(CDialog* pDlg, std::initializer_list<std::pair<UINT, UINT>> buttons) {
-    for (const auto& [nButton, nEdit] : buttons)
-        pDlg->OnCommand(nButton, [pDlg, nEdit = nEdit] { ChooseColourInto(pDlg, nEdit); });
-}
-} // namespace
-
 CBodyNetscapeDlg::CBodyNetscapeDlg() : CDialog(IDD_BODY_NETSCAPE::ID) {
     using namespace IDD_BODY_NETSCAPE;
-    BindColourButtons(this, {{IDC_SELECT_BGCOLOUR, IDC_BGCOLOUR},
-                             {IDC_SELECT_TEXT_COLOUR, IDC_TEXT_COLOUR},
-                             {IDC_SELECT_LINK_COLOUR, IDC_LINK_COLOUR},
-                             {IDC_SELECT_VLINK_COLOUR, IDC_VLINK_COLOUR},
-                             {IDC_SELECT_ALINK_COLOUR, IDC_ALINK_COLOUR}});
+    BindColourButtons(*this, {{IDC_SELECT_BGCOLOUR, IDC_BGCOLOUR},
+                              {IDC_SELECT_TEXT_COLOUR, IDC_TEXT_COLOUR},
+                              {IDC_SELECT_LINK_COLOUR, IDC_LINK_COLOUR},
+                              {IDC_SELECT_VLINK_COLOUR, IDC_VLINK_COLOUR},
+                              {IDC_SELECT_ALINK_COLOUR, IDC_ALINK_COLOUR}});
 }
 
 BOOL CBodyNetscapeDlg::OnInitDialog() {
@@ -57,7 +46,7 @@ void CHorizontalRuleNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 CFontNetscapeDlg::CFontNetscapeDlg() : CDialog(IDD_FONT_NETSCAPE::ID) {
-    BindColourButtons(this, {{IDD_FONT_NETSCAPE::IDC_SELECT_COLOUR, IDD_FONT_NETSCAPE::IDC_COLOUR}});
+    BindColourButtons(*this, {{IDD_FONT_NETSCAPE::IDC_SELECT_COLOUR, IDD_FONT_NETSCAPE::IDC_COLOUR}});
 }
 
 void CFontNetscapeDlg::DoDataExchange(CDataExchange* pDX) {

@@ -62,6 +62,12 @@ void ChooseColourInto(CDialog* pDlg, UINT nIDEdit) {
     pEdit->SetWindowText(ColourToHex(chosen));
 }
 
+void BindColourButtons(CDialog& dlg, std::initializer_list<ColourButton> buttons) {
+    for (const ColourButton& button : buttons)
+        dlg.OnCommand(button.nButtonID,
+                      [&dlg, nEditID = button.nEditID] { ChooseColourInto(&dlg, nEditID); });
+}
+
 void FillColourNames(CWnd& combo) {
     for (const char* name : g_colourNames)
         combo.AddString(name);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 class CDialog;
 
@@ -18,6 +19,13 @@ CString ColourToHex(COLORREF colour);
 // A colour button: opens the colour picker on the colour in the hex edit nIDEdit (no preset unless it
 // holds six hex digits) and writes the chosen colour into it; cancelling changes nothing.
 void ChooseColourInto(CDialog* pDlg, UINT nIDEdit);
+// A colour button and the hex edit it fills.
+struct ColourButton {
+    UINT nButtonID;
+    UINT nEditID;
+};
+// Binds each colour button of the dialog to ChooseColourInto on its own edit.
+void BindColourButtons(CDialog& dlg, std::initializer_list<ColourButton> buttons);
 
 // The items of every colour-name combo: an empty entry (no colour), then the sixteen names.
 extern const std::array<const char*, 17> g_colourNames;
