@@ -8,12 +8,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <string>
@@ -131,4 +134,31 @@ TEST_F(DialogLayoutTest, PathAndUrlFieldsShowAboutFiftyCharacters) {
     };
     CDialog preferences(185);
     preferences.DoModal();
+}
+
+// Check boxes whose text stands before the box ("NoFlow:", "in percentage" after the width it qualifies).
+TEST_F(DialogLayoutTest, CheckBoxesWithTheirTextBeforeTheBox) {
+    const struct {
+        UINT nDialog;
+        UINT nCheck;
+    } cases[] = {{159, 1054}, {176, 1030}, {177, 1030}, {178, 1054},
+                 {180, 1054}, {180, 1030}, {191, 1073}, {191, 1030}};
+    for (const auto& c : cases) {
+        op.script = [&](CDialog& dialog) {
+            auto* box = qobject_cast<QCheckBox*>(dialog.GetDlgItem(c.nCheck)->GetWidget());
+            ASSERT_NE(box, nullptr);
+            dialog.GetDialogWindow()->show();
+            QApplication::processEvents();
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            EXPECT_LT(text.left(), indicator.left())
+                << "check box " << c.nCheck << " of dialog " << c.nDialog;
+            dialog.EndDialog(IDCANCEL);
+        };
+        CDialog dialog(c.nDialog);
+        dialog.DoModal();
+    }
 }
