@@ -3,12 +3,6 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-BOOL CHorizontalRuleDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CHorizontalRuleDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
     m_src.Exchange(pDX, m_strSrc);
@@ -37,12 +31,6 @@ void CTabDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_ID, m_strID);
     DDX_CBString(pDX, IDC_TO, m_strTo);
     DDX_OptionalNumeral(pDX, IDC_INDENT, m_strIndent);
-}
-
-BOOL CNoteDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CNoteDlg::DoDataExchange(CDataExchange* pDX) {

@@ -9,10 +9,9 @@
 class CHorizontalRuleDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CHorizontalRuleDlg() : CExpandDialog(IDD_HORIZONTAL_RULE::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
 };
 
@@ -48,9 +47,8 @@ public:
 class CNoteDlg : public CDialog, public CClearTypeFields {
 public:
     CNoteDlg() : CDialog(IDD_NOTE::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
 };

@@ -4,14 +4,8 @@
 #include "platform/DataExchange.h"
 
 CInlineImageDialog::CInlineImageDialog(UINT nIDTemplate, UINT nUseMapID, UINT nUseMapBrowseID)
-    : CDialog(nIDTemplate), m_useMap(nUseMapID, nUseMapBrowseID, BrowseKind::HtmlFile, UrlRule::MaxChars) {}
-
-BOOL CInlineImageDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    m_useMap.OnInitDialog(*this);
-    return TRUE;
-}
+    : CDialog(nIDTemplate),
+      m_useMap(*this, nUseMapID, nUseMapBrowseID, BrowseKind::HtmlFile, UrlRule::MaxChars) {}
 
 void CImageNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_IMAGE_NETSCAPE;
@@ -28,12 +22,6 @@ void CImageNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
     // The source is checked after every number.
     m_src.Exchange(pDX, m_strSrc);
     m_useMap.Exchange(pDX, m_strUseMap);
-}
-
-BOOL CImageMicrosoftDlg::OnInitDialog() {
-    CInlineImageDialog::OnInitDialog();
-    m_dynSrc.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CImageMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {

@@ -9,10 +9,9 @@
 class CInlineImageDialog : public CDialog {
 public:
     CInlineImageDialog(UINT nIDTemplate, UINT nUseMapID, UINT nUseMapBrowseID);
-    BOOL OnInitDialog() override;
 
     // The picture combo and its Browse have the same numbers in both dialogs.
-    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
+    CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
     CUrlField m_useMap; // the client-side map document
     CString m_strSrc;
     CString m_strAlign;
@@ -39,10 +38,9 @@ public:
     CImageMicrosoftDlg()
         : CInlineImageDialog(IDD_IMAGE_MICROSOFT::ID, IDD_IMAGE_MICROSOFT::IDC_USEMAP,
                              IDD_IMAGE_MICROSOFT::IDC_BROWSE_USEMAP) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_dynSrc{IDD_IMAGE_MICROSOFT::IDC_DYNSRC, IDD_IMAGE_MICROSOFT::IDC_BROWSE_DYNSRC,
+    CUrlField m_dynSrc{*this, IDD_IMAGE_MICROSOFT::IDC_DYNSRC, IDD_IMAGE_MICROSOFT::IDC_BROWSE_DYNSRC,
                        BrowseKind::Video, UrlRule::MaxChars};
     CString m_strDynSrc;
     CString m_strStart;

@@ -60,24 +60,11 @@ void ExchangeFormStart(CDataExchange* pDX, CFormFields& fields) {
 }
 } // namespace
 
-BOOL CFormDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_action.OnInitDialog(*this);
-    m_script.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CFormDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
     ExchangeFormStart(pDX, *this);
     m_script.Exchange(pDX, m_strScript);
     m_action.Exchange(pDX, m_strAction);
-}
-
-BOOL CFormNetscapeDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_action.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CFormNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
@@ -91,12 +78,6 @@ CInputDlgBase::CInputDlgBase(UINT nIDTemplate, std::span<const InputTypeRow> typ
                              std::span<const InputFieldGroup> groups)
     : CDialog(nIDTemplate), m_types(types), m_groups(groups) {
     OnSelChange(IDD_INPUT::IDC_TYPE, [this] { OnInputTypeChange(); });
-}
-
-BOOL CInputDlgBase::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CInputDlgBase::OnInputTypeChange() {
@@ -149,12 +130,6 @@ void CInputHtml3Dlg::DoDataExchange(CDataExchange* pDX) {
     DDX_OptionalNumeral(pDX, IDC_MAX, m_strMax);
     DDX_OptionalNumeral(pDX, IDC_MAXLENGTH, m_strMaxLength);
     DDX_OptionalNumeral(pDX, IDC_MIN, m_strMin);
-}
-
-BOOL CSelectDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CSelectDlg::DoDataExchange(CDataExchange* pDX) {

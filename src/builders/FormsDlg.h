@@ -10,8 +10,12 @@
 // What both FORM dialogs hold: the required action URL, the method (0 POST, 1 GET, -1 none chosen)
 // and the encoding.
 struct CFormFields {
-    CUrlField m_action{IDD_FORM::IDC_ACTION, IDD_FORM::IDC_BROWSE_ACTION, BrowseKind::HtmlFile,
-                       UrlRule::Required};
+    // A pointer: a reference would be taken for the dialog's own copy.
+    explicit CFormFields(CDialog* pDlg)
+        : m_action(*pDlg, IDD_FORM::IDC_ACTION, IDD_FORM::IDC_BROWSE_ACTION, BrowseKind::HtmlFile,
+                   UrlRule::Required) {}
+
+    CUrlField m_action;
     CString m_strEncType;
     int m_nMethod = -1;
     CString m_strAction;
@@ -19,20 +23,19 @@ struct CFormFields {
 
 class CFormDlg : public CExpandDialog, public CFormFields {
 public:
-    CFormDlg() : CExpandDialog(IDD_FORM::ID) {}
-    BOOL OnInitDialog() override;
+    CFormDlg() : CExpandDialog(IDD_FORM::ID), CFormFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     // The HTML 3 layout's script: a Browse button but no URL history.
-    CUrlField m_script{IDD_FORM::IDC_SCRIPT, IDD_FORM::IDC_BROWSE_SCRIPT, BrowseKind::HtmlFile,
-                       UrlRule::MaxChars, false};
+    CUrlField m_script{
+        *this, IDD_FORM::IDC_SCRIPT, IDD_FORM::IDC_BROWSE_SCRIPT, BrowseKind::HtmlFile, UrlRule::MaxChars,
+        false};
     CString m_strScript;
 };
 
 class CFormNetscapeDlg : public CDialog, public CFormFields {
 public:
-    CFormNetscapeDlg() : CDialog(IDD_FORM_NETSCAPE::ID) {}
-    BOOL OnInitDialog() override;
+    CFormNetscapeDlg() : CDialog(IDD_FORM_NETSCAPE::ID), CFormFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strTarget;
@@ -64,10 +67,9 @@ class CInputDlgBase : public CDialog {
 public:
     CInputDlgBase(UINT nIDTemplate, std::span<const InputTypeRow> types,
                   std::span<const InputFieldGroup> groups);
-    BOOL OnInitDialog() override;
     void OnInputTypeChange();
 
-    CUrlField m_src{IDD_INPUT::IDC_SRC, IDD_INPUT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CUrlField m_src{*this, IDD_INPUT::IDC_SRC, IDD_INPUT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strAlign;
     BOOL m_bChecked = FALSE;
     CString m_strType;
@@ -108,10 +110,10 @@ public:
 class CSelectDlg : public CExpandDialog {
 public:
     CSelectDlg() : CExpandDialog(IDD_SELECT::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDD_SELECT::IDC_SRC, IDD_SELECT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CUrlField m_src{*this, IDD_SELECT::IDC_SRC, IDD_SELECT::IDC_BROWSE, BrowseKind::Picture,
+                    UrlRule::MaxChars};
     CString m_strAlign;
     BOOL m_bDisabled = FALSE;
     CString m_strError;

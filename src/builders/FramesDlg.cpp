@@ -83,12 +83,6 @@ CString CFrameSizeDlg::Entry() const {
     }
 }
 
-BOOL CFrameDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CFrameDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_FRAME;
     CDialog::DoDataExchange(pDX);

@@ -42,10 +42,9 @@ private:
 class CFrameDlg : public CDialog {
 public:
     CFrameDlg() : CDialog(IDD_FRAME::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::PageOrPicture, UrlRule::MaxChars};
+    CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::PageOrPicture, UrlRule::MaxChars};
     CString m_strName;
     BOOL m_bNoResize = FALSE;
     CString m_strSrc;

@@ -11,12 +11,6 @@ void ExchangeRequired(CDataExchange* pDX, UINT nIDC, CString& value) {
 }
 } // namespace
 
-BOOL CIsIndexDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_url.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CIsIndexDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDD_ISINDEX::IDC_PROMPT, m_strPrompt);
@@ -28,21 +22,9 @@ void CIsIndexNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDD_ISINDEX_NETSCAPE::IDC_PROMPT, m_strPrompt);
 }
 
-BOOL CBaseDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_url.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CBaseDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     m_url.Exchange(pDX, m_strHref);
-}
-
-BOOL CBaseNetscapeDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_url.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CBaseNetscapeDlg::DoDataExchange(CDataExchange* pDX) {

@@ -8,10 +8,9 @@
 class CIsIndexDlg : public CExpandDialog {
 public:
     CIsIndexDlg() : CExpandDialog(IDD_ISINDEX::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
+    CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
     CString m_strPrompt;
     CString m_strHref;
 };
@@ -27,20 +26,18 @@ public:
 class CBaseDlg : public CDialog {
 public:
     CBaseDlg() : CDialog(IDD_BASE::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
+    CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
     CString m_strHref;
 };
 
 class CBaseNetscapeDlg : public CDialog {
 public:
     CBaseNetscapeDlg() : CDialog(IDD_BASE_NETSCAPE::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
+    CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
     CString m_strTarget;
     CString m_strHref;
 };

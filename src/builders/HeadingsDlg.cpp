@@ -3,12 +3,6 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-BOOL CHeadingDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CHeadingDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_HEADING;
     CExpandDialog::DoDataExchange(pDX);

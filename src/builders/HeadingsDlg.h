@@ -10,10 +10,9 @@
 class CHeadingDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CHeadingDlg() : CExpandDialog(IDD_HEADING::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
     CString m_strAlign;
     CString m_strDingbat;

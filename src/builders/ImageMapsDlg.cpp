@@ -45,12 +45,6 @@ void CMapDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_RequiredText(pDX, IDD_MAP::IDC_NAME, m_strName);
 }
 
-BOOL CAreaDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_url.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CAreaNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_AREA_NETSCAPE;
     CDialog::DoDataExchange(pDX);

@@ -28,9 +28,7 @@ struct CRectangleFields {
 // history and Browse for a page, empty or at most 1024 characters) and "No HTML Reference".
 class CAreaDlg : public CDialog {
 public:
-    BOOL OnInitDialog() override;
-
-    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
+    CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
     CString m_strHref;
     BOOL m_bNoHref = FALSE;
 

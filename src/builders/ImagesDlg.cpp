@@ -3,12 +3,6 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-BOOL CImageDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CImageDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
     using namespace IDD_IMAGE;
@@ -20,13 +14,6 @@ void CImageDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_OptionalNumeral(pDX, IDC_HEIGHT, m_strHeight);
     DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
     m_src.Exchange(pDX, m_strSrc);
-}
-
-BOOL CFigureDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_mapUrl.OnInitDialog(*this);
-    m_src.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CFigureDlg::DoDataExchange(CDataExchange* pDX) {
@@ -44,13 +31,6 @@ void CFigureDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_ClearType(pDX, *this, ClearTypeNumbering::Table);
     m_mapUrl.Exchange(pDX, m_strMapUrl);
     m_src.Exchange(pDX, m_strSrc);
-}
-
-BOOL CFigureOverlayDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_mapUrl.OnInitDialog(*this);
-    m_src.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CFigureOverlayDlg::DoDataExchange(CDataExchange* pDX) {

@@ -10,10 +10,9 @@
 class CImageDlg : public CExpandDialog {
 public:
     CImageDlg() : CExpandDialog(IDD_IMAGE::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDD_IMAGE::IDC_SRC, IDD_IMAGE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
+    CUrlField m_src{*this, IDD_IMAGE::IDC_SRC, IDD_IMAGE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
     CString m_strAlt;
     BOOL m_bIsMap = FALSE;
     CString m_strUnits; // HTML 3 layout, as the two sizes
@@ -26,11 +25,11 @@ public:
 class CFigureDlg : public CDialog, public CClearTypeFields {
 public:
     CFigureDlg() : CDialog(IDD_FIGURE::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDD_FIGURE::IDC_SRC, IDD_FIGURE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
-    CUrlField m_mapUrl{IDD_FIGURE::IDC_MAP_URL, IDD_FIGURE::IDC_BROWSE_MAP, BrowseKind::ImageMap,
+    CUrlField m_src{*this, IDD_FIGURE::IDC_SRC, IDD_FIGURE::IDC_BROWSE, BrowseKind::Picture,
+                    UrlRule::Required};
+    CUrlField m_mapUrl{*this, IDD_FIGURE::IDC_MAP_URL, IDD_FIGURE::IDC_BROWSE_MAP, BrowseKind::ImageMap,
                        UrlRule::MaxChars};
     CString m_strAlign;
     CString m_strCaption;
@@ -47,12 +46,11 @@ public:
 class CFigureOverlayDlg : public CDialog {
 public:
     CFigureOverlayDlg() : CDialog(IDD_OVERLAY::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_mapUrl{IDD_OVERLAY::IDC_MAP_URL, IDD_OVERLAY::IDC_BROWSE_MAP, BrowseKind::ImageMap,
+    CUrlField m_mapUrl{*this, IDD_OVERLAY::IDC_MAP_URL, IDD_OVERLAY::IDC_BROWSE_MAP, BrowseKind::ImageMap,
                        UrlRule::MaxChars};
-    CUrlField m_src{IDD_OVERLAY::IDC_SRC, IDD_OVERLAY::IDC_BROWSE_SRC, BrowseKind::Picture,
+    CUrlField m_src{*this, IDD_OVERLAY::IDC_SRC, IDD_OVERLAY::IDC_BROWSE_SRC, BrowseKind::Picture,
                     UrlRule::Required};
     CString m_strUnits;
     CString m_strMapUrl;

@@ -3,12 +3,6 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-BOOL CHypertextLinkDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_url.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CHypertextLinkDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_HYPERTEXT_LINK;
     CExpandDialog::DoDataExchange(pDX);
@@ -18,12 +12,6 @@ void CHypertextLinkDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_SHAPE, m_strShape);
     DDX_Text(pDX, IDC_TITLE, m_strTitle);
     m_url.Exchange(pDX, m_strHref);
-}
-
-BOOL CHypertextLinkNetscapeDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_url.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CHypertextLinkNetscapeDlg::DoDataExchange(CDataExchange* pDX) {

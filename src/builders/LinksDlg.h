@@ -7,7 +7,11 @@
 
 // The fields every link shares; the target is required and at most 1024 characters.
 struct CLinkFields {
-    CUrlField m_url{IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
+    // A pointer: a reference would be taken for the dialog's own copy.
+    explicit CLinkFields(CDialog* pDlg)
+        : m_url(*pDlg, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required) {}
+
+    CUrlField m_url;
     CString m_strName;
     CString m_strRel;
     CString m_strRev;
@@ -17,8 +21,7 @@ struct CLinkFields {
 
 class CHypertextLinkDlg : public CExpandDialog, public CLinkFields {
 public:
-    CHypertextLinkDlg() : CExpandDialog(IDD_HYPERTEXT_LINK::ID) {}
-    BOOL OnInitDialog() override;
+    CHypertextLinkDlg() : CExpandDialog(IDD_HYPERTEXT_LINK::ID), CLinkFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strShape; // HTML 3 layout only
@@ -26,8 +29,7 @@ public:
 
 class CHypertextLinkNetscapeDlg : public CDialog, public CLinkFields {
 public:
-    CHypertextLinkNetscapeDlg() : CDialog(IDD_HYPERTEXT_LINK_NETSCAPE::ID) {}
-    BOOL OnInitDialog() override;
+    CHypertextLinkNetscapeDlg() : CDialog(IDD_HYPERTEXT_LINK_NETSCAPE::ID), CLinkFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override;
 
     CString m_strTarget;

@@ -3,12 +3,6 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-BOOL CUnorderedListDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CUnorderedListDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_UNORDERED_LIST;
     CExpandDialog::DoDataExchange(pDX);
@@ -29,12 +23,6 @@ void COrderedListDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_LIST_HEADING, m_strListHeading);
     DDX_ClearType(pDX, *this);
     DDX_OptionalNumeral(pDX, IDC_SEQNUM, m_strSeqNum);
-}
-
-BOOL CListItemDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CListItemDlg::DoDataExchange(CDataExchange* pDX) {

@@ -8,10 +8,9 @@
 class CUnorderedListDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CUnorderedListDlg() : CExpandDialog(IDD_UNORDERED_LIST::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
     BOOL m_bPlain = FALSE;
     CString m_strDingbat;
@@ -34,10 +33,9 @@ public:
 class CListItemDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CListItemDlg() : CExpandDialog(IDD_LIST_ITEM::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
     CString m_strDingbat;
     CString m_strSkip;

@@ -16,12 +16,6 @@ CBodyMicrosoftDlg::CBodyMicrosoftDlg()
                            {IDC_COLOUR::BODY_ACTIVE_LINK, m_strALinkColour, m_strALinkColourName},
                        }) {}
 
-BOOL CBodyMicrosoftDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_background.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CBodyMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_BODY_MICROSOFT;
     CDialog::DoDataExchange(pDX);
@@ -69,12 +63,6 @@ void CFontMicrosoftDlg::OnFaceListSelChange() {
     CWnd* pFaces = GetDlgItem(IDC_FACE);
     const CString strFaces = pFaces->GetWindowText();
     pFaces->SetWindowText(strFaces.empty() ? strChosen : strFaces + "," + strChosen);
-}
-
-BOOL CBackgroundSoundDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_src.OnInitDialog(*this);
-    return TRUE;
 }
 
 void CBackgroundSoundDlg::DoDataExchange(CDataExchange* pDX) {

@@ -9,10 +9,9 @@
 class CBodyMicrosoftDlg : public CDialog {
 public:
     CBodyMicrosoftDlg();
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_background{IDD_BODY_MICROSOFT::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
+    CUrlField m_background{*this, IDD_BODY_MICROSOFT::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
                            UrlRule::Optional};
     CString m_strBackground;
     CString m_strALinkColour;
@@ -53,10 +52,9 @@ private:
 class CBackgroundSoundDlg : public CDialog {
 public:
     CBackgroundSoundDlg() : CDialog(IDD_BACKGROUND_SOUND::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_src{IDC_SRC, IDC_BROWSE, BrowseKind::Sound, UrlRule::Required};
+    CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Sound, UrlRule::Required};
     CString m_strLoop;
     BOOL m_bLoopInfinite = FALSE;
     CString m_strSrc;

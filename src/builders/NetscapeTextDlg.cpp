@@ -13,12 +13,6 @@ CBodyNetscapeDlg::CBodyNetscapeDlg() : CDialog(IDD_BODY_NETSCAPE::ID) {
                               {IDC_SELECT_ALINK_COLOUR, IDC_ALINK_COLOUR}});
 }
 
-BOOL CBodyNetscapeDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_background.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CBodyNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
     using namespace IDD_BODY_NETSCAPE;
     CDialog::DoDataExchange(pDX);

@@ -8,10 +8,9 @@
 class CBodyNetscapeDlg : public CDialog {
 public:
     CBodyNetscapeDlg();
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_background{IDD_BODY_NETSCAPE::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
+    CUrlField m_background{*this, IDD_BODY_NETSCAPE::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
                            UrlRule::MaxChars};
     CString m_strBackground;
     CString m_strALinkColour;

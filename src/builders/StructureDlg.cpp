@@ -12,12 +12,6 @@ void CHtmlDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDD_HTML::IDC_ROLE, m_strRole);
 }
 
-BOOL CBodyDlg::OnInitDialog() {
-    CExpandDialog::OnInitDialog();
-    m_background.OnInitDialog(*this);
-    return TRUE;
-}
-
 void CBodyDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
     m_background.Exchange(pDX, m_strBackground);

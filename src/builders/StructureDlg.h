@@ -24,10 +24,10 @@ public:
 class CBodyDlg : public CExpandDialog {
 public:
     CBodyDlg() : CExpandDialog(IDD_BODY::ID) {}
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    CUrlField m_background{IDD_BODY::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
+    CUrlField m_background{*this, IDD_BODY::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
+                           UrlRule::MaxChars};
     CString m_strBackground;
 };
 

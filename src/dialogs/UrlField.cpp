@@ -9,8 +9,10 @@ namespace {
 constexpr int kMaxUrlLength = 1024;
 } // namespace
 
-CUrlField::CUrlField(UINT nComboID, UINT nBrowseID, BrowseKind kind, UrlRule rule, bool bFillHistory)
+CUrlField::CUrlField(CDialog& dlg, UINT nComboID, UINT nBrowseID, BrowseKind kind, UrlRule rule,
+                     bool bFillHistory)
     : m_nComboID(nComboID), m_nBrowseID(nBrowseID), m_kind(kind), m_rule(rule), m_bFillHistory(bFillHistory) {
+    dlg.OnInitPart([this, &dlg] { OnInitDialog(dlg); });
 }
 
 void CUrlField::OnInitDialog(CDialog& dlg) {

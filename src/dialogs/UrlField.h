@@ -1,8 +1,8 @@
 #pragma once
 // A URL field as one piece that any dialog, expanding or not, holds as a member: a drop-down combo
 // that lists the URL history, the Browse button beside it, and the rule its text is exchanged with.
-// The dialog calls OnInitDialog after its base initialisation and Exchange at the field's place in
-// its DoDataExchange.
+// The field registers itself with its dialog, whose base OnInitDialog initialises it; the dialog
+// calls Exchange at the field's place in its DoDataExchange.
 #include "dialogs/Browse.h"
 #include "platform/Control.h"
 
@@ -26,10 +26,12 @@ class CUrlField {
 public:
     // nBrowseID 0: no Browse button. bFillHistory false: a URL combo that does not list the history
     // (the form's script URL).
-    CUrlField(UINT nComboID, UINT nBrowseID, BrowseKind kind, UrlRule rule, bool bFillHistory = true);
+    CUrlField(CDialog& dlg, UINT nComboID, UINT nBrowseID, BrowseKind kind, UrlRule rule,
+              bool bFillHistory = true);
+    // The dialog's initialisation holds on to the field.
+    CUrlField(const CUrlField&) = delete;
+    CUrlField& operator=(const CUrlField&) = delete;
 
-    // Binds the combo and the Browse button (if any) and fills the combo with the URL history.
-    void OnInitDialog(CDialog& dlg);
     // The combo's text through the field's rule.
     void Exchange(CDataExchange* pDX, CString& strValue);
 
@@ -38,6 +40,9 @@ public:
     CComboBox m_cb;
 
 private:
+    // Binds the combo and the Browse button (if any) and fills the combo with the URL history.
+    void OnInitDialog(CDialog& dlg);
+
     UINT m_nComboID;
     UINT m_nBrowseID;
     BrowseKind m_kind;

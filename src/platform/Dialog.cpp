@@ -109,6 +109,8 @@ BOOL CDialog::OnInitDialog() {
         }
     }
     UpdateData(FALSE);
+    for (const std::function<void()>& init : m_partInits)
+        init();
     return TRUE;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CDataExchange;
 
@@ -61,6 +62,9 @@ public:
     // Handlers bound to control numbers: button clicks go through the command map (OnCommand);
     // a combo's selection change, made by the user, runs its OnSelChange handler.
     void OnSelChange(UINT nID, std::function<void()> handler) { m_selChange[nID] = std::move(handler); }
+    // The initialisation of a part the dialog holds (a URL field, say): run at the end of the base
+    // OnInitDialog, after the opening exchange, in the order the parts were registered.
+    void OnInitPart(std::function<void()> init) { m_partInits.push_back(std::move(init)); }
 
     // For the operators.
     QDialog* GetDialogWindow() const { return m_pWindow.get(); }
@@ -92,6 +96,7 @@ private:
     RenderedDialog m_rendered;
     std::map<UINT, std::unique_ptr<CWnd>> m_items;
     std::map<UINT, std::function<void()>> m_selChange;
+    std::vector<std::function<void()>> m_partInits;
     UINT m_nFocusID = 0;
     bool m_bEnded = false;
     int m_nModalResult = -1;

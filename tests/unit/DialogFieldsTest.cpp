@@ -22,14 +22,8 @@ constexpr UINT IDC_SCRIPT = 1004;
 class CUrlFieldDlg : public CDialog {
 public:
     explicit CUrlFieldDlg(UrlRule rule)
-        : CDialog(IDD_FIELDS), m_src(IDC_SRC, IDC_BROWSE, BrowseKind::Picture, rule),
-          m_script(IDC_SCRIPT, 0, BrowseKind::HtmlFile, UrlRule::Optional, false) {}
-    BOOL OnInitDialog() override {
-        CDialog::OnInitDialog();
-        m_src.OnInitDialog(*this);
-        m_script.OnInitDialog(*this);
-        return TRUE;
-    }
+        : CDialog(IDD_FIELDS), m_src(*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, rule),
+          m_script(*this, IDC_SCRIPT, 0, BrowseKind::HtmlFile, UrlRule::Optional, false) {}
     void DoDataExchange(CDataExchange* pDX) override { m_src.Exchange(pDX, m_strSrc); }
 
     CUrlField m_src;
