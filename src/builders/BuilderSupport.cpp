@@ -6,8 +6,33 @@ CString ColourAttribute(const char* pszName, const CString& strHex) {
     return strHex.empty() ? CString() : QuotedAttribute(pszName, "#" + strHex);
 }
 
+CString PercentAttribute(const char* pszName, const CString& strValue, bool bPercent) {
+    return BareAttribute(pszName, strValue.empty() || !bPercent ? strValue : strValue + "%");
+}
+
 CString WidthAttribute(const CString& strWidth, BOOL bPercent) {
-    return BareAttribute("WIDTH", strWidth.empty() || !bPercent ? strWidth : strWidth + "%");
+    return PercentAttribute("WIDTH", strWidth, bPercent);
+}
+
+CString AlignAttributes(const CString& strAlign, const CString& strVAlign) {
+    return BareAttribute("ALIGN", strAlign) + BareAttribute("VALIGN", strVAlign);
+}
+
+CString FontSizeAttribute(const CString& strSize, int nSizeType) {
+    if (strSize.empty())
+        return {};
+    switch (nSizeType) {
+    case 1:
+        return QuotedAttribute("SIZE", "+" + strSize);
+    case 2:
+        return QuotedAttribute("SIZE", "-" + strSize);
+    default:
+        return BareAttribute("SIZE", strSize);
+    }
+}
+
+CString LoopAttribute(BOOL bInfinite, const CString& strLoop) {
+    return bInfinite ? CString(" LOOP=infinite") : BareAttribute("LOOP", strLoop);
 }
 
 CString LeadingElement(const char* pszTag, const CString& text) {

@@ -9,8 +9,17 @@ class CVelmarkView;
 
 // " NAME=\"#RRGGBB\"" for a colour given as six hex digits, kept as typed; nothing when it is empty.
 CString ColourAttribute(const char* pszName, const CString& strHex);
-// " WIDTH=n", or " WIDTH=n%" with the percentage box ticked; nothing (and no "%") without a width.
+// " NAME=n", or " NAME=n%" as a percentage; nothing (and no "%") without a value.
+CString PercentAttribute(const char* pszName, const CString& strValue, bool bPercent);
+// The WIDTH of the rules and tables whose percentage box is ticked.
 CString WidthAttribute(const CString& strWidth, BOOL bPercent);
+// ALIGN, then VALIGN, both bare: the table rows and cells.
+CString AlignAttributes(const CString& strAlign, const CString& strVAlign);
+// A font's SIZE by the size types of the font dialogs' type list (0 absolute, 1 relative +, 2 relative
+// -): relative sizes carry their sign and are quoted; an absolute size, or one of no type, is bare.
+CString FontSizeAttribute(const CString& strSize, int nSizeType);
+// LOOP for a count or the "Loop Infinite" box, which wins over a count.
+CString LoopAttribute(BOOL bInfinite, const CString& strLoop);
 // An element on its own line right after a start tag (the list heading LH, the quotation's CREDIT):
 // ">\r\n<TAG>text</TAG", whose end tag the caller's own ">" closes; nothing when the text is empty.
 CString LeadingElement(const char* pszTag, const CString& text);

@@ -29,11 +29,6 @@ void OnImageNetscape(CVelmarkView& view) {
     InsertBuiltTags(view, strOpen + ">", {});
 }
 
-// An infinite loop wins over a count.
-CString LoopAttribute(const CImageMicrosoftDlg& dlg) {
-    return dlg.m_bLoopInfinite ? CString(" LOOP=infinite") : BareAttribute("LOOP", dlg.m_strLoop);
-}
-
 void OnImageMicrosoft(CVelmarkView& view) {
     CImageMicrosoftDlg dlg;
     if (dlg.DoModal() != IDOK)
@@ -45,7 +40,7 @@ void OnImageMicrosoft(CVelmarkView& view) {
     strOpen += LinkAttribute(view, "DYNSRC", dlg.m_strDynSrc);
     // START is bare even as "Fileopen,Mouseover".
     strOpen += BareAttribute("START", dlg.m_strStart) + FlagAttribute("CONTROLS", dlg.m_bControls) +
-               LoopAttribute(dlg);
+               LoopAttribute(dlg.m_bLoopInfinite, dlg.m_strLoop);
     strOpen += LinkAttribute(view, "USEMAP", dlg.m_strUseMap);
     InsertBuiltTags(view, strOpen + ">", {});
 }

@@ -16,17 +16,13 @@ CString ColourTail(const CMicrosoftTableDlg& dlg) {
            ColourAttribute("BORDERCOLORDARK", dlg.m_strBorderColourDark, dlg.m_strBorderColourDarkName);
 }
 
-CString Alignments(const CMicrosoftTableDlg& dlg) {
-    return BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("VALIGN", dlg.m_strVAlign);
-}
-
 void OnTableMicrosoft(CVelmarkView& view) {
     CTableMicrosoftDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    const CString strOpen = "<TABLE" + Alignments(dlg) + BareAttribute("WIDTH", dlg.m_strWidth) +
-                            ClearAttribute(view, dlg) + FlagAttribute("NOFLOW", dlg.m_bNoFlow) +
-                            FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
+    const CString strOpen = "<TABLE" + AlignAttributes(dlg.m_strAlign, dlg.m_strVAlign) +
+                            BareAttribute("WIDTH", dlg.m_strWidth) + ClearAttribute(view, dlg) +
+                            FlagAttribute("NOFLOW", dlg.m_bNoFlow) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
                             QuotedAttribute("DP", dlg.m_strDecimalChar) +
                             QuotedAttribute("COLSPEC", dlg.m_strColSpec) + ColourTail(dlg);
     // The caption line belongs to the opening text.
@@ -38,23 +34,14 @@ void OnTableRowMicrosoft(CVelmarkView& view) {
     CTableRowMicrosoftDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    // The decimal point before the no-wrap flag here, after it in the cells.
-    InsertBuiltTags(view,
-                    "<TR" + Alignments(dlg) + QuotedAttribute("DP", dlg.m_strDecimalChar) +
-                        FlagAttribute("NOWRAP", dlg.m_bNoWrap) + ColourTail(dlg) + ">",
-                    "</TR>");
+    InsertBuiltTags(view, "<TR" + RowAttributes(dlg) + ColourTail(dlg) + ">", "</TR>");
 }
 
 void InsertCell(CVelmarkView& view, const char* pszTag, const char* pszClose) {
     CTableCellMicrosoftDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    const CString strOpen =
-        CString("<") + pszTag + Alignments(dlg) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
-        QuotedAttribute("DP", dlg.m_strDecimalChar) + BareAttribute("ROWSPAN", dlg.m_strRowSpan) +
-        BareAttribute("COLSPAN", dlg.m_strColSpan) + QuotedAttribute("AXIS", dlg.m_strAxis) +
-        QuotedAttribute("AXES", dlg.m_strAxes) + ColourTail(dlg);
-    InsertBuiltTags(view, strOpen + ">", pszClose);
+    InsertBuiltTags(view, CString("<") + pszTag + CellAttributes(dlg, dlg) + ColourTail(dlg) + ">", pszClose);
 }
 
 void OnTableHeaderMicrosoft(CVelmarkView& view) {

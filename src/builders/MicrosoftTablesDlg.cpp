@@ -33,11 +33,6 @@ void CMicrosoftTableDlg::ExchangeBorder(CDataExchange* pDX) {
     DDX_OptionalNumeral(pDX, IDC_BORDER, m_strBorder);
 }
 
-void CMicrosoftTableDlg::ExchangeDecimalChar(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
-    DDV_MaxChars(pDX, m_strDecimalChar, 1);
-}
-
 void CMicrosoftTableDlg::CheckColours(CDataExchange* pDX) {
     m_colours.CheckPairs(pDX);
     m_colours.CheckBorderWidth(pDX, m_strBorder, IDC_BORDER);
@@ -55,7 +50,7 @@ void CTableMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_CAPTION, m_strCaption);
     DDX_CBString(pDX, IDC_CAPTION_ALIGN, m_strCaptionAlign);
     DDX_Text(pDX, IDC_COLSPEC, m_strColSpec);
-    ExchangeDecimalChar(pDX);
+    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
     DDX_Check(pDX, IDC_NOFLOW, m_bNoFlow);
     DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
     CheckColours(pDX);
@@ -68,7 +63,7 @@ void CTableRowMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
     ExchangeLayout(pDX);
     ExchangeColours(pDX);
     ExchangeBorder(pDX);
-    ExchangeDecimalChar(pDX);
+    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
     CheckColours(pDX);
 }
 
@@ -80,7 +75,7 @@ void CTableCellMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
     ExchangeLayout(pDX);
     DDX_Text(pDX, IDC_AXES, m_strAxes);
     DDX_Text(pDX, IDC_AXIS, m_strAxis);
-    ExchangeDecimalChar(pDX);
+    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
     // The background row stands before the spans in the exchange, the other rows after them.
     ExchangeColour(pDX, IDC_COLOUR::TABLE_BACKGROUND.nHexID);
     DDX_OptionalNumeral(pDX, IDC_ROWSPAN, m_strRowSpan);

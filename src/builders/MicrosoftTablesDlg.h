@@ -4,14 +4,11 @@
 // light, 3D dark), kept in CMicrosoftTableDlg.
 #include "builders/ClearType.h"
 #include "builders/MicrosoftColour.h"
+#include "builders/TableFields.h"
 #include "platform/Dialog.h"
 
-class CMicrosoftTableDlg : public CDialog {
+class CMicrosoftTableDlg : public CDialog, public CTableRowFields {
 public:
-    CString m_strAlign;
-    CString m_strVAlign;
-    BOOL m_bNoWrap = FALSE;
-    CString m_strDecimalChar;
     CString m_strBorder;
     CString m_strBgColour;
     CString m_strBgColourName;
@@ -32,8 +29,6 @@ protected:
     // The four rows in the order the table and the row dialog exchange them.
     void ExchangeColours(CDataExchange* pDX);
     void ExchangeBorder(CDataExchange* pDX);
-    // One character at most.
-    void ExchangeDecimalChar(CDataExchange* pDX);
     // After the last field: the two-colours rule row by row (background, border, 3D dark, 3D light),
     // then a border colour without a border width.
     void CheckColours(CDataExchange* pDX);
@@ -61,13 +56,8 @@ public:
 };
 
 // The header and the data cell.
-class CTableCellMicrosoftDlg : public CMicrosoftTableDlg {
+class CTableCellMicrosoftDlg : public CMicrosoftTableDlg, public CTableCellFields {
 public:
     CTableCellMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override;
-
-    CString m_strAxes;
-    CString m_strAxis;
-    CString m_strRowSpan;
-    CString m_strColSpan;
 };

@@ -6,27 +6,6 @@
 #include "resources/ids/MicrosoftText.h"
 
 namespace {
-// "Loop Infinite" wins over a count.
-CString LoopAttribute(BOOL bInfinite, const CString& strLoop) {
-    return bInfinite ? CString(" LOOP=infinite") : BareAttribute("LOOP", strLoop);
-}
-
-// A marquee's height or width, a percentage in "relative" units.
-CString ExtentAttribute(const char* pszName, const CString& strValue, const CString& strUnits) {
-    return BareAttribute(pszName, strValue.empty() || strUnits != "relative" ? strValue : strValue + "%");
-}
-
-// The size bare when absolute (or of no type), quoted with its sign when relative.
-CString SizeAttribute(int nSizeType, const CString& strSize) {
-    if (strSize.empty())
-        return {};
-    if (nSizeType == 1)
-        return QuotedAttribute("SIZE", "+" + strSize);
-    if (nSizeType == 2)
-        return QuotedAttribute("SIZE", "-" + strSize);
-    return BareAttribute("SIZE", strSize);
-}
-
 void OnBodyMicrosoft(CVelmarkView& view) {
     CBodyMicrosoftDlg dlg;
     if (dlg.DoModal() != IDOK)
@@ -50,7 +29,7 @@ void OnFontMicrosoft(CVelmarkView& view) {
     if (dlg.DoModal() != IDOK)
         return;
     InsertBuiltTags(view,
-                    "<FONT" + SizeAttribute(dlg.m_nSizeType, dlg.m_strSize) +
+                    "<FONT" + FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType) +
                         ColourAttribute("COLOR", dlg.m_strColour, dlg.m_strColourName) +
                         QuotedAttribute("FACE", dlg.m_strFace) + ">",
                     "</FONT>");
@@ -70,10 +49,11 @@ void OnMarquee(CVelmarkView& view) {
     CMarqueeDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
+    // A height or width in "relative" units is a percentage.
     const CString strOpen =
         "<MARQUEE" + BareAttribute("ALIGN", dlg.m_strAlign) +
-        ExtentAttribute("HEIGHT", dlg.m_strHeight, dlg.m_strHeightUnits) +
-        ExtentAttribute("WIDTH", dlg.m_strWidth, dlg.m_strWidthUnits) +
+        PercentAttribute("HEIGHT", dlg.m_strHeight, dlg.m_strHeightUnits == "relative") +
+        PercentAttribute("WIDTH", dlg.m_strWidth, dlg.m_strWidthUnits == "relative") +
         BareAttribute("HSPACE", dlg.m_strHSpace) + BareAttribute("VSPACE", dlg.m_strVSpace) +
         LoopAttribute(dlg.m_bLoopInfinite, dlg.m_strLoop) + BareAttribute("BEHAVIOR", dlg.m_strBehavior) +
         BareAttribute("DIRECTION", dlg.m_strDirection) +

@@ -24,9 +24,7 @@ void OnTableRowNetscape(CVelmarkView& view) {
     CTableRowNetscapeDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(
-        view, "<TR" + BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("VALIGN", dlg.m_strVAlign) + ">",
-        "</TR>");
+    InsertBuiltTags(view, "<TR" + AlignAttributes(dlg.m_strAlign, dlg.m_strVAlign) + ">", "</TR>");
 }
 
 // A header or data cell. ROWSPAN comes before COLSPAN although the dialog shows the columns first.
@@ -36,9 +34,8 @@ void InsertTableCell(CVelmarkView& view, const char* pszTag, const CString& strC
         return;
     const CString strOpen =
         CString("<") + pszTag + WidthAttribute(dlg.m_strWidth, dlg.m_bPercent) +
-        BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("VALIGN", dlg.m_strVAlign) +
-        FlagAttribute("NOWRAP", dlg.m_bNoWrap) + BareAttribute("ROWSPAN", dlg.m_strRowSpan) +
-        BareAttribute("COLSPAN", dlg.m_strColSpan) + ">";
+        AlignAttributes(dlg.m_strAlign, dlg.m_strVAlign) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
+        BareAttribute("ROWSPAN", dlg.m_strRowSpan) + BareAttribute("COLSPAN", dlg.m_strColSpan) + ">";
     InsertBuiltTags(view, strOpen, strClose);
 }
 

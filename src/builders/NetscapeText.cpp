@@ -38,20 +38,6 @@ void OnHorizontalRuleNetscape(CVelmarkView& view) {
     InsertBuiltTags(view, strOpen + ">\r\n", {});
 }
 
-// A relative size carries its sign and is quoted; an absolute size, or one of no type, is bare.
-CString FontSizeAttribute(const CString& strSize, int nSizeType) {
-    if (strSize.empty())
-        return {};
-    switch (nSizeType) {
-    case CFontNetscapeDlg::SizeRelativePlus:
-        return QuotedAttribute("SIZE", "+" + strSize);
-    case CFontNetscapeDlg::SizeRelativeMinus:
-        return QuotedAttribute("SIZE", "-" + strSize);
-    default:
-        return BareAttribute("SIZE", strSize);
-    }
-}
-
 void OnFontNetscape(CVelmarkView& view) {
     CFontNetscapeDlg dlg;
     if (dlg.DoModal() != IDOK)

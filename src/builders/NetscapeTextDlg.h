@@ -42,13 +42,10 @@ public:
 
 class CFontNetscapeDlg : public CDialog {
 public:
-    // The size types in the order of the type list.
-    enum { SizeAbsolute, SizeRelativePlus, SizeRelativeMinus };
-
     CFontNetscapeDlg();
     void DoDataExchange(CDataExchange* pDX) override;
 
-    int m_nSizeType = -1;
+    int m_nSizeType = -1; // 0 absolute, 1 relative +, 2 relative -
     CString m_strColour;
     CString m_strSize;
 };

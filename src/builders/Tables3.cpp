@@ -25,26 +25,14 @@ void OnTableRow(CVelmarkView& view) {
     CTableRowDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    // The decimal point comes before NOWRAP here, after it in the cells.
-    const CString strOpen =
-        "<TR" + BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("VALIGN", dlg.m_strVAlign) +
-        QuotedAttribute("DP", dlg.m_strDecimalChar) + FlagAttribute("NOWRAP", dlg.m_bNoWrap);
-    InsertBuiltTags(view, strOpen + ">", "</TR>");
+    InsertBuiltTags(view, "<TR" + RowAttributes(dlg) + ">", "</TR>");
 }
 
-// A cell's start tag; the row span comes before the column span although the dialog lists them the
-// other way round.
 void InsertCell(CVelmarkView& view, const char* pszTag, const char* pszClose) {
     CTableCellDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    const CString strOpen =
-        CString("<") + pszTag + BareAttribute("ALIGN", dlg.m_strAlign) +
-        BareAttribute("VALIGN", dlg.m_strVAlign) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
-        QuotedAttribute("DP", dlg.m_strDecimalChar) + BareAttribute("ROWSPAN", dlg.m_strRowSpan) +
-        BareAttribute("COLSPAN", dlg.m_strColSpan) + QuotedAttribute("AXIS", dlg.m_strAxis) +
-        QuotedAttribute("AXES", dlg.m_strAxes);
-    InsertBuiltTags(view, strOpen + ">", pszClose);
+    InsertBuiltTags(view, CString("<") + pszTag + CellAttributes(dlg, dlg) + ">", pszClose);
 }
 
 // The header cell puts its start tag alone in front of the selection; the data cell wraps it.

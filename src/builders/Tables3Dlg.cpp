@@ -3,14 +3,6 @@
 #include "dialogs/Validation.h"
 #include "platform/DataExchange.h"
 
-namespace {
-// The decimal point is a single character.
-void ExchangeDecimalChar(CDataExchange* pDX, CString& strDecimalChar) {
-    DDX_Text(pDX, IDD_TABLE_ROW::IDC_DECIMAL_CHAR, strDecimalChar);
-    DDV_MaxChars(pDX, strDecimalChar, 1);
-}
-} // namespace
-
 void CTableDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     using namespace IDD_TABLE;
@@ -18,7 +10,7 @@ void CTableDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_BORDER, m_bBorder);
     DDX_Text(pDX, IDC_CAPTION, m_strCaption);
     DDX_Text(pDX, IDC_COLSPEC, m_strColSpec);
-    ExchangeDecimalChar(pDX, m_strDecimalChar);
+    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
     DDX_Check(pDX, IDC_NOFLOW, m_bNoFlow);
     DDX_Check(pDX, IDC_NOWRAP, m_bNoWrap);
     DDX_CBString(pDX, IDC_UNITS, m_strUnits);
@@ -32,7 +24,7 @@ void CTableRowDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     using namespace IDD_TABLE_ROW;
     DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
-    ExchangeDecimalChar(pDX, m_strDecimalChar);
+    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
     DDX_Check(pDX, IDC_NOWRAP, m_bNoWrap);
     DDX_CBString(pDX, IDC_VALIGN, m_strVAlign);
 }
@@ -43,7 +35,7 @@ void CTableCellDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
     DDX_Text(pDX, IDC_AXES, m_strAxes);
     DDX_Text(pDX, IDC_AXIS, m_strAxis);
-    ExchangeDecimalChar(pDX, m_strDecimalChar);
+    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
     DDX_Check(pDX, IDC_NOWRAP, m_bNoWrap);
     DDX_CBString(pDX, IDC_VALIGN, m_strVAlign);
     DDX_OptionalNumeral(pDX, IDC_COLSPAN, m_strColSpan);

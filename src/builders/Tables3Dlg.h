@@ -2,6 +2,7 @@
 // The dialogs of the HTML 3 table commands: the table with its caption, the row, and the cell that
 // header and data cells share. None has an HTML 2 layout and no field is required.
 #include "builders/ClearType.h"
+#include "builders/TableFields.h"
 #include "platform/Dialog.h"
 #include "resources/ids/Tables3.h"
 
@@ -22,28 +23,14 @@ public:
     CString m_strWidth;
 };
 
-class CTableRowDlg : public CDialog {
+class CTableRowDlg : public CDialog, public CTableRowFields {
 public:
     CTableRowDlg() : CDialog(IDD_TABLE_ROW::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
-
-    CString m_strAlign;
-    CString m_strDecimalChar;
-    BOOL m_bNoWrap = FALSE;
-    CString m_strVAlign;
 };
 
-class CTableCellDlg : public CDialog {
+class CTableCellDlg : public CDialog, public CTableRowFields, public CTableCellFields {
 public:
     CTableCellDlg() : CDialog(IDD_TABLE_CELL::ID) {}
     void DoDataExchange(CDataExchange* pDX) override;
-
-    CString m_strAlign;
-    CString m_strAxes;
-    CString m_strAxis;
-    CString m_strDecimalChar;
-    BOOL m_bNoWrap = FALSE;
-    CString m_strVAlign;
-    CString m_strColSpan;
-    CString m_strRowSpan;
 };
