@@ -13,65 +13,47 @@ void OnLineBreak(CVelmarkView& view) {
     InsertClearTypeTag(view, "BR");
 }
 
-void OnHorizontalRule(CVelmarkView& view) {
-    CHorizontalRuleDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags HorizontalRuleTags(CVelmarkView& view, const CHorizontalRuleDlg& dlg) {
     CString strOpen = "<HR";
     // Here the image comes before CLEAR; a URL left in the collapsed area is neither written nor
     // recorded.
     if (dlg.IsExpanded())
         strOpen += LinkAttribute(view, "SRC", dlg.m_strSrc) + ClearAttribute(view, dlg);
-    InsertBuiltTags(view, strOpen + ">", {});
+    return {strOpen + ">", {}};
 }
 
-void OnSpot(CVelmarkView& view) {
-    CSpotDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<SPOT ID=\"" + dlg.m_strID + "\">", {});
+BuiltTags SpotTags(CVelmarkView&, const CSpotDlg& dlg) {
+    return {"<SPOT ID=\"" + dlg.m_strID + "\">", {}};
 }
 
-void OnDivision(CVelmarkView& view) {
-    CDivisionDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<DIV" + ClearAttribute(view, dlg) + BareAttribute("ALIGN", dlg.m_strAlign) +
-                        FlagAttribute("NOWRAP", dlg.m_bNoWrap) + ">\r\n",
-                    "</DIV>");
+BuiltTags DivisionTags(CVelmarkView& view, const CDivisionDlg& dlg) {
+    return {"<DIV" + ClearAttribute(view, dlg) + BareAttribute("ALIGN", dlg.m_strAlign) +
+                FlagAttribute("NOWRAP", dlg.m_bNoWrap) + ">\r\n",
+            "</DIV>"};
 }
 
-void OnTab(CVelmarkView& view) {
-    CTabDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags TabTags(CVelmarkView&, const CTabDlg& dlg) {
     // "<TAB " keeps its blank, so the first attribute stands two blanks after the tag name. The names
     // are written bare; an empty tab name writes no ID, which would otherwise take the next attribute
     // as its value.
-    InsertBuiltTags(view,
-                    "<TAB " + BareAttribute("ID", dlg.m_strID) + BareAttribute("INDENT", dlg.m_strIndent) +
-                        BareAttribute("TO", dlg.m_strTo) + BareAttribute("ALIGN", dlg.m_strAlign) +
-                        QuotedAttribute("DP", dlg.m_strDecimalChar) + ">\r\n",
-                    {});
+    return {"<TAB " + BareAttribute("ID", dlg.m_strID) + BareAttribute("INDENT", dlg.m_strIndent) +
+                BareAttribute("TO", dlg.m_strTo) + BareAttribute("ALIGN", dlg.m_strAlign) +
+                QuotedAttribute("DP", dlg.m_strDecimalChar) + ">\r\n",
+            {}};
 }
 
-void OnNote(CVelmarkView& view) {
-    CNoteDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<NOTE" + ClearAttribute(view, dlg) + LinkAttribute(view, "SRC", dlg.m_strSrc) + ">\r\n",
-                    "</NOTE>");
+BuiltTags NoteTags(CVelmarkView& view, const CNoteDlg& dlg) {
+    return {"<NOTE" + ClearAttribute(view, dlg) + LinkAttribute(view, "SRC", dlg.m_strSrc) + ">\r\n",
+            "</NOTE>"};
 }
 
 constexpr CommandRow kCommands[] = {
     {ID_LINE_BREAK, OnLineBreak},
-    {ID_HORIZONTAL_RULE, OnHorizontalRule},
-    {ID_SPOT, OnSpot},
-    {ID_DIVISION, OnDivision},
-    {ID_TAB, OnTab},
-    {ID_NOTE, OnNote},
+    {ID_HORIZONTAL_RULE, InsertFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>},
+    {ID_SPOT, InsertFromDialog<CSpotDlg, SpotTags>},
+    {ID_DIVISION, InsertFromDialog<CDivisionDlg, DivisionTags>},
+    {ID_TAB, InsertFromDialog<CTabDlg, TabTags>},
+    {ID_NOTE, InsertFromDialog<CNoteDlg, NoteTags>},
 };
 } // namespace
 

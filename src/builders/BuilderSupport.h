@@ -4,6 +4,7 @@
 // begin with, and the hand-over of the built texts to the view.
 #include "editor/AttributeFragments.h"
 #include "platform/CString.h"
+#include "platform/Operator.h"
 
 class CVelmarkView;
 
@@ -30,3 +31,21 @@ CString CaptionLine(const CString& text, const CString& strAlign);
 // InsertTags with texts built from dialog fields. The dialogs give UTF-8; a document held in
 // Windows-1252 gets the same characters in its own bytes (those it lacks as character references).
 void InsertBuiltTags(CVelmarkView& view, const CString& open, const CString& close, BOOL atStart = FALSE);
+
+// What a builder makes of a confirmed dialog: the text that goes before the selection and the text
+// that goes after it.
+struct BuiltTags {
+    CString open;
+    CString close;
+};
+
+// The command of a tag with a dialog: runs Dlg and, once it is confirmed, inserts what Build makes of
+// it. A command that can insert nothing after OK keeps a handler of its own.
+template <class Dlg, BuiltTags (*Build)(CVelmarkView&, const Dlg&)>
+void InsertFromDialog(CVelmarkView& view) {
+    Dlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const BuiltTags tags = Build(view, dlg);
+    InsertBuiltTags(view, tags.open, tags.close);
+}

@@ -18,21 +18,15 @@ CString ImageStart(CVelmarkView& view, const CInlineImageDialog& dlg) {
            BareAttribute("HEIGHT", dlg.m_strHeight);
 }
 
-void OnImageNetscape(CVelmarkView& view) {
-    CImageNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags ImageNetscapeTags(CVelmarkView& view, const CImageNetscapeDlg& dlg) {
     CString strOpen = ImageStart(view, dlg);
     strOpen += BareAttribute("BORDER", dlg.m_strBorder) + BareAttribute("VSPACE", dlg.m_strVSpace) +
                BareAttribute("HSPACE", dlg.m_strHSpace);
     strOpen += LinkAttribute(view, "USEMAP", dlg.m_strUseMap);
-    InsertBuiltTags(view, strOpen + ">", {});
+    return {strOpen + ">", {}};
 }
 
-void OnImageMicrosoft(CVelmarkView& view) {
-    CImageMicrosoftDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags ImageMicrosoftTags(CVelmarkView& view, const CImageMicrosoftDlg& dlg) {
     // The spaces come before the border here, unlike in the Netscape image.
     CString strOpen = ImageStart(view, dlg);
     strOpen += BareAttribute("VSPACE", dlg.m_strVSpace) + BareAttribute("HSPACE", dlg.m_strHSpace) +
@@ -42,12 +36,12 @@ void OnImageMicrosoft(CVelmarkView& view) {
     strOpen += BareAttribute("START", dlg.m_strStart) + FlagAttribute("CONTROLS", dlg.m_bControls) +
                LoopAttribute(dlg.m_bLoopInfinite, dlg.m_strLoop);
     strOpen += LinkAttribute(view, "USEMAP", dlg.m_strUseMap);
-    InsertBuiltTags(view, strOpen + ">", {});
+    return {strOpen + ">", {}};
 }
 
 const CommandRow kCommands[] = {
-    {ID_IMAGE_NETSCAPE, OnImageNetscape},
-    {ID_IMAGE_MICROSOFT, OnImageMicrosoft},
+    {ID_IMAGE_NETSCAPE, InsertFromDialog<CImageNetscapeDlg, ImageNetscapeTags>},
+    {ID_IMAGE_MICROSOFT, InsertFromDialog<CImageMicrosoftDlg, ImageMicrosoftTags>},
 };
 } // namespace
 

@@ -27,25 +27,19 @@ CString FormStart(CVelmarkView& view, const CFormFields& form) {
 }
 
 // The form's end tag has no line break of its own.
-void InsertForm(CVelmarkView& view, const CString& strOpen) {
-    InsertBuiltTags(view, strOpen + ">\r\n", "</FORM>");
+BuiltTags FormElement(const CString& strOpen) {
+    return {strOpen + ">\r\n", "</FORM>"};
 }
 
-void OnForm(CVelmarkView& view) {
-    CFormDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags FormTags(CVelmarkView& view, const CFormDlg& dlg) {
     CString strOpen = FormStart(view, dlg);
     if (dlg.IsExpanded())
         strOpen += LinkAttribute(view, "SCRIPT", dlg.m_strScript);
-    InsertForm(view, strOpen);
+    return FormElement(strOpen);
 }
 
-void OnFormNetscape(CVelmarkView& view) {
-    CFormNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertForm(view, FormStart(view, dlg) + QuotedAttribute("TARGET", dlg.m_strTarget));
+BuiltTags FormNetscapeTags(CVelmarkView& view, const CFormNetscapeDlg& dlg) {
+    return FormElement(FormStart(view, dlg) + QuotedAttribute("TARGET", dlg.m_strTarget));
 }
 
 // Name and type, in both INPUT builders.
@@ -103,10 +97,7 @@ void OnInputHtml3(CVelmarkView& view) {
     InsertBuiltTags(view, strOpen + ">\r\n", {});
 }
 
-void OnSelect(CVelmarkView& view) {
-    CSelectDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags SelectTags(CVelmarkView& view, const CSelectDlg& dlg) {
     CString strOpen = "<SELECT NAME=\"" + dlg.m_strName + "\"" + FlagAttribute("MULTIPLE", dlg.m_bMultiple) +
                       BareAttribute("SIZE", dlg.m_strSize);
     if (dlg.IsExpanded())
@@ -114,40 +105,37 @@ void OnSelect(CVelmarkView& view) {
                    BareAttribute("WIDTH", dlg.m_strWidth) + BareAttribute("HEIGHT", dlg.m_strHeight) +
                    BareAttribute("UNITS", dlg.m_strUnits) + QuotedAttribute("ERROR", dlg.m_strError) +
                    FlagAttribute("DISABLED", dlg.m_bDisabled);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</SELECT>");
+    return {strOpen + ">\r\n", "</SELECT>"};
 }
 
-void OnOption(CVelmarkView& view) {
-    COptionDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags OptionTags(CVelmarkView&, const COptionDlg& dlg) {
     CString strOpen =
         "<OPTION" + QuotedAttribute("VALUE", dlg.m_strValue) + FlagAttribute("SELECTED", dlg.m_bSelected);
     // The shape in the quoted form the link's shape has.
     if (dlg.IsExpanded())
         strOpen += QuotedAttribute("ERROR", dlg.m_strError) + FlagAttribute("DISABLED", dlg.m_bDisabled) +
                    QuotedAttribute("SHAPE", dlg.m_strShape);
-    InsertBuiltTags(view, strOpen + ">", {});
+    return {strOpen + ">", {}};
 }
 
-void OnTextArea(CVelmarkView& view) {
-    CTextAreaDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags TextAreaTags(CVelmarkView&, const CTextAreaDlg& dlg) {
     // Rows and columns are required, so always written.
     CString strOpen =
         "<TEXTAREA NAME=\"" + dlg.m_strName + "\" ROWS=" + dlg.m_strRows + " COLS=" + dlg.m_strCols;
     if (dlg.IsExpanded())
         strOpen += BareAttribute("ALIGN", dlg.m_strAlign) + QuotedAttribute("ERROR", dlg.m_strError) +
                    FlagAttribute("DISABLED", dlg.m_bDisabled);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</TEXTAREA>");
+    return {strOpen + ">\r\n", "</TEXTAREA>"};
 }
 
 const CommandRow kCommands[] = {
-    {ID_FORM, OnForm},         {ID_FORM_NETSCAPE, OnFormNetscape},
-    {ID_INPUT, OnInput},       {ID_INPUT_HTML3, OnInputHtml3},
-    {ID_SELECT, OnSelect},     {ID_OPTION, OnOption},
-    {ID_TEXTAREA, OnTextArea},
+    {ID_FORM, InsertFromDialog<CFormDlg, FormTags>},
+    {ID_FORM_NETSCAPE, InsertFromDialog<CFormNetscapeDlg, FormNetscapeTags>},
+    {ID_INPUT, OnInput},
+    {ID_INPUT_HTML3, OnInputHtml3},
+    {ID_SELECT, InsertFromDialog<CSelectDlg, SelectTags>},
+    {ID_OPTION, InsertFromDialog<COptionDlg, OptionTags>},
+    {ID_TEXTAREA, InsertFromDialog<CTextAreaDlg, TextAreaTags>},
 };
 } // namespace
 

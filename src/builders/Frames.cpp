@@ -7,35 +7,26 @@
 #include "resources/ids/Frames.h"
 
 namespace {
-void OnFrameset(CVelmarkView& view) {
-    CFramesetDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags FramesetTags(CVelmarkView&, const CFramesetDlg& dlg) {
     // The lists go in exactly as the edits hold them.
-    InsertBuiltTags(view,
-                    "<FRAMESET" + QuotedAttribute("ROWS", dlg.m_strRows) +
-                        QuotedAttribute("COLS", dlg.m_strCols) + ">\r\n",
-                    "</FRAMESET>");
+    return {"<FRAMESET" + QuotedAttribute("ROWS", dlg.m_strRows) + QuotedAttribute("COLS", dlg.m_strCols) +
+                ">\r\n",
+            "</FRAMESET>"};
 }
 
-void OnFrame(CVelmarkView& view) {
-    CFrameDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags FrameTags(CVelmarkView& view, const CFrameDlg& dlg) {
     // The width goes before the height, although the dialog checks the height first.
-    InsertBuiltTags(view,
-                    "<FRAME" + LinkAttribute(view, "SRC", dlg.m_strSrc) +
-                        QuotedAttribute("NAME", dlg.m_strName) +
-                        BareAttribute("MARGINWIDTH", dlg.m_strMarginWidth) +
-                        BareAttribute("MARGINHEIGHT", dlg.m_strMarginHeight) +
-                        QuotedAttribute("SCROLLING", dlg.m_strScrolling) +
-                        FlagAttribute("NORESIZE", dlg.m_bNoResize) + ">\r\n",
-                    {});
+    return {"<FRAME" + LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("NAME", dlg.m_strName) +
+                BareAttribute("MARGINWIDTH", dlg.m_strMarginWidth) +
+                BareAttribute("MARGINHEIGHT", dlg.m_strMarginHeight) +
+                QuotedAttribute("SCROLLING", dlg.m_strScrolling) +
+                FlagAttribute("NORESIZE", dlg.m_bNoResize) + ">\r\n",
+            {}};
 }
 
 constexpr CommandRow kCommands[] = {
-    {ID_FRAMESET, OnFrameset},
-    {ID_FRAME, OnFrame},
+    {ID_FRAMESET, InsertFromDialog<CFramesetDlg, FramesetTags>},
+    {ID_FRAME, InsertFromDialog<CFrameDlg, FrameTags>},
 };
 } // namespace
 

@@ -7,61 +7,39 @@
 #include "resources/ids/HeadElements.h"
 
 namespace {
-void OnIsIndex(CVelmarkView& view) {
-    CIsIndexDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags IsIndexTags(CVelmarkView& view, const CIsIndexDlg& dlg) {
     CString strOpen = "<ISINDEX";
     if (dlg.IsExpanded())
         strOpen += QuotedAttribute("PROMPT", dlg.m_strPrompt) + LinkAttribute(view, "HREF", dlg.m_strHref);
-    InsertBuiltTags(view, strOpen + ">", {});
+    return {strOpen + ">", {}};
 }
 
-void OnIsIndexNetscape(CVelmarkView& view) {
-    CIsIndexNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<ISINDEX" + QuotedAttribute("PROMPT", dlg.m_strPrompt) + ">", {});
+BuiltTags IsIndexNetscapeTags(CVelmarkView&, const CIsIndexNetscapeDlg& dlg) {
+    return {"<ISINDEX" + QuotedAttribute("PROMPT", dlg.m_strPrompt) + ">", {}};
 }
 
-void OnBase(CVelmarkView& view) {
-    CBaseDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<BASE" + ConvertedAttribute(view, "HREF", dlg.m_strHref) + ">", {});
+BuiltTags BaseTags(CVelmarkView& view, const CBaseDlg& dlg) {
+    return {"<BASE" + ConvertedAttribute(view, "HREF", dlg.m_strHref) + ">", {}};
 }
 
-void OnBaseNetscape(CVelmarkView& view) {
-    CBaseNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<BASE" + ConvertedAttribute(view, "HREF", dlg.m_strHref) +
-                        QuotedAttribute("TARGET", dlg.m_strTarget) + ">",
-                    {});
+BuiltTags BaseNetscapeTags(CVelmarkView& view, const CBaseNetscapeDlg& dlg) {
+    return {"<BASE" + ConvertedAttribute(view, "HREF", dlg.m_strHref) +
+                QuotedAttribute("TARGET", dlg.m_strTarget) + ">",
+            {}};
 }
 
-void OnMeta(CVelmarkView& view) {
-    CMetaDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags MetaTags(CVelmarkView&, const CMetaDlg& dlg) {
     // CONTENT first, whatever the order of the fields in the dialog.
-    InsertBuiltTags(view,
-                    "<META CONTENT=\"" + dlg.m_strContent + "\"" +
-                        QuotedAttribute("HTTP-EQUIV", dlg.m_strHttpEquiv) +
-                        QuotedAttribute("NAME", dlg.m_strName) + ">",
-                    {});
+    return {"<META CONTENT=\"" + dlg.m_strContent + "\"" + QuotedAttribute("HTTP-EQUIV", dlg.m_strHttpEquiv) +
+                QuotedAttribute("NAME", dlg.m_strName) + ">",
+            {}};
 }
 
-void OnRange(CVelmarkView& view) {
-    CRangeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags RangeTags(CVelmarkView&, const CRangeDlg& dlg) {
     // This CLASS has a blank before its equals sign, unlike the attribute group's.
-    InsertBuiltTags(view,
-                    "<RANGE FROM=\"" + dlg.m_strFrom + "\" TO=\"" + dlg.m_strTo + "\"" +
-                        QuotedAttribute("CLASS ", dlg.m_strClass) + ">",
-                    {});
+    return {"<RANGE FROM=\"" + dlg.m_strFrom + "\" TO=\"" + dlg.m_strTo + "\"" +
+                QuotedAttribute("CLASS ", dlg.m_strClass) + ">",
+            {}};
 }
 
 void OnStyle(CVelmarkView& view) {
@@ -73,9 +51,12 @@ void OnStyle(CVelmarkView& view) {
 }
 
 constexpr CommandRow kCommands[] = {
-    {ID_ISINDEX, OnIsIndex}, {ID_ISINDEX_NETSCAPE, OnIsIndexNetscape},
-    {ID_BASE, OnBase},       {ID_BASE_NETSCAPE, OnBaseNetscape},
-    {ID_META, OnMeta},       {ID_RANGE, OnRange},
+    {ID_ISINDEX, InsertFromDialog<CIsIndexDlg, IsIndexTags>},
+    {ID_ISINDEX_NETSCAPE, InsertFromDialog<CIsIndexNetscapeDlg, IsIndexNetscapeTags>},
+    {ID_BASE, InsertFromDialog<CBaseDlg, BaseTags>},
+    {ID_BASE_NETSCAPE, InsertFromDialog<CBaseNetscapeDlg, BaseNetscapeTags>},
+    {ID_META, InsertFromDialog<CMetaDlg, MetaTags>},
+    {ID_RANGE, InsertFromDialog<CRangeDlg, RangeTags>},
     {ID_STYLE, OnStyle},
 };
 } // namespace

@@ -6,12 +6,9 @@
 #include "resources/ids/ImageMaps.h"
 
 namespace {
-void OnMap(CVelmarkView& view) {
-    CMapDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags MapTags(CVelmarkView&, const CMapDlg& dlg) {
     // The end tag starts a line of its own after the areas.
-    InsertBuiltTags(view, "<MAP NAME=\"" + dlg.m_strName + "\">", "\r\n</MAP>");
+    return {"<MAP NAME=\"" + dlg.m_strName + "\">", "\r\n</MAP>"};
 }
 
 // HREF and NOHREF are written side by side when both are given.
@@ -19,30 +16,22 @@ CString AreaLink(CVelmarkView& view, const CAreaDlg& dlg) {
     return LinkAttribute(view, "HREF", dlg.m_strHref) + FlagAttribute("NOHREF", dlg.m_bNoHref);
 }
 
-void OnAreaNetscape(CVelmarkView& view) {
-    CAreaNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<AREA" + QuotedAttribute("COORDS", dlg.Coords()) + AreaLink(view, dlg) +
-                        QuotedAttribute("TARGET", dlg.m_strTarget) + ">\r\n",
-                    {});
+BuiltTags AreaNetscapeTags(CVelmarkView& view, const CAreaNetscapeDlg& dlg) {
+    return {"<AREA" + QuotedAttribute("COORDS", dlg.Coords()) + AreaLink(view, dlg) +
+                QuotedAttribute("TARGET", dlg.m_strTarget) + ">\r\n",
+            {}};
 }
 
-void OnAreaMicrosoft(CVelmarkView& view) {
-    CAreaMicrosoftDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<AREA" + QuotedAttribute("SHAPE", dlg.m_strShape) +
-                        QuotedAttribute("COORDS", dlg.m_strCoords) + AreaLink(view, dlg) + ">\r\n",
-                    {});
+BuiltTags AreaMicrosoftTags(CVelmarkView& view, const CAreaMicrosoftDlg& dlg) {
+    return {"<AREA" + QuotedAttribute("SHAPE", dlg.m_strShape) + QuotedAttribute("COORDS", dlg.m_strCoords) +
+                AreaLink(view, dlg) + ">\r\n",
+            {}};
 }
 
 const CommandRow kCommands[] = {
-    {ID_MAP, OnMap},
-    {ID_AREA_NETSCAPE, OnAreaNetscape},
-    {ID_AREA_MICROSOFT, OnAreaMicrosoft},
+    {ID_MAP, InsertFromDialog<CMapDlg, MapTags>},
+    {ID_AREA_NETSCAPE, InsertFromDialog<CAreaNetscapeDlg, AreaNetscapeTags>},
+    {ID_AREA_MICROSOFT, InsertFromDialog<CAreaMicrosoftDlg, AreaMicrosoftTags>},
 };
 } // namespace
 

@@ -7,10 +7,7 @@
 #include "platform/Operator.h"
 
 namespace {
-void OnImage(CVelmarkView& view) {
-    CImageDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags ImageTags(CVelmarkView& view, const CImageDlg& dlg) {
     CString strOpen = "<IMG" + ConvertedAttribute(view, "SRC", dlg.m_strSrc);
     strOpen += BareAttribute("ALIGN", dlg.m_strAlign) + QuotedAttribute("ALT", dlg.m_strAlt) +
                FlagAttribute("ISMAP", dlg.m_bIsMap);
@@ -18,13 +15,10 @@ void OnImage(CVelmarkView& view) {
     if (dlg.IsExpanded())
         strOpen += BareAttribute("WIDTH", dlg.m_strWidth) + BareAttribute("HEIGHT", dlg.m_strHeight) +
                    BareAttribute("UNITS", dlg.m_strUnits);
-    InsertBuiltTags(view, strOpen + ">", {});
+    return {strOpen + ">", {}};
 }
 
-void OnFigure(CVelmarkView& view) {
-    CFigureDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags FigureTags(CVelmarkView& view, const CFigureDlg& dlg) {
     // A statement per conversion, so that the source is converted (and recorded) before the map URL.
     CString strOpen = "<FIG" + ConvertedAttribute(view, "SRC", dlg.m_strSrc);
     strOpen += BareAttribute("ALIGN", dlg.m_strAlign) + BareAttribute("WIDTH", dlg.m_strWidth) +
@@ -36,25 +30,22 @@ void OnFigure(CVelmarkView& view) {
     CString strClose;
     if (!dlg.m_strCredit.empty())
         strClose = "<CREDIT>" + dlg.m_strCredit + "</CREDIT>\r\n";
-    InsertBuiltTags(view, strOpen, strClose + "</FIG>\r\n");
+    return {strOpen, strClose + "</FIG>\r\n"};
 }
 
-void OnOverlay(CVelmarkView& view) {
-    CFigureOverlayDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags OverlayTags(CVelmarkView& view, const CFigureOverlayDlg& dlg) {
     CString strOpen = "<OVERLAY" + ConvertedAttribute(view, "SRC", dlg.m_strSrc);
     strOpen += BareAttribute("X", dlg.m_strX) + BareAttribute("Y", dlg.m_strY) +
                BareAttribute("WIDTH", dlg.m_strWidth) + BareAttribute("HEIGHT", dlg.m_strHeight) +
                BareAttribute("UNITS", dlg.m_strUnits);
     strOpen += LinkAttribute(view, "IMAGEMAP", dlg.m_strMapUrl);
-    InsertBuiltTags(view, strOpen + ">\r\n", {});
+    return {strOpen + ">\r\n", {}};
 }
 
 const CommandRow kCommands[] = {
-    {ID_IMAGE, OnImage},
-    {ID_FIGURE, OnFigure},
-    {ID_OVERLAY, OnOverlay},
+    {ID_IMAGE, InsertFromDialog<CImageDlg, ImageTags>},
+    {ID_FIGURE, InsertFromDialog<CFigureDlg, FigureTags>},
+    {ID_OVERLAY, InsertFromDialog<CFigureOverlayDlg, OverlayTags>},
 };
 } // namespace
 

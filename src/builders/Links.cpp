@@ -15,45 +15,32 @@ CString LinkAttributes(CVelmarkView& view, const CLinkFields& dlg) {
            BareAttribute("REV", dlg.m_strRev);
 }
 
-void OnHypertextLink(CVelmarkView& view) {
-    CHypertextLinkDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags HypertextLinkTags(CVelmarkView& view, const CHypertextLinkDlg& dlg) {
     CString strOpen = "<A" + LinkAttributes(view, dlg);
     // The HTML 3 layout's shape, after REV, in the quoted form the image-map areas use; the head LINK
     // takes no shape.
     if (dlg.IsExpanded())
         strOpen += QuotedAttribute("SHAPE", dlg.m_strShape);
-    InsertBuiltTags(view, strOpen + ">", "</A>");
+    return {strOpen + ">", "</A>"};
 }
 
-void OnLink(CVelmarkView& view) {
-    CHypertextLinkDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<LINK" + LinkAttributes(view, dlg) + ">\r\n", {});
+BuiltTags LinkTags(CVelmarkView& view, const CHypertextLinkDlg& dlg) {
+    return {"<LINK" + LinkAttributes(view, dlg) + ">\r\n", {}};
 }
 
-void OnHypertextLinkNetscape(CVelmarkView& view) {
-    CHypertextLinkNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<A" + LinkAttributes(view, dlg) + QuotedAttribute("TARGET", dlg.m_strTarget) + ">",
-                    "</A>");
+BuiltTags HypertextLinkNetscapeTags(CVelmarkView& view, const CHypertextLinkNetscapeDlg& dlg) {
+    return {"<A" + LinkAttributes(view, dlg) + QuotedAttribute("TARGET", dlg.m_strTarget) + ">", "</A>"};
 }
 
-void OnAnchor(CVelmarkView& view) {
-    CAnchorDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<A NAME=\"" + dlg.m_strName + "\">", "</A>");
+BuiltTags AnchorTags(CVelmarkView&, const CAnchorDlg& dlg) {
+    return {"<A NAME=\"" + dlg.m_strName + "\">", "</A>"};
 }
 
 const CommandRow kCommands[] = {
-    {ID_HYPERTEXT_LINK, OnHypertextLink},
-    {ID_LINK, OnLink},
-    {ID_HYPERTEXT_LINK_NETSCAPE, OnHypertextLinkNetscape},
-    {ID_ANCHOR, OnAnchor},
+    {ID_HYPERTEXT_LINK, InsertFromDialog<CHypertextLinkDlg, HypertextLinkTags>},
+    {ID_LINK, InsertFromDialog<CHypertextLinkDlg, LinkTags>},
+    {ID_HYPERTEXT_LINK_NETSCAPE, InsertFromDialog<CHypertextLinkNetscapeDlg, HypertextLinkNetscapeTags>},
+    {ID_ANCHOR, InsertFromDialog<CAnchorDlg, AnchorTags>},
 };
 } // namespace
 

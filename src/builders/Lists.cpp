@@ -15,27 +15,21 @@ void InsertDirMenu(CVelmarkView& view, const char* pszTag) {
                     CString("</") + pszTag + ">\r\n");
 }
 
-void OnUnorderedList(CVelmarkView& view) {
-    CUnorderedListDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags UnorderedListTags(CVelmarkView& view, const CUnorderedListDlg& dlg) {
     CString strOpen = "<UL" + FlagAttribute("COMPACT", dlg.m_bCompact);
     if (dlg.IsExpanded())
         strOpen += LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("DINGBAT", dlg.m_strDingbat) +
                    BareAttribute("WRAP", dlg.m_strWrap) + FlagAttribute("PLAIN", dlg.m_bPlain) +
                    ClearAttribute(view, dlg) + LeadingElement("LH", dlg.m_strListHeading);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</UL>\r\n");
+    return {strOpen + ">\r\n", "</UL>\r\n"};
 }
 
-void OnOrderedList(CVelmarkView& view) {
-    COrderedListDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags OrderedListTags(CVelmarkView& view, const COrderedListDlg& dlg) {
     CString strOpen = "<OL" + FlagAttribute("COMPACT", dlg.m_bCompact);
     if (dlg.IsExpanded())
         strOpen += FlagAttribute("CONTINUE", dlg.m_bContinue) + BareAttribute("SEQNUM", dlg.m_strSeqNum) +
                    ClearAttribute(view, dlg) + LeadingElement("LH", dlg.m_strListHeading);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</OL>\r\n");
+    return {strOpen + ">\r\n", "</OL>\r\n"};
 }
 
 void OnDirectory(CVelmarkView& view) {
@@ -46,26 +40,20 @@ void OnMenuList(CVelmarkView& view) {
     InsertDirMenu(view, "MENU");
 }
 
-void OnListItem(CVelmarkView& view) {
-    CListItemDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags ListItemTags(CVelmarkView& view, const CListItemDlg& dlg) {
     CString strOpen = "<LI";
     if (dlg.IsExpanded())
         strOpen += LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("DINGBAT", dlg.m_strDingbat) +
                    BareAttribute("SKIP", dlg.m_strSkip) + ClearAttribute(view, dlg);
     // A list item has no end tag.
-    InsertBuiltTags(view, strOpen + ">", {});
+    return {strOpen + ">", {}};
 }
 
-void OnDefinitionList(CVelmarkView& view) {
-    CDefinitionListDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags DefinitionListTags(CVelmarkView& view, const CDefinitionListDlg& dlg) {
     CString strOpen = "<DL" + FlagAttribute("COMPACT", dlg.m_bCompact);
     if (dlg.IsExpanded())
         strOpen += ClearAttribute(view, dlg);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</DL>\r\n");
+    return {strOpen + ">\r\n", "</DL>\r\n"};
 }
 
 void OnDefinitionTerm(CVelmarkView& view) {
@@ -77,12 +65,12 @@ void OnDefinitionItem(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_UNORDERED_LIST, OnUnorderedList},
-    {ID_ORDERED_LIST, OnOrderedList},
+    {ID_UNORDERED_LIST, InsertFromDialog<CUnorderedListDlg, UnorderedListTags>},
+    {ID_ORDERED_LIST, InsertFromDialog<COrderedListDlg, OrderedListTags>},
     {ID_DIRECTORY, OnDirectory},
     {ID_MENU_LIST, OnMenuList},
-    {ID_LIST_ITEM, OnListItem},
-    {ID_DEFINITION_LIST, OnDefinitionList},
+    {ID_LIST_ITEM, InsertFromDialog<CListItemDlg, ListItemTags>},
+    {ID_DEFINITION_LIST, InsertFromDialog<CDefinitionListDlg, DefinitionListTags>},
     {ID_DEFINITION_TERM, OnDefinitionTerm},
     {ID_DEFINITION_ITEM, OnDefinitionItem},
 };

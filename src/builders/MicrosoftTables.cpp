@@ -16,25 +16,18 @@ CString ColourTail(const CMicrosoftTableDlg& dlg) {
            ColourAttribute("BORDERCOLORDARK", dlg.m_strBorderColourDark, dlg.m_strBorderColourDarkName);
 }
 
-void OnTableMicrosoft(CVelmarkView& view) {
-    CTableMicrosoftDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags TableMicrosoftTags(CVelmarkView& view, const CTableMicrosoftDlg& dlg) {
     const CString strOpen = "<TABLE" + AlignAttributes(dlg.m_strAlign, dlg.m_strVAlign) +
                             BareAttribute("WIDTH", dlg.m_strWidth) + ClearAttribute(view, dlg) +
                             FlagAttribute("NOFLOW", dlg.m_bNoFlow) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
                             QuotedAttribute("DP", dlg.m_strDecimalChar) +
                             QuotedAttribute("COLSPEC", dlg.m_strColSpec) + ColourTail(dlg);
     // The caption line belongs to the opening text.
-    InsertBuiltTags(view, strOpen + ">\r\n" + CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
-                    "</TABLE>\r\n");
+    return {strOpen + ">\r\n" + CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign), "</TABLE>\r\n"};
 }
 
-void OnTableRowMicrosoft(CVelmarkView& view) {
-    CTableRowMicrosoftDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<TR" + RowAttributes(dlg) + ColourTail(dlg) + ">", "</TR>");
+BuiltTags TableRowMicrosoftTags(CVelmarkView&, const CTableRowMicrosoftDlg& dlg) {
+    return {"<TR" + RowAttributes(dlg) + ColourTail(dlg) + ">", "</TR>"};
 }
 
 void InsertCell(CVelmarkView& view, const char* pszTag, const char* pszClose) {
@@ -54,8 +47,8 @@ void OnTableDataMicrosoft(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_TABLE_MICROSOFT, OnTableMicrosoft},
-    {ID_TABLE_ROW_MICROSOFT, OnTableRowMicrosoft},
+    {ID_TABLE_MICROSOFT, InsertFromDialog<CTableMicrosoftDlg, TableMicrosoftTags>},
+    {ID_TABLE_ROW_MICROSOFT, InsertFromDialog<CTableRowMicrosoftDlg, TableRowMicrosoftTags>},
     {ID_TABLE_HEADER_MICROSOFT, OnTableHeaderMicrosoft},
     {ID_TABLE_DATA_MICROSOFT, OnTableDataMicrosoft},
 };

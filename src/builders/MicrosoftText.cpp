@@ -6,10 +6,7 @@
 #include "resources/ids/MicrosoftText.h"
 
 namespace {
-void OnBodyMicrosoft(CVelmarkView& view) {
-    CBodyMicrosoftDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags BodyMicrosoftTags(CVelmarkView& view, const CBodyMicrosoftDlg& dlg) {
     // Every colour given by digits comes before every colour given by name.
     const CString strOpen =
         "<BODY" + LinkAttribute(view, "BACKGROUND", dlg.m_strBackground) +
@@ -21,34 +18,23 @@ void OnBodyMicrosoft(CVelmarkView& view) {
         QuotedAttribute("VLINK", dlg.m_strVLinkColourName) +
         QuotedAttribute("ALINK", dlg.m_strALinkColourName) + BareAttribute("TOPMARGIN", dlg.m_strTopMargin) +
         BareAttribute("LEFTMARGIN", dlg.m_strLeftMargin);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</BODY>\r\n");
+    return {strOpen + ">\r\n", "</BODY>\r\n"};
 }
 
-void OnFontMicrosoft(CVelmarkView& view) {
-    CFontMicrosoftDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<FONT" + FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType) +
-                        ColourAttribute("COLOR", dlg.m_strColour, dlg.m_strColourName) +
-                        QuotedAttribute("FACE", dlg.m_strFace) + ">",
-                    "</FONT>");
+BuiltTags FontMicrosoftTags(CVelmarkView&, const CFontMicrosoftDlg& dlg) {
+    return {"<FONT" + FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType) +
+                ColourAttribute("COLOR", dlg.m_strColour, dlg.m_strColourName) +
+                QuotedAttribute("FACE", dlg.m_strFace) + ">",
+            "</FONT>"};
 }
 
-void OnBackgroundSound(CVelmarkView& view) {
-    CBackgroundSoundDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<BGSOUND" + LinkAttribute(view, "SRC", dlg.m_strSrc) +
-                        LoopAttribute(dlg.m_bLoopInfinite, dlg.m_strLoop) + ">\r\n",
-                    {});
+BuiltTags BackgroundSoundTags(CVelmarkView& view, const CBackgroundSoundDlg& dlg) {
+    return {"<BGSOUND" + LinkAttribute(view, "SRC", dlg.m_strSrc) +
+                LoopAttribute(dlg.m_bLoopInfinite, dlg.m_strLoop) + ">\r\n",
+            {}};
 }
 
-void OnMarquee(CVelmarkView& view) {
-    CMarqueeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags MarqueeTags(CVelmarkView&, const CMarqueeDlg& dlg) {
     // A height or width in "relative" units is a percentage.
     const CString strOpen =
         "<MARQUEE" + BareAttribute("ALIGN", dlg.m_strAlign) +
@@ -60,14 +46,14 @@ void OnMarquee(CVelmarkView& view) {
         BareAttribute("SCROLLAMOUNT", dlg.m_strScrollAmount) +
         BareAttribute("SCROLLDELAY", dlg.m_strScrollDelay) +
         ColourAttribute("BGCOLOR", dlg.m_strBgColour, dlg.m_strBgColourName);
-    InsertBuiltTags(view, strOpen + ">", "</MARQUEE>\r\n");
+    return {strOpen + ">", "</MARQUEE>\r\n"};
 }
 
 const CommandRow kCommands[] = {
-    {ID_BODY_MICROSOFT, OnBodyMicrosoft},
-    {ID_FONT_MICROSOFT, OnFontMicrosoft},
-    {ID_BACKGROUND_SOUND, OnBackgroundSound},
-    {ID_MARQUEE, OnMarquee},
+    {ID_BODY_MICROSOFT, InsertFromDialog<CBodyMicrosoftDlg, BodyMicrosoftTags>},
+    {ID_FONT_MICROSOFT, InsertFromDialog<CFontMicrosoftDlg, FontMicrosoftTags>},
+    {ID_BACKGROUND_SOUND, InsertFromDialog<CBackgroundSoundDlg, BackgroundSoundTags>},
+    {ID_MARQUEE, InsertFromDialog<CMarqueeDlg, MarqueeTags>},
 };
 } // namespace
 

@@ -8,42 +8,28 @@
 #include "resources/ids/NetscapeLists.h"
 
 namespace {
-void OnUnorderedListNetscape(CVelmarkView& view) {
-    CUnorderedListNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<UL" + BareAttribute("TYPE", dlg.m_strType) + FlagAttribute("COMPACT", dlg.m_bCompact) +
-                        ">\r\n",
-                    "</UL>\r\n");
+BuiltTags UnorderedListNetscapeTags(CVelmarkView&, const CUnorderedListNetscapeDlg& dlg) {
+    return {"<UL" + BareAttribute("TYPE", dlg.m_strType) + FlagAttribute("COMPACT", dlg.m_bCompact) + ">\r\n",
+            "</UL>\r\n"};
 }
 
-void OnOrderedListNetscape(CVelmarkView& view) {
-    COrderedListNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<OL" + BareAttribute("TYPE", dlg.m_strType) + BareAttribute("START", dlg.m_strStart) +
-                        FlagAttribute("COMPACT", dlg.m_bCompact) + ">\r\n",
-                    "</OL>\r\n");
+BuiltTags OrderedListNetscapeTags(CVelmarkView&, const COrderedListNetscapeDlg& dlg) {
+    return {"<OL" + BareAttribute("TYPE", dlg.m_strType) + BareAttribute("START", dlg.m_strStart) +
+                FlagAttribute("COMPACT", dlg.m_bCompact) + ">\r\n",
+            "</OL>\r\n"};
 }
 
-void OnListItemNetscape(CVelmarkView& view) {
-    CListItemNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags ListItemNetscapeTags(CVelmarkView&, const CListItemNetscapeDlg& dlg) {
     // A bullet type and a number type both chosen give two TYPE attributes, the bullet first.
-    InsertBuiltTags(view,
-                    "<LI" + BareAttribute("TYPE", dlg.m_strBulletType) +
-                        BareAttribute("TYPE", dlg.m_strNumberType) + BareAttribute("VALUE", dlg.m_strValue) +
-                        ">",
-                    {});
+    return {"<LI" + BareAttribute("TYPE", dlg.m_strBulletType) + BareAttribute("TYPE", dlg.m_strNumberType) +
+                BareAttribute("VALUE", dlg.m_strValue) + ">",
+            {}};
 }
 
 const CommandRow kCommands[] = {
-    {ID_UNORDERED_LIST_NETSCAPE, OnUnorderedListNetscape},
-    {ID_ORDERED_LIST_NETSCAPE, OnOrderedListNetscape},
-    {ID_LIST_ITEM_NETSCAPE, OnListItemNetscape},
+    {ID_UNORDERED_LIST_NETSCAPE, InsertFromDialog<CUnorderedListNetscapeDlg, UnorderedListNetscapeTags>},
+    {ID_ORDERED_LIST_NETSCAPE, InsertFromDialog<COrderedListNetscapeDlg, OrderedListNetscapeTags>},
+    {ID_LIST_ITEM_NETSCAPE, InsertFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>},
 };
 } // namespace
 

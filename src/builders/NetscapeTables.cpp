@@ -8,23 +8,17 @@
 #include "resources/ids/NetscapeTables.h"
 
 namespace {
-void OnTableNetscape(CVelmarkView& view) {
-    CTableNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags TableNetscapeTags(CVelmarkView&, const CTableNetscapeDlg& dlg) {
     const CString strOpen = "<TABLE" + WidthAttribute(dlg.m_strWidth, dlg.m_bPercent) +
                             BareAttribute("BORDER", dlg.m_strBorder) +
                             BareAttribute("CELLSPACING", dlg.m_strCellSpacing) +
                             BareAttribute("CELLPADDING", dlg.m_strCellPadding) + ">\r\n";
     // The caption line belongs to the opening text, so it lands before the selection.
-    InsertBuiltTags(view, strOpen + CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign), "</TABLE>\r\n");
+    return {strOpen + CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign), "</TABLE>\r\n"};
 }
 
-void OnTableRowNetscape(CVelmarkView& view) {
-    CTableRowNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<TR" + AlignAttributes(dlg.m_strAlign, dlg.m_strVAlign) + ">", "</TR>");
+BuiltTags TableRowNetscapeTags(CVelmarkView&, const CTableRowNetscapeDlg& dlg) {
+    return {"<TR" + AlignAttributes(dlg.m_strAlign, dlg.m_strVAlign) + ">", "</TR>"};
 }
 
 // A header or data cell. ROWSPAN comes before COLSPAN although the dialog shows the columns first.
@@ -49,8 +43,8 @@ void OnTableDataNetscape(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_TABLE_NETSCAPE, OnTableNetscape},
-    {ID_TABLE_ROW_NETSCAPE, OnTableRowNetscape},
+    {ID_TABLE_NETSCAPE, InsertFromDialog<CTableNetscapeDlg, TableNetscapeTags>},
+    {ID_TABLE_ROW_NETSCAPE, InsertFromDialog<CTableRowNetscapeDlg, TableRowNetscapeTags>},
     {ID_TABLE_HEADER_NETSCAPE, OnTableHeaderNetscape},
     {ID_TABLE_DATA_NETSCAPE, OnTableDataNetscape},
 };

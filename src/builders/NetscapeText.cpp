@@ -8,52 +8,36 @@
 #include "resources/ids/NetscapeText.h"
 
 namespace {
-void OnBodyNetscape(CVelmarkView& view) {
-    CBodyNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags BodyNetscapeTags(CVelmarkView& view, const CBodyNetscapeDlg& dlg) {
     // The attribute order is not the dialog's exchange order.
     CString strOpen = "<BODY" + LinkAttribute(view, "BACKGROUND", dlg.m_strBackground);
     strOpen += ColourAttribute("BGCOLOR", dlg.m_strBgColour) + ColourAttribute("TEXT", dlg.m_strTextColour) +
                ColourAttribute("LINK", dlg.m_strLinkColour) + ColourAttribute("VLINK", dlg.m_strVLinkColour) +
                ColourAttribute("ALINK", dlg.m_strALinkColour);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</BODY>\r\n");
+    return {strOpen + ">\r\n", "</BODY>\r\n"};
 }
 
-void OnLineBreakNetscape(CVelmarkView& view) {
-    CLineBreakNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<BR" + BareAttribute("CLEAR", dlg.m_strClear) + ">", {});
+BuiltTags LineBreakNetscapeTags(CVelmarkView&, const CLineBreakNetscapeDlg& dlg) {
+    return {"<BR" + BareAttribute("CLEAR", dlg.m_strClear) + ">", {}};
 }
 
-void OnHorizontalRuleNetscape(CVelmarkView& view) {
-    CHorizontalRuleNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags HorizontalRuleNetscapeTags(CVelmarkView&, const CHorizontalRuleNetscapeDlg& dlg) {
     const CString strOpen = "<HR" + BareAttribute("ALIGN", dlg.m_strAlign) +
                             WidthAttribute(dlg.m_strWidth, dlg.m_bPercent) +
                             BareAttribute("SIZE", dlg.m_strSize) + FlagAttribute("NOSHADE", dlg.m_bNoShade);
     // This rule, unlike the HTML 3 one, ends its line.
-    InsertBuiltTags(view, strOpen + ">\r\n", {});
+    return {strOpen + ">\r\n", {}};
 }
 
-void OnFontNetscape(CVelmarkView& view) {
-    CFontNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view,
-                    "<FONT" + FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType) +
-                        ColourAttribute("COLOR", dlg.m_strColour) + ">",
-                    "</FONT>");
+BuiltTags FontNetscapeTags(CVelmarkView&, const CFontNetscapeDlg& dlg) {
+    return {"<FONT" + FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType) +
+                ColourAttribute("COLOR", dlg.m_strColour) + ">",
+            "</FONT>"};
 }
 
-void OnBaseFont(CVelmarkView& view) {
-    CBaseFontDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags BaseFontTags(CVelmarkView&, const CBaseFontDlg& dlg) {
     // The dialog refuses an empty size.
-    InsertBuiltTags(view, "<BASEFONT SIZE=" + dlg.m_strSize + ">", {});
+    return {"<BASEFONT SIZE=" + dlg.m_strSize + ">", {}};
 }
 
 // The paragraph and the division: an aligned start tag on its own line, and the given closing text.
@@ -73,13 +57,13 @@ void OnDivisionNetscape(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_BODY_NETSCAPE, OnBodyNetscape},
-    {ID_LINE_BREAK_NETSCAPE, OnLineBreakNetscape},
-    {ID_HORIZONTAL_RULE_NETSCAPE, OnHorizontalRuleNetscape},
+    {ID_BODY_NETSCAPE, InsertFromDialog<CBodyNetscapeDlg, BodyNetscapeTags>},
+    {ID_LINE_BREAK_NETSCAPE, InsertFromDialog<CLineBreakNetscapeDlg, LineBreakNetscapeTags>},
+    {ID_HORIZONTAL_RULE_NETSCAPE, InsertFromDialog<CHorizontalRuleNetscapeDlg, HorizontalRuleNetscapeTags>},
     {ID_PARAGRAPH_NETSCAPE, OnParagraphNetscape},
     {ID_DIVISION_NETSCAPE, OnDivisionNetscape},
-    {ID_BASE_FONT, OnBaseFont},
-    {ID_FONT_NETSCAPE, OnFontNetscape},
+    {ID_BASE_FONT, InsertFromDialog<CBaseFontDlg, BaseFontTags>},
+    {ID_FONT_NETSCAPE, InsertFromDialog<CFontNetscapeDlg, FontNetscapeTags>},
 };
 } // namespace
 

@@ -32,55 +32,47 @@ void OnDocumentType(CVelmarkView& view) {
         }
 }
 
-void OnHtml(CVelmarkView& view) {
-    CHtmlDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags HtmlTags(CVelmarkView&, const CHtmlDlg& dlg) {
     CString strOpen = "<HTML";
     if (dlg.IsExpanded())
         strOpen += QuotedAttribute("ROLE", dlg.m_strRole);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</HTML>");
+    return {strOpen + ">\r\n", "</HTML>"};
 }
 
-void OnBody(CVelmarkView& view) {
-    CBodyDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags BodyTags(CVelmarkView& view, const CBodyDlg& dlg) {
     CString strOpen = "<BODY";
     if (dlg.IsExpanded())
         strOpen += LinkAttribute(view, "BACKGROUND", dlg.m_strBackground);
-    InsertBuiltTags(view, strOpen + ">\r\n", "</BODY>\r\n");
+    return {strOpen + ">\r\n", "</BODY>\r\n"};
 }
 
 void OnStandardTags(CVelmarkView& view) {
     // Each step runs whether or not the one before it was confirmed.
     OnDocumentType(view);
-    OnHtml(view);
+    InsertFromDialog<CHtmlDlg, HtmlTags>(view);
     InsertBuiltTags(view, kHeadBlock, {});
-    OnBody(view);
+    InsertFromDialog<CBodyDlg, BodyTags>(view);
 }
 
-void OnComment(CVelmarkView& view) {
-    CCommentDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<!--- " + dlg.m_strComment + " --->\r\n", {});
+BuiltTags CommentTags(CVelmarkView&, const CCommentDlg& dlg) {
+    return {"<!--- " + dlg.m_strComment + " --->\r\n", {}};
 }
 
-void OnIdClassLang(CVelmarkView& view) {
-    CIdClassLangDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags IdClassLangTags(CVelmarkView&, const CIdClassLangDlg& dlg) {
     // Attributes for a start tag the user has open at the caret: no angle brackets of their own, and
     // an empty result is still an insertion (Repeat repeats it).
     const CString strText = QuotedAttribute("ID", dlg.m_strID) + QuotedAttribute("CLASS", dlg.m_strClass) +
                             BareAttribute("LANG", dlg.m_strLang);
-    InsertBuiltTags(view, strText, {});
+    return {strText, {}};
 }
 
 const CommandRow kCommands[] = {
-    {ID_DOCUMENT_TYPE, OnDocumentType},        {ID_HTML, OnHtml},       {ID_BODY, OnBody},
-    {ID_INSERT_STANDARD_TAGS, OnStandardTags}, {ID_COMMENT, OnComment}, {ID_ID_CLASS_LANG, OnIdClassLang},
+    {ID_DOCUMENT_TYPE, OnDocumentType},
+    {ID_HTML, InsertFromDialog<CHtmlDlg, HtmlTags>},
+    {ID_BODY, InsertFromDialog<CBodyDlg, BodyTags>},
+    {ID_INSERT_STANDARD_TAGS, OnStandardTags},
+    {ID_COMMENT, InsertFromDialog<CCommentDlg, CommentTags>},
+    {ID_ID_CLASS_LANG, InsertFromDialog<CIdClassLangDlg, IdClassLangTags>},
 };
 } // namespace
 

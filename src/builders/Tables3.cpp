@@ -7,10 +7,7 @@
 #include "platform/Operator.h"
 
 namespace {
-void OnTable(CVelmarkView& view) {
-    CTableDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
+BuiltTags TableTags(CVelmarkView& view, const CTableDlg& dlg) {
     const CString strOpen = "<TABLE" + BareAttribute("ALIGN", dlg.m_strAlign) +
                             BareAttribute("WIDTH", dlg.m_strWidth) + BareAttribute("UNITS", dlg.m_strUnits) +
                             ClearAttribute(view, dlg) + FlagAttribute("NOFLOW", dlg.m_bNoFlow) +
@@ -18,14 +15,11 @@ void OnTable(CVelmarkView& view) {
                             QuotedAttribute("DP", dlg.m_strDecimalChar) +
                             QuotedAttribute("COLSPEC", dlg.m_strColSpec) + ">\r\n" +
                             CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign);
-    InsertBuiltTags(view, strOpen, "</TABLE>\r\n");
+    return {strOpen, "</TABLE>\r\n"};
 }
 
-void OnTableRow(CVelmarkView& view) {
-    CTableRowDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, "<TR" + RowAttributes(dlg) + ">", "</TR>");
+BuiltTags TableRowTags(CVelmarkView&, const CTableRowDlg& dlg) {
+    return {"<TR" + RowAttributes(dlg) + ">", "</TR>"};
 }
 
 void InsertCell(CVelmarkView& view, const char* pszTag, const char* pszClose) {
@@ -45,8 +39,8 @@ void OnTableData(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_TABLE, OnTable},
-    {ID_TABLE_ROW, OnTableRow},
+    {ID_TABLE, InsertFromDialog<CTableDlg, TableTags>},
+    {ID_TABLE_ROW, InsertFromDialog<CTableRowDlg, TableRowTags>},
     {ID_TABLE_HEADER, OnTableHeader},
     {ID_TABLE_DATA, OnTableData},
 };
