@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the Microsoft table, row and cell. All three share the alignments, the no-wrap box,
 // the decimal point character, the border width and the four colour rows (background, border, 3D
-// light, 3D dark), kept in CMicrosoftTableDlg.
+// light, 3D dark), kept in CMicrosoftTableDlg (the first three with the HTML 3 tables' CTableRowFields).
 #include "builders/ClearType.h"
 #include "builders/MicrosoftColour.h"
 #include "builders/TableFields.h"
