@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/VelmarkApp.h"
 #include "app/WindowPlacement.h"
+#include "app/script/ScriptCheck.h"
 #include "app/script/ScriptedOperator.h"
 #include "app/script/StateEvents.h"
 #include "app/script/Transcript.h"
@@ -12,11 +13,13 @@
 #include "resources/resource.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,39 +36,125 @@ public:
     CScriptRun(CTranscript& transcript, const QDir& scriptDir)
         : m_transcript(transcript), m_op(transcript, scriptDir), m_dir(scriptDir) {}
 
-    bool Start();
+    // Starts the application with the script's "startup" entries answering the moments of the start;
+    // the fault when it could not start or an entry did not fit.
+    std::optional<QString> Start(const QJsonArray& startup);
     enum class Outcome { Next, Quit, Error };
     // Runs one step; a script error has been written and reported when it returns Error.
     Outcome RunStep(int nStep, const QJsonObject& step);
     void Finish();
     void ReportError(int nStep, const QString& message);
 
+    // The value a kind of step takes, nullopt for an unknown kind.
+    static std::optional<StepValue> FormOf(const QString& key);
+
 private:
-    std::optional<QString> Execute(const QJsonObject& step);
+    using Fault = std::optional<QString>;
+    using Handler = Fault (CScriptRun::*)(const QJsonValue& value, const QJsonArray& dialogs);
+    struct StepKind {
+        const char* name;
+        StepValue value;
+        Handler run;
+    };
+    static const StepKind kSteps[];
+    static const StepKind* KindOf(const QString& key);
+
+    Fault Execute(const QJsonObject& step);
+    // Hands the step's entries to the operator, after nAdded entries of the runner's own (the file
+    // dialog of "open" and "save").
+    void Answer(const QJsonArray& dialogs, const QJsonArray& added = {}, const QString& listAnswer = {});
+    // The fault of a step that left one of its own entries unused.
+    Fault UnusedEntry(const QJsonArray& dialogs) const;
     CVelmarkView* ActiveView() const;
     void RunCommand(UINT nID);
-    std::optional<QString> PressKeys(const QString& keys);
     QString Resolve(const QString& path) const {
         return QDir::isAbsolutePath(path) ? path : m_dir.absoluteFilePath(path);
     }
+
+    Fault New(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Open(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Select(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Type(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Command(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Key(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Query(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Menus(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Save(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Close(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Activate(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Place(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault State(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Wait(const QJsonValue& value, const QJsonArray& dialogs);
+    Fault Quit(const QJsonValue& value, const QJsonArray& dialogs);
 
     CTranscript& m_transcript;
     CScriptedOperator m_op;
     QDir m_dir;
     CVelmarkApp m_app;
     CMainFrame* m_pFrame = nullptr;
+    qsizetype m_nAdded = 0;
     bool m_bQuit = false;
 };
 
-bool CScriptRun::Start() {
+const CScriptRun::StepKind CScriptRun::kSteps[] = {
+    {"new", StepValue::Text, &CScriptRun::New},
+    {"open", StepValue::Path, &CScriptRun::Open},
+    {"select", StepValue::Range, &CScriptRun::Select},
+    {"type", StepValue::Text, &CScriptRun::Type},
+    {"command", StepValue::Integer, &CScriptRun::Command},
+    {"key", StepValue::Keys, &CScriptRun::Key},
+    {"query", StepValue::Integers, &CScriptRun::Query},
+    {"menus", StepValue::True, &CScriptRun::Menus},
+    {"save", StepValue::SaveTarget, &CScriptRun::Save},
+    {"close", StepValue::True, &CScriptRun::Close},
+    {"activate", StepValue::Integer, &CScriptRun::Activate},
+    {"place", StepValue::Place, &CScriptRun::Place},
+    {"state", StepValue::True, &CScriptRun::State},
+    {"wait", StepValue::Milliseconds, &CScriptRun::Wait},
+    {"quit", StepValue::True, &CScriptRun::Quit},
+};
+
+const CScriptRun::StepKind* CScriptRun::KindOf(const QString& key) {
+    for (const StepKind& kind : kSteps)
+        if (key == QLatin1String(kind.name))
+            return &kind;
+    return nullptr;
+}
+
+std::optional<StepValue> CScriptRun::FormOf(const QString& key) {
+    const StepKind* kind = KindOf(key);
+    return kind ? std::optional<StepValue>(kind->value) : std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Start(const QJsonArray& startup) {
     SetOperator(&m_op);
     m_transcript.SetStep(-1);
-    m_op.BeginStep({});
+    Answer(startup);
     if (!m_app.InitInstance({}))
-        return false;
+        return QString("the main window could not be made");
     m_pFrame = m_app.GetMainFrame();
     QCoreApplication::processEvents();
-    return true;
+    if (!m_op.Error().isEmpty())
+        return m_op.Error();
+    return UnusedEntry(startup);
+}
+
+void CScriptRun::Answer(const QJsonArray& dialogs, const QJsonArray& added, const QString& listAnswer) {
+    QJsonArray entries = added;
+    for (const QJsonValue& entry : dialogs)
+        entries.append(entry);
+    m_nAdded = added.size();
+    m_op.BeginStep(entries, listAnswer);
+}
+
+std::optional<QString> CScriptRun::UnusedEntry(const QJsonArray& dialogs) const {
+    const qsizetype nUsed = std::max<qsizetype>(0, m_op.UsedEntries() - m_nAdded);
+    if (nUsed >= dialogs.size())
+        return std::nullopt;
+    const QJsonValue kind = dialogs.at(nUsed).toObject().value("dialog");
+    return QString("dialogs entry %1 (%2) was not used: no such moment came in this step")
+        .arg(nUsed)
+        .arg(kind.isDouble() ? QString("dialog %1").arg(kind.toInt()) : kind.toString());
 }
 
 CVelmarkView* CScriptRun::ActiveView() const {
@@ -89,7 +178,78 @@ QString KeyText(int key, Qt::KeyboardModifiers modifiers) {
     return QString(modifiers & Qt::ShiftModifier ? c.toUpper() : c.toLower());
 }
 
-std::optional<QString> CScriptRun::PressKeys(const QString& keys) {
+std::optional<QString> CScriptRun::Execute(const QJsonObject& step) {
+    QStringList keys = step.keys();
+    keys.removeAll("dialogs");
+    // The script's form was checked before the first step: one known key with a value of its kind.
+    const StepKind* kind = KindOf(keys.value(0));
+    if (!kind)
+        return QString("unknown step \"%1\"").arg(keys.value(0));
+    const QJsonArray dialogs = step.value("dialogs").toArray();
+    m_nAdded = 0;
+    if (const Fault fault = (this->*kind->run)(step.value(keys.value(0)), dialogs))
+        return fault;
+    QCoreApplication::processEvents();
+    if (!m_op.Error().isEmpty())
+        return m_op.Error();
+    return UnusedEntry(dialogs);
+}
+
+std::optional<QString> CScriptRun::New(const QJsonValue& value, const QJsonArray& dialogs) {
+    Answer(dialogs, {}, value.toString());
+    RunCommand(ID_FILE_NEW);
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Open(const QJsonValue& value, const QJsonArray& dialogs) {
+    Answer(dialogs, {QJsonObject{{"dialog", "file"}, {"choose", Resolve(value.toString())}}});
+    RunCommand(ID_FILE_OPEN);
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Select(const QJsonValue& value, const QJsonArray&) {
+    CVelmarkView* pView = ActiveView();
+    if (!pView)
+        return QString("no document is open");
+    const QJsonArray range = value.toArray();
+    const int nLength = pView->GetTextLength();
+    const int nStart = range.at(0).toInt();
+    // An end of -1 is the end of the text.
+    const int nEnd = range.at(1).toInt() == -1 ? nLength : range.at(1).toInt();
+    const char* text = pView->GetTextPointer();
+    for (const int nPos : {nStart, nEnd}) {
+        if (nPos < 0 || nPos > nLength)
+            return QString("the selection [%1, %2] lies outside the text, which has %3 bytes")
+                .arg(range.at(0).toInt())
+                .arg(range.at(1).toInt())
+                .arg(nLength);
+        // A UTF-8 character is one piece: a position on one of its continuation bytes would let
+        // typing split it.
+        if (pView->IsUtf8Document() && nPos < nLength &&
+            (static_cast<unsigned char>(text[nPos]) & 0xC0) == 0x80)
+            return QString("position %1 of the selection lies inside a UTF-8 character").arg(nPos);
+    }
+    pView->SetSel(nStart, nEnd);
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Type(const QJsonValue& value, const QJsonArray&) {
+    CVelmarkView* pView = ActiveView();
+    if (!pView)
+        return QString("no document is open");
+    pView->ReplaceSel(pView->EncodeText(value.toString()).toStdString(), true);
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Command(const QJsonValue& value, const QJsonArray& dialogs) {
+    Answer(dialogs);
+    RunCommand(static_cast<UINT>(value.toInt()));
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Key(const QJsonValue& value, const QJsonArray& dialogs) {
+    Answer(dialogs);
+    const QString keys = value.toString();
     const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
     for (int i = 0; i < sequence.count(); ++i)
         if (sequence[i].key() == Qt::Key_unknown)
@@ -116,132 +276,82 @@ std::optional<QString> CScriptRun::PressKeys(const QString& keys) {
     return std::nullopt;
 }
 
-// The fault of a step whose key or value is not of the script's form, if there is one.
-std::optional<QString> CheckStep(const QJsonObject& step) {
-    if (step.contains("dialogs") && !step.value("dialogs").isArray())
-        return QString("\"dialogs\" must be a list");
-    QStringList keys = step.keys();
-    keys.removeAll("dialogs");
-    if (keys.size() != 1)
-        return keys.isEmpty() ? QString("the step has no key")
-                              : QString("the step has more than one key (%1)").arg(keys.join(", "));
-    const QString& key = keys.front();
-    const QJsonValue value = step.value(key);
-    const auto isNumbers = [](const QJsonValue& v, qsizetype n) {
-        const QJsonArray a = v.toArray();
-        return v.isArray() && (n < 0 || a.size() == n) &&
-               std::all_of(a.begin(), a.end(), [](const QJsonValue& e) { return e.isDouble(); });
-    };
-    bool bOk = true;
-    if (key == "new" || key == "open" || key == "type" || key == "key")
-        bOk = value.isString();
-    else if (key == "select")
-        bOk = isNumbers(value, 2);
-    else if (key == "command" || key == "activate")
-        bOk = value.isDouble();
-    else if (key == "query")
-        bOk = isNumbers(value, -1);
-    else if (key == "save")
-        bOk = value.isString() || value == QJsonValue(true);
-    else if (key == "place")
-        bOk = value.isObject() && isNumbers(value.toObject().value("rect"), 4);
-    if (!bOk)
-        return QString("the value of \"%1\" is not of the right kind").arg(key);
+std::optional<QString> CScriptRun::Query(const QJsonValue& value, const QJsonArray&) {
+    m_transcript.Write("commands", CommandStates(*m_pFrame, value.toArray()));
     return std::nullopt;
 }
 
-std::optional<QString> CScriptRun::Execute(const QJsonObject& step) {
-    if (const std::optional<QString> fault = CheckStep(step))
-        return fault;
-    const QJsonArray dialogs = step.value("dialogs").toArray();
-    auto needView = [this]() -> CVelmarkView* { return ActiveView(); };
+std::optional<QString> CScriptRun::Menus(const QJsonValue&, const QJsonArray&) {
+    m_transcript.Write("menus", {{"bar", MenuBar(*m_pFrame)}});
+    return std::nullopt;
+}
 
-    if (step.contains("new")) {
-        m_op.BeginStep(dialogs, step.value("new").toString());
-        RunCommand(ID_FILE_NEW);
-    } else if (step.contains("open")) {
-        QJsonArray entries{
-            QJsonObject{{"dialog", "file"}, {"choose", Resolve(step.value("open").toString())}}};
-        for (const QJsonValue& entry : dialogs)
-            entries.append(entry);
-        m_op.BeginStep(entries);
-        RunCommand(ID_FILE_OPEN);
-    } else if (step.contains("select")) {
-        CVelmarkView* pView = needView();
-        if (!pView)
-            return "no document is open";
-        const QJsonArray range = step.value("select").toArray();
-        pView->SetSel(range.at(0).toInt(), range.at(1).toInt());
-    } else if (step.contains("type")) {
-        CVelmarkView* pView = needView();
-        if (!pView)
-            return "no document is open";
-        pView->ReplaceSel(pView->EncodeText(step.value("type").toString()).toStdString(), true);
-    } else if (step.contains("command")) {
-        m_op.BeginStep(dialogs);
-        RunCommand(static_cast<UINT>(step.value("command").toInt()));
-    } else if (step.contains("key")) {
-        m_op.BeginStep(dialogs);
-        if (const std::optional<QString> fault = PressKeys(step.value("key").toString()))
-            return fault;
-    } else if (step.contains("query")) {
-        m_transcript.Write("commands", CommandStates(*m_pFrame, step.value("query").toArray()));
-    } else if (step.contains("menus")) {
-        m_transcript.Write("menus", {{"bar", MenuBar(*m_pFrame)}});
-    } else if (step.contains("save")) {
-        const QJsonValue target = step.value("save");
-        if (target.isString()) {
-            QJsonArray entries{QJsonObject{{"dialog", "file"}, {"choose", Resolve(target.toString())}}};
-            for (const QJsonValue& entry : dialogs)
-                entries.append(entry);
-            m_op.BeginStep(entries);
-            RunCommand(ID_FILE_SAVE_AS);
-        } else {
-            m_op.BeginStep(dialogs);
-            RunCommand(ID_FILE_SAVE);
-        }
-    } else if (step.contains("close")) {
-        m_op.BeginStep(dialogs);
-        RunCommand(ID_FILE_CLOSE);
-    } else if (step.contains("activate")) {
-        const std::vector<CMDIChildWnd*> children = m_pFrame->GetChildren();
-        const int k = step.value("activate").toInt(-1);
-        if (k < 0 || k >= static_cast<int>(children.size()))
-            return QString("there is no document window %1").arg(k);
-        m_pFrame->ActivateChild(children[static_cast<size_t>(k)]);
-    } else if (step.contains("place")) {
-        const QJsonObject place = step.value("place").toObject();
-        const QJsonArray rect = place.value("rect").toArray();
-        const QString show = place.value("show").toString("normal");
-        WINDOWPLACEMENT placement;
-        placement.rcNormalPosition = {rect.at(0).toInt(), rect.at(1).toInt(), rect.at(2).toInt(),
-                                      rect.at(3).toInt()};
-        if (show == "maximized")
-            placement.showCmd = SW_SHOWMAXIMIZED;
-        else if (show == "minimized" || show == "minimized-from-maximized")
-            placement.showCmd = SW_SHOWMINIMIZED;
-        else if (show == "normal")
-            placement.showCmd = SW_SHOWNORMAL;
-        else
-            return QString("unknown show state \"%1\"").arg(show);
-        if (show == "minimized-from-maximized")
-            placement.flags = WPF_RESTORETOMAXIMIZED;
-        SetWindowPlacement(*m_pFrame, placement);
-    } else if (step.contains("state")) {
-        m_transcript.Write("state", FrameState(*m_pFrame));
-    } else if (step.contains("quit")) {
-        m_op.BeginStep(dialogs);
-        RunCommand(ID_APP_EXIT);
-        QCoreApplication::processEvents();
-        m_bQuit = !m_pFrame->isVisible();
+std::optional<QString> CScriptRun::Save(const QJsonValue& value, const QJsonArray& dialogs) {
+    if (value.isString()) {
+        Answer(dialogs, {QJsonObject{{"dialog", "file"}, {"choose", Resolve(value.toString())}}});
+        RunCommand(ID_FILE_SAVE_AS);
     } else {
-        QStringList keys = step.keys();
-        keys.removeAll("dialogs");
-        return QString("unknown step \"%1\"").arg(keys.value(0));
+        Answer(dialogs);
+        RunCommand(ID_FILE_SAVE);
     }
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Close(const QJsonValue&, const QJsonArray& dialogs) {
+    Answer(dialogs);
+    RunCommand(ID_FILE_CLOSE);
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Activate(const QJsonValue& value, const QJsonArray&) {
+    const std::vector<CMDIChildWnd*> children = m_pFrame->GetChildren();
+    const int k = value.toInt(-1);
+    if (k < 0 || k >= static_cast<int>(children.size()))
+        return QString("there is no document window %1").arg(k);
+    m_pFrame->ActivateChild(children[static_cast<size_t>(k)]);
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Place(const QJsonValue& value, const QJsonArray&) {
+    const QJsonObject place = value.toObject();
+    const QJsonArray rect = place.value("rect").toArray();
+    const QString show = place.value("show").toString("normal");
+    WINDOWPLACEMENT placement;
+    placement.rcNormalPosition = {rect.at(0).toInt(), rect.at(1).toInt(), rect.at(2).toInt(),
+                                  rect.at(3).toInt()};
+    if (show == "maximized")
+        placement.showCmd = SW_SHOWMAXIMIZED;
+    else if (show == "minimized" || show == "minimized-from-maximized")
+        placement.showCmd = SW_SHOWMINIMIZED;
+    else if (show == "normal")
+        placement.showCmd = SW_SHOWNORMAL;
+    else
+        return QString("unknown show state \"%1\"").arg(show);
+    if (show == "minimized-from-maximized")
+        placement.flags = WPF_RESTORETOMAXIMIZED;
+    SetWindowPlacement(*m_pFrame, placement);
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::State(const QJsonValue&, const QJsonArray&) {
+    m_transcript.Write("state", FrameState(*m_pFrame));
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Wait(const QJsonValue& value, const QJsonArray& dialogs) {
+    // What the program does while the user is away: its timers run and may open modal moments.
+    Answer(dialogs);
+    QEventLoop loop;
+    QTimer::singleShot(value.toInt(), &loop, &QEventLoop::quit);
+    loop.exec();
+    return std::nullopt;
+}
+
+std::optional<QString> CScriptRun::Quit(const QJsonValue&, const QJsonArray& dialogs) {
+    Answer(dialogs);
+    RunCommand(ID_APP_EXIT);
     QCoreApplication::processEvents();
-    if (!m_op.Error().isEmpty())
-        return m_op.Error();
+    m_bQuit = !m_pFrame->isVisible();
     return std::nullopt;
 }
 
@@ -258,7 +368,10 @@ CScriptRun::Outcome CScriptRun::RunStep(int nStep, const QJsonObject& step) {
 void CScriptRun::ReportError(int nStep, const QString& message) {
     m_transcript.SetStep(nStep);
     m_transcript.Write("error", {{"message", message}});
-    std::fprintf(stderr, "velmark: script step %d: %s\n", nStep, qPrintable(message));
+    if (nStep < 0)
+        std::fprintf(stderr, "velmark: %s\n", qPrintable(message));
+    else
+        std::fprintf(stderr, "velmark: script step %d: %s\n", nStep, qPrintable(message));
 }
 
 void CScriptRun::Finish() {
@@ -313,23 +426,25 @@ int RunScript(const ScriptOptions& options) {
     CTranscript transcript;
     if (!transcript.Open(options.transcript))
         return Fail(QString("cannot write the transcript %1").arg(options.transcript));
-    // A script that cannot be read is a script error too, with its line in the transcript.
-    const auto failScript = [&transcript](const QString& message) {
+    // A script that cannot be read, or is not of the script's form, is refused before anything runs,
+    // with its line in the transcript too.
+    const auto failScript = [&transcript](int nStep, const QString& message) {
+        transcript.SetStep(nStep);
         transcript.Write("error", {{"message", message}});
-        return Fail(message);
+        return Fail(nStep < 0 ? message : QString("script step %1: %2").arg(nStep).arg(message));
     };
     QFile file(options.script);
     if (!file.open(QIODevice::ReadOnly))
-        return failScript(QString("cannot read the script %1: %2").arg(options.script, file.errorString()));
+        return failScript(-1,
+                          QString("cannot read the script %1: %2").arg(options.script, file.errorString()));
     QJsonParseError parseError{};
     const QJsonDocument script = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !script.isObject())
         return failScript(
+            -1,
             QString("the script %1 is not a JSON object: %2").arg(options.script, parseError.errorString()));
-    if (script.object().contains("profile") && !script.object().value("profile").isObject())
-        return failScript(QString("the \"profile\" of the script %1 is not an object").arg(options.script));
-    if (!script.object().value("steps").isArray())
-        return failScript(QString("the script %1 has no \"steps\" list").arg(options.script));
+    if (const std::optional<ScriptFault> fault = CheckScript(script.object(), CScriptRun::FormOf))
+        return failScript(fault->nStep, fault->message);
 
     QTemporaryDir scratch;
     if (options.profile.isEmpty()) {
@@ -340,18 +455,13 @@ int RunScript(const ScriptOptions& options) {
     }
 
     CScriptRun run(transcript, QFileInfo(options.script).absoluteDir());
-    if (!run.Start()) {
-        run.ReportError(-1, "the main window could not be made");
-        return 2;
+    int status = 0;
+    if (const std::optional<QString> error = run.Start(script.object().value("startup").toArray())) {
+        run.ReportError(-1, *error);
+        status = 2;
     }
     const QJsonArray steps = script.object().value("steps").toArray();
-    int status = 0;
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        if (!steps.at(i).isObject()) {
-            run.ReportError(static_cast<int>(i), "a step must be a JSON object");
-            status = 2;
-            break;
-        }
+    for (qsizetype i = 0; i < steps.size() && status == 0; ++i) {
         const auto outcome = run.RunStep(static_cast<int>(i), steps.at(i).toObject());
         if (outcome == CScriptRun::Outcome::Error)
             status = 2;

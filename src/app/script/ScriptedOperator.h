@@ -19,6 +19,8 @@ public:
     void BeginStep(const QJsonArray& entries, const QString& listAnswer = {});
     // The first script error of the step, empty when there was none. Entries left over are not an error.
     const QString& Error() const { return m_strError; }
+    // How many of the step's entries modal moments have taken so far.
+    qsizetype UsedEntries() const { return m_nNext; }
 
     int MessageBox(const QString& text, const QString& caption, UINT nType) override;
     int RunDialog(CDialog& dialog) override;
