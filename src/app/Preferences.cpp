@@ -7,6 +7,8 @@
 
 #include "resources/ids/Shell.h"
 
+#include <algorithm>
+
 using namespace IDD_PREFERENCES;
 
 CPreferencesDlg::CPreferencesDlg(CWnd* pParentWnd) : CDialog(IDD_PREFERENCES::ID, pParentWnd) {
@@ -28,7 +30,8 @@ void OnPreferences() {
     dlg.m_bRelativePath = GetProfileInt(profile::kRelativePath);
     // Shown ticked when the key is missing; OK then writes what was shown.
     dlg.m_bUnixSlashes = GetProfileInt(profile::kUnixSlashesShown);
-    dlg.m_nUrlNumber = GetProfileInt(profile::kUrlNumber);
+    // Held to the sizes the dialog takes, and so to a short history trim.
+    dlg.m_nUrlNumber = std::clamp(GetProfileInt(profile::kUrlNumber), 1, kMaxUrlHistory);
     const int nOldUrlNumber = dlg.m_nUrlNumber;
     if (dlg.DoModal() != IDOK)
         return;

@@ -4,7 +4,10 @@
 // choice of show state can be checked without a display.
 #include "platform/CString.h"
 
+#include <QRect>
+
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -35,14 +38,21 @@ struct PlacementKeys {
 // "%04d %04d %04d %04d" of left, top, right, bottom. Each value is held to -999 .. 9999 so that it
 // keeps its four characters and the reader finds it at its place.
 CString FormatWindowRect(const RECT& rect);
-// The four numbers at character positions 0, 5, 10 and 15, each read as atoi reads it.
+// The four numbers at character positions 0, 5, 10 and 15, each read as atoi reads it (one beyond an int
+// is held to the int's range).
 RECT ParseWindowRect(const CString& text);
+
+// The rectangle a window takes on these screens (their available areas): at least one pixel wide and
+// high, no larger than the screen it covers most (or, covering none, the nearest one), and moved wholly
+// onto that screen when it meets none of them.
+RECT FitWindowRect(const RECT& rect, const std::vector<QRect>& screens);
 
 // The placement to apply at the first activation, from the profile; nullopt when no rectangle is saved.
 std::optional<WINDOWPLACEMENT> ReadWindowPlacement(const PlacementKeys& keys);
 // Writes the rectangle, then "iconized", then "maximized", as the show state decides.
 void WriteWindowPlacement(const PlacementKeys& keys, const WINDOWPLACEMENT& placement);
 
-// The placement of a window as it stands, and applying one (showing the window in its state).
+// The placement of a window as it stands, and applying one (showing the window in its state, its
+// rectangle fitted to the screens).
 WINDOWPLACEMENT GetWindowPlacement(const QWidget& window);
 void SetWindowPlacement(QWidget& window, const WINDOWPLACEMENT& placement);

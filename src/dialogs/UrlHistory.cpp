@@ -9,8 +9,10 @@
 namespace {
 const CString kSection = profile::kUrlSection;
 
+// Held to the largest size Preferences takes, so that no profile value makes a history loop run
+// for long; below 1 the history is off.
 int HistorySize() {
-    return GetProfileInt(profile::kUrlNumber);
+    return std::min(GetProfileInt(profile::kUrlNumber), kMaxUrlHistory);
 }
 CString SlotKey(int i) {
     return std::to_string(i);
@@ -62,6 +64,6 @@ void FillUrlHistory(std::initializer_list<CComboBox*> combos) {
 }
 
 void TrimUrlHistory(int nOldSize, int nNewSize) {
-    for (int i = std::max(nNewSize, 0); i < nOldSize; ++i)
+    for (int i = std::max(nNewSize, 0); i < std::min(nOldSize, kMaxUrlHistory); ++i)
         DeleteProfileKey(kSection, SlotKey(i));
 }

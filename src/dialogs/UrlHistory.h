@@ -1,12 +1,15 @@
 #pragma once
 // The URL history: the link targets used before, kept in the profile section "URLs" under the keys
-// "0".."n-1" (oldest first), n being "Editing"/"URLNumber" (default 10; below 1 the history is off).
+// "0".."n-1" (oldest first), n being "Editing"/"URLNumber" (default 10; below 1 the history is off;
+// above kMaxUrlHistory it is held to that).
 #include "platform/CString.h"
 
 #include <initializer_list>
 #include <vector>
 
 class CComboBox;
+
+constexpr int kMaxUrlHistory = 100;
 
 // Records a URL (exactly as given, compared case-sensitively) in section "URLs": an empty URL or one
 // already present changes nothing; a full history drops its oldest entry.

@@ -72,14 +72,15 @@ CString TruncateFaceName(const CString& name) {
 }
 
 void LoadFont(const CString& section, LOGFONT& lf) {
-    // The keys and defaults of the profile's "Font" rows, in the section asked for.
+    // The keys and defaults of the profile's "Font" rows, in the section asked for, each held to its
+    // range.
     const auto read = [&section](const ProfileIntKey& key) {
         return GetProfileInt(section, key.pszKey, key.nDefault);
     };
-    lf.lfHeight = read(profile::kFontHeight);
+    lf.lfHeight = std::clamp(read(profile::kFontHeight), -kMaxFontHeight, kMaxFontHeight);
     if (lf.lfHeight == 0)
         return;
-    lf.lfWeight = read(profile::kFontWeight);
+    lf.lfWeight = std::clamp(read(profile::kFontWeight), 0, 1000);
     lf.lfItalic = static_cast<unsigned char>(read(profile::kFontItalic));
     lf.lfUnderline = static_cast<unsigned char>(read(profile::kFontUnderline));
     lf.lfPitchAndFamily = static_cast<unsigned char>(read(profile::kFontPitchAndFamily));
@@ -110,6 +111,7 @@ QFont DefaultDisplayFont() {
 }
 
 QFont FontFromLogFont(const LOGFONT& lf) {
+    const int nHeight = std::clamp(lf.lfHeight, -kMaxFontHeight, kMaxFontHeight);
     const QFont base = DefaultDisplayFont();
     const bool bSystem = lf.lfFaceName.empty() || lf.lfFaceName == "System";
     QFont font = bSystem ? base : QFont(QString::fromStdString(lf.lfFaceName));
@@ -118,10 +120,10 @@ QFont FontFromLogFont(const LOGFONT& lf) {
     if (const int nPitch = lf.lfPitchAndFamily & 0x03; nPitch == FIXED_PITCH || nPitch == VARIABLE_PITCH)
         font.setFixedPitch(nPitch == FIXED_PITCH);
 
-    if (lf.lfHeight < 0)
-        font.setPointSizeF(-lf.lfHeight * kPointsPerPixel);
-    else if (lf.lfHeight > 0)
-        font.setPointSizeF(CharacterPixelsOfCellHeight(font, lf.lfHeight) * kPointsPerPixel);
+    if (nHeight < 0)
+        font.setPointSizeF(-nHeight * kPointsPerPixel);
+    else if (nHeight > 0)
+        font.setPointSizeF(CharacterPixelsOfCellHeight(font, nHeight) * kPointsPerPixel);
     else
         font.setPointSizeF(base.pointSizeF());
 
@@ -137,7 +139,7 @@ LOGFONT LogFontFromFont(const QFont& font, const LOGFONT& base) {
     LOGFONT lf = base;
     const double pixels = font.pointSizeF() > 0 ? font.pointSizeF() / kPointsPerPixel : font.pixelSize();
     // Never 0, which would mean that no font was chosen.
-    lf.lfHeight = -std::max(1, static_cast<int>(std::lround(pixels)));
+    lf.lfHeight = -static_cast<int>(std::lround(std::clamp(pixels, 1.0, double{kMaxFontHeight})));
     lf.lfWeight = font.weight();
     lf.lfItalic = font.italic() ? 1 : 0;
     lf.lfUnderline = font.underline() ? 1 : 0;
@@ -157,4 +159,8 @@ LOGFONT LogFontFromFont(const QFont& font, const LOGFONT& base) {
 
 int TabStopsToCharacters(int nTabStops) {
     return std::max(1, nTabStops / 4);
+}
+
+int LoadTabStops() {
+    return std::clamp(GetProfileInt(profile::kTabStops), 4, 400);
 }

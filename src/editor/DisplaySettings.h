@@ -22,6 +22,9 @@ constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
 // Longest face name kept, in characters.
 constexpr int LF_FACEMAX = 31;
+// Largest font height (either sign) taken from the profile, in pixels: a larger one would make each
+// glyph a picture of megabytes.
+constexpr int kMaxFontHeight = 500;
 
 struct LOGFONT {
     // Negative: character height in pixels at 96 dpi; positive: cell height; 0: no font chosen.
@@ -37,6 +40,7 @@ struct LOGFONT {
 };
 
 // Reads "Height" into lf; when it is not 0 also the other stored fields (FaceName default "System").
+// Each value is held to its range (the height to kMaxFontHeight, the weight to 0..1000).
 void LoadFont(const CString& section, LOGFONT& lf);
 // Writes the stored fields of lf that differ from saved (all but Height only when Height is not 0),
 // then makes saved a copy of lf.
@@ -57,3 +61,5 @@ CString TruncateFaceName(const CString& name);
 // Tab stops in dialog units: 4 make one average character width.
 constexpr int kDefaultTabStops = profile::kTabStops.nDefault;
 int TabStopsToCharacters(int nTabStops);
+// The "TabStops" setting, held to what the tab-stops dialog takes (1 to 100 characters).
+int LoadTabStops();

@@ -35,7 +35,7 @@ void CVelmarkView::InitDisplaySettings() {
     s_bWordWrap = GetProfileInt(profile::kWordWrap) != 0;
     LoadFont(kFontSection, s_lfDisplay);
     s_lfSaved = s_lfDisplay;
-    s_nTabStops = GetProfileInt(profile::kTabStops);
+    s_nTabStops = LoadTabStops();
 
     // A new window: the wrap state of the last toggle, the chosen font (else the program's default).
     if (s_bWordWrap) {
@@ -81,7 +81,7 @@ void CVelmarkView::OnActivateView(bool /*bActivate*/) {
             SetDisplayFont(font);
         }
     }
-    s_nTabStops = GetProfileInt(profile::kTabStops);
+    s_nTabStops = LoadTabStops();
     SetTabStops(s_nTabStops);
 }
 
@@ -105,7 +105,7 @@ void CVelmarkView::OnWordWrap() {
 
 void CVelmarkView::OnSetTabStops() {
     CTabStopsDlg dlg;
-    dlg.m_nTabWidth = GetProfileInt(profile::kTabStops) / 4;
+    dlg.m_nTabWidth = LoadTabStops() / 4;
     if (dlg.DoModal() != IDOK)
         return;
     CWaitCursor wait;
