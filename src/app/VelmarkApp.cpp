@@ -36,6 +36,7 @@ CVelmarkApp::CVelmarkApp() {
 }
 
 CVelmarkApp::~CVelmarkApp() {
+    profile::setUnsavedReporter(nullptr);
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
 }
@@ -59,9 +60,17 @@ bool CVelmarkApp::InitInstance(const QStringList& arguments, int nCmdShow) {
         profile::setPath(line.profile);
 
     SetDialogBkColor();
+    // Settings that cannot be saved are said once: a read-only file at start, else the first write that
+    // fails.
+    profile::setUnsavedReporter([](const QString& path, const QString& reason) {
+        AfxMessageBox(LoadQString(IDP_PROFILE_UNSAVED).arg(path, reason).toStdString(),
+                      MB_OK | MB_ICONEXCLAMATION);
+    });
     if (!profile::isReadable())
         AfxMessageBox(LoadQString(IDP_PROFILE_DAMAGED).arg(profile::path()).toStdString(),
                       MB_OK | MB_ICONEXCLAMATION);
+    else
+        profile::checkWritable();
     LoadStdProfileSettings(kMaxRecentFiles);
 
     for (UINT nID : {IDR_HTMLTYPE, IDR_HTMTYPE}) {

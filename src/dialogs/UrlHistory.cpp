@@ -26,6 +26,8 @@ void AddUrlToHistory(const CString& strUrl) {
 void AddUrlToHistory(const CString& strSection, const CString& strUrl) {
     if (strUrl.empty())
         return;
+    // Another instance may be adding a URL too: each one reads the slots after the other has written.
+    CProfileUpdate update;
     const int n = HistorySize();
     if (n < 1)
         return;

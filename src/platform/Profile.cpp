@@ -1,9 +1,15 @@
 #include "platform/Profile.h"
 
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -11,8 +17,14 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
 namespace {
 QString g_path;
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
 QString defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/velmark/velmark.ini";
@@ -22,19 +34,12 @@ QString keyOf(const CString& section, const CString& key) {
     return QString::fromStdString(section) + '/' + QString::fromStdString(key);
 }
 
-// A fresh QSettings for each access, so that a value written by another running instance is seen.
-// A file that exists but cannot be read or parsed is left alone: QSettings would otherwise rewrite it
-// with only the part it understood.
-bool usable(const QSettings& settings) {
-    return settings.status() == QSettings::NoError;
-}
-
 // QSettings reads what it can of a broken file and says nothing; a file that is not plainly an INI file
 // (control bytes, text that is not UTF-8, a line that is neither a section, a key nor a comment) counts
-// as damaged.
+// as damaged. A byte order mark in front is no damage.
 bool LooksLikeIni(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
+    const QString text = decoder.decode(bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes);
     if (decoder.hasError())
         return false;
     for (const QChar c : text)
@@ -50,54 +55,209 @@ bool LooksLikeIni(const QByteArray& bytes) {
     }
     return true;
 }
-// QSettings keeps one copy of the file per process and reads the file again only when its size or
-// time stamp has changed. Another instance may rewrite it with the same size within the resolution of
-// the time stamp (a digit changed): the time stamp is then moved on by a millisecond, so that the new
-// text is read, and so that a write here does not put back the old text around its own value.
-struct SeenFile {
-    QString path;
-    qint64 size = -1;
-    QDateTime modified;
-    QByteArray hash;
+
+// What stat says of the file: any write changes its size, its times or its inode.
+struct Stamp {
+    bool bExists = false;
+    bool bRegular = false;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds
+    qint64 changed = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const Stamp&) const = default;
 };
-SeenFile g_seen;
+
+qint64 Nanoseconds(const timespec& t) {
+    return qint64{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+Stamp StampOf(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return {};
+    return Stamp{true,
+                 S_ISREG(st.st_mode),
+                 st.st_size,
+                 Nanoseconds(st.st_mtim),
+                 Nanoseconds(st.st_ctim),
+                 static_cast<quint64>(st.st_dev),
+                 static_cast<quint64>(st.st_ino)};
+}
+
+qint64 Now() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return Nanoseconds(t);
+}
+
+// A file's time stamps come from a clock that may lag by a tick: a file changed less than this before it
+// was read could change again with the same stamp, so its text is compared as well.
+constexpr qint64 kSettle = 2'000'000'000;
+
+// The file as last read: its values by "section/key".
+struct Cache {
+    QString path;
+    Stamp stamp;
+    qint64 readAt = 0;
+    QByteArray hash;
+    bool bUsable = true;
+    bool bBom = false;
+    bool bParsed = false; // values hold the text of hash (a write here leaves them to be read again)
+    QHash<QString, QString> values;
+};
+Cache g_cache;
+bool g_bValid = false;
+
+// Values this session wrote but could not save (no value: removed); they hold until the program ends.
+QHash<QString, std::optional<QString>> g_unsaved;
+QString g_unsavedPath;
+
+std::function<void(const QString&, const QString&)> g_reporter;
+QString g_reportedPath;
+
+void ReportUnsaved(const QString& reason) {
+    const QString file = profile::path();
+    if (g_reportedPath == file)
+        return;
+    g_reportedPath = file;
+    if (g_reporter)
+        g_reporter(file, reason);
+}
 
 QByteArray HashOf(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
-void NoticeChanges(const QString& file, const QByteArray& bytes) {
-    const QFileInfo info(file);
-    if (g_seen.path != file || g_seen.hash == HashOf(bytes) || g_seen.size != info.size() ||
-        g_seen.modified != info.lastModified())
+// QSettings keeps one copy of the file per process and reads it again only when its size or time stamp
+// changed. Another instance may rewrite it with the same size within the resolution of the time stamp
+// (a digit changed): the time stamp is then moved on by a millisecond, so that QSettings reads the new
+// text, and a write here does not put back the old text around its own value.
+void MakeQSettingsSeeIt(const QString& file, const Stamp& before, const Stamp& now) {
+    if (before.size != now.size || before.modified != now.modified)
         return;
     QFile handle(file);
     if (handle.open(QIODevice::ReadWrite))
-        handle.setFileTime(info.lastModified().addMSecs(1), QFileDevice::FileModificationTime);
+        handle.setFileTime(QFileInfo(file).lastModified().addMSecs(1), QFileDevice::FileModificationTime);
 }
 
-void Remember(const QString& file, const QByteArray& bytes) {
-    const QFileInfo info(file);
-    g_seen = SeenFile{file, info.size(), info.lastModified(), HashOf(bytes)};
+void Parse(const QString& file, const QByteArray& bytes) {
+    g_cache.values.clear();
+    g_cache.bBom = bytes.startsWith(kUtf8Bom);
+    QSettings settings(file, QSettings::IniFormat);
+    for (const QString& key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        // An unquoted value with commas in it reads back as a list; the program's values are plain texts.
+        g_cache.values.insert(key, value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ")
+                                                                            : value.toString());
+    }
 }
 
-// The file's bytes when it can be used: missing (a first run) or plainly an INI file.
-std::optional<QByteArray> ReadUsable(const QString& file) {
-    const QFileInfo info(file);
-    if (!info.exists())
-        return QByteArray();
+// The profile as it is now: read again only when the file changed since it was last read.
+const Cache& Current() {
+    const QString file = profile::path();
+    if (g_unsavedPath != file) {
+        g_unsaved.clear();
+        g_unsavedPath = file;
+    }
+    Stamp stamp = StampOf(file);
+    const bool bSameFile = g_bValid && g_cache.path == file;
+    if (bSameFile && g_cache.bParsed && g_cache.stamp == stamp && stamp.changed < g_cache.readAt - kSettle)
+        return g_cache;
+    const qint64 readAt = Now();
+    QByteArray bytes;
+    bool bUsable = true;
+    if (stamp.bExists) {
+        QFile handle(file);
+        // Only a regular file is read: a pipe or a device could block or never end.
+        if (!stamp.bRegular || !handle.open(QIODevice::ReadOnly))
+            bUsable = false;
+        else
+            bytes = handle.readAll();
+    }
+    const QByteArray hash = HashOf(bytes);
+    if (bSameFile && g_cache.bParsed && hash == g_cache.hash && bUsable == g_cache.bUsable) {
+        g_cache.stamp = stamp;
+        g_cache.readAt = readAt;
+        return g_cache;
+    }
+    bUsable = bUsable && LooksLikeIni(bytes);
+    if (bUsable && bSameFile && stamp.bExists && hash != g_cache.hash) {
+        MakeQSettingsSeeIt(file, g_cache.stamp, stamp);
+        stamp = StampOf(file);
+    }
+    g_cache.path = file;
+    g_cache.stamp = stamp;
+    g_cache.readAt = readAt;
+    g_cache.hash = hash;
+    g_cache.bUsable = bUsable;
+    g_cache.bParsed = true;
+    g_bValid = true;
+    if (bUsable)
+        Parse(file, bytes);
+    else
+        g_cache.values.clear();
+    return g_cache;
+}
+
+// Why the file cannot be written, as well as it can be told.
+QString WriteFailureReason(const QString& file) {
     QFile handle(file);
-    if (!info.isFile() || !handle.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = handle.readAll();
-    if (!LooksLikeIni(bytes))
-        return std::nullopt;
-    return bytes;
+    if (QFileInfo::exists(file) && !handle.open(QIODevice::Append))
+        return handle.errorString();
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    if (!QFileInfo::exists(file) && folder.exists() && !folder.isWritable())
+        return LoadQString(IDS_FOLDER_NOT_WRITABLE).arg(QDir::toNativeSeparators(folder.filePath()));
+    return LoadQString(IDS_FILE_NOT_WRITTEN);
 }
 
-QByteArray ReadAll(const QString& file) {
+// QSettings writes the file without the byte order mark it may have begun with: it goes back in front.
+bool KeepBom(const QString& file) {
     QFile handle(file);
-    return handle.open(QIODevice::ReadOnly) ? handle.readAll() : QByteArray();
+    if (!handle.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = handle.readAll();
+    handle.close();
+    if (bytes.startsWith(kUtf8Bom))
+        return true;
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(kUtf8Bom + bytes) == bytes.size() + kUtf8Bom.size() &&
+           out.commit();
+}
+
+// Writes (or with no value removes) one key; false when it could not be saved.
+bool Write(const QString& key, const std::optional<QString>& value) {
+    const Cache& cache = Current();
+    // A damaged file is left as it is: start-up said that changes are not saved.
+    if (!cache.bUsable)
+        return false;
+    const QString file = profile::path();
+    const bool bBom = cache.bBom;
+    bool bOk = false;
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        if (value)
+            settings.setValue(key, *value);
+        else
+            settings.remove(key);
+        settings.sync();
+        bOk = settings.status() == QSettings::NoError;
+    }
+    if (bOk && bBom)
+        bOk = KeepBom(file);
+    // The file as QSettings left it, so that a same-size rewrite by another instance is told from it.
+    QFile written(file);
+    g_cache.stamp = StampOf(file);
+    g_cache.hash = HashOf(written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray());
+    g_cache.readAt = Now();
+    g_cache.bParsed = false;
+    if (bOk) {
+        g_unsaved.remove(key);
+        return true;
+    }
+    g_unsaved.insert(key, value);
+    ReportUnsaved(WriteFailureReason(file));
+    return false;
 }
 } // namespace
 
@@ -109,30 +269,59 @@ QString path() {
     return g_path.isEmpty() ? defaultPath() : g_path;
 }
 bool isReadable() {
-    const std::optional<QByteArray> bytes = ReadUsable(path());
-    if (!bytes)
-        return false;
-    NoticeChanges(path(), *bytes);
-    QSettings settings(path(), QSettings::IniFormat);
-    settings.childGroups(); // forces the read
-    Remember(path(), *bytes);
-    return usable(settings);
+    return Current().bUsable;
+}
+
+bool isWritable() {
+    const QFileInfo file(path());
+    if (file.exists())
+        return file.isWritable();
+    // The folder is made at the first write if it is missing.
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    return folder.isWritable();
 }
 
 QMap<QString, QMap<QString, QString>> allEntries() {
     QMap<QString, QMap<QString, QString>> entries;
-    if (!isReadable())
+    const Cache& cache = Current();
+    if (!cache.bUsable)
         return entries;
-    QSettings settings(path(), QSettings::IniFormat);
-    for (const QString& group : settings.childGroups()) {
-        settings.beginGroup(group);
-        for (const QString& key : settings.childKeys())
-            entries[group][key] = settings.value(key).toString();
-        settings.endGroup();
+    QHash<QString, QString> values = cache.values;
+    for (auto it = g_unsaved.begin(); it != g_unsaved.end(); ++it) {
+        if (it.value())
+            values.insert(it.key(), *it.value());
+        else
+            values.remove(it.key());
+    }
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const qsizetype slash = it.key().indexOf('/');
+        if (slash >= 0)
+            entries[it.key().left(slash)][it.key().mid(slash + 1)] = it.value();
+        else
+            entries["General"][it.key()] = it.value();
     }
     return entries;
 }
+
+void setUnsavedReporter(std::function<void(const QString&, const QString&)> reporter) {
+    g_reporter = std::move(reporter);
+}
+
+void checkWritable() {
+    if (isReadable() && !isWritable())
+        ReportUnsaved(WriteFailureReason(path()));
+}
 } // namespace profile
+
+CProfileUpdate::CProfileUpdate() : m_lock(profile::path() + ".update-lock") {
+    // A lock left by an instance that is gone is taken over; one held by a live instance is waited for.
+    m_lock.setStaleLockTime(0);
+    m_lock.tryLock(5000);
+}
+
+CProfileUpdate::~CProfileUpdate() = default;
 
 int GetProfileInt(const CString& section, const CString& key, int nDefault) {
     bool ok = false;
@@ -141,44 +330,22 @@ int GetProfileInt(const CString& section, const CString& key, int nDefault) {
 }
 
 CString GetProfileString(const CString& section, const CString& key, const CString& strDefault) {
-    if (!profile::isReadable())
+    const Cache& cache = Current();
+    if (!cache.bUsable)
         return strDefault;
-    QSettings settings(profile::path(), QSettings::IniFormat);
-    const QVariant value = settings.value(keyOf(section, key));
-    if (!value.isValid())
-        return strDefault;
-    // An unquoted value with commas in it reads back as a list; the program's values are plain texts.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(", ").toStdString();
-    return value.toString().toStdString();
+    const QString name = keyOf(section, key);
+    if (const auto unsaved = g_unsaved.constFind(name); unsaved != g_unsaved.constEnd())
+        return unsaved.value() ? unsaved.value()->toStdString() : strDefault;
+    const auto value = cache.values.constFind(name);
+    return value == cache.values.constEnd() ? strDefault : value->toStdString();
 }
 
 bool WriteProfileString(const CString& section, const CString& key, const CString& strValue) {
-    if (!profile::isReadable())
-        return false;
-    bool bOk = false;
-    {
-        QSettings settings(profile::path(), QSettings::IniFormat);
-        settings.setValue(keyOf(section, key), QString::fromStdString(strValue));
-        settings.sync();
-        bOk = usable(settings);
-    }
-    Remember(profile::path(), ReadAll(profile::path()));
-    return bOk;
+    return Write(keyOf(section, key), QString::fromStdString(strValue));
 }
 
 bool DeleteProfileKey(const CString& section, const CString& key) {
-    if (!profile::isReadable())
-        return false;
-    bool bOk = false;
-    {
-        QSettings settings(profile::path(), QSettings::IniFormat);
-        settings.remove(keyOf(section, key));
-        settings.sync();
-        bOk = usable(settings);
-    }
-    Remember(profile::path(), ReadAll(profile::path()));
-    return bOk;
+    return Write(keyOf(section, key), std::nullopt);
 }
 
 bool WriteProfileInt(const CString& section, const CString& key, int nValue) {

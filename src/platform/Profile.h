@@ -1,11 +1,18 @@
 #pragma once
-// The application profile: an INI file read and written only through these four functions.
-// Every reader passes its own default, and reads at the moment it needs the value.
+// The application profile: an INI file read and written only through these functions. Every reader
+// passes its own default, and reads at the moment it needs the value.
+//
+// The file is read once per change of it (another instance's writes are seen at the next read), not
+// once per value. A value that cannot be saved (a read-only file, a full disk) still holds for the rest
+// of the session, and the reporter is told once.
 #include "platform/CString.h"
 #include "resources/ProfileKeys.h"
 
+#include <QLockFile>
 #include <QMap>
 #include <QString>
+
+#include <functional>
 
 int GetProfileInt(const CString& section, const CString& key, int nDefault);
 CString GetProfileString(const CString& section, const CString& key, const CString& strDefault = {});
@@ -27,12 +34,34 @@ inline bool WriteProfileString(const ProfileStringKey& key, const CString& strVa
 // Removes a key, so that readers get their default again.
 bool DeleteProfileKey(const CString& section, const CString& key);
 
+// Held around a read-modify-write of several values (the URL history, the recent-file list), so that two
+// instances doing it at once do not lose each other's changes. Waits a few seconds at most; when the
+// lock cannot be had (another instance hangs, the folder is read-only) the update goes ahead without it.
+class CProfileUpdate {
+public:
+    CProfileUpdate();
+    ~CProfileUpdate();
+    CProfileUpdate(const CProfileUpdate&) = delete;
+    CProfileUpdate& operator=(const CProfileUpdate&) = delete;
+
+private:
+    QLockFile m_lock;
+};
+
 namespace profile {
 // The file behind the profile functions; the default is velmark.ini in the user's config folder.
 void setPath(const QString& path);
 QString path();
-// False when the file exists but could not be read or parsed (its values then read as defaults).
+// False when the file exists but could not be read or parsed (its values then read as defaults, and
+// nothing is written to it).
 bool isReadable();
+// False when the file (or, while it does not exist, its folder) cannot be written.
+bool isWritable();
 // Every section with its keys and values as text (empty for a damaged profile).
 QMap<QString, QMap<QString, QString>> allEntries();
+
+// Told, once per profile file, that a setting could not be saved: the file and the reason (a sentence
+// fragment such as "Permission denied"). Also told at once when checkWritable finds the file read-only.
+void setUnsavedReporter(std::function<void(const QString& path, const QString& reason)> reporter);
+void checkWritable();
 } // namespace profile

@@ -25,6 +25,7 @@ void CRecentFileList::Write(const QStringList& list) const {
 }
 
 void CRecentFileList::Add(const QString& path) {
+    CProfileUpdate update;
     QStringList list = GetList();
     list.removeAll(path);
     list.prepend(path);
@@ -34,6 +35,7 @@ void CRecentFileList::Add(const QString& path) {
 }
 
 void CRecentFileList::Remove(int nIndex) {
+    CProfileUpdate update;
     QStringList list = GetList();
     if (nIndex < 0 || nIndex >= list.size())
         return;

@@ -45,7 +45,8 @@ TEST_F(DocumentTest, BrowserGetsThePathWholeWhateverItContains) {
     const Case cases[] = {
         {"the whole text names the program, blanks and all", browser, {page}},
         {"program and arguments, quoted", "\"" + browser + "\" --new-window", {"--new-window", page}},
-        {"single quotes group as double quotes do", "'" + browser + "' --new-window 'a \"b\"'",
+        {"single quotes group as double quotes do",
+         "'" + browser + "' --new-window 'a \"b\"'",
          {"--new-window", "a \"b\"", page}},
     };
     Open(page);

@@ -1,4 +1,5 @@
 // Documents: files open and save byte for byte, saves never lose data, the save prompt.
+#include "DiskLimits.h"
 #include "DocumentFixture.h"
 
 #include "platform/TextEncoding.h"
@@ -10,14 +11,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QtTest/QTest>
-
-#include <csignal>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -140,48 +133,13 @@ TEST_F(DocumentTest, SaveKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.html"}));
 }
 
-// A folder that nobody may write to, root included: read-only and, where the file system allows,
-// immutable.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path) : m_path(path) {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-        if (IsWritable())
-            SetImmutable(true);
-    }
-    ~ReadOnlyFolder() {
-        SetImmutable(false);
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool IsWritable() const {
-        QFile probe(m_path + "/probe");
-        const bool bWritable = probe.open(QIODevice::WriteOnly);
-        probe.remove();
-        return bWritable;
-    }
-
-private:
-    void SetImmutable(bool bOn) const {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = bOn ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
-    QString m_path;
-};
-
 TEST_F(DocumentTest, FailedSaveLeavesTheFileAndTheDocumentModified) {
     QDir(dir.path()).mkdir("locked");
     const QString path = Write("locked/page.html", "old bytes\r\n");
     Open(path);
     view->SetSel(0, 0);
     QTest::keyClicks(view.get(), "new ");
-    ReadOnlyFolder folder(dir.filePath("locked"));
+    ReadOnlyPath folder(dir.filePath("locked"));
     if (folder.IsWritable())
         GTEST_SKIP() << "cannot make a folder read-only here";
 
@@ -194,26 +152,6 @@ TEST_F(DocumentTest, FailedSaveLeavesTheFileAndTheDocumentModified) {
         << op.messages[0].toStdString();
     EXPECT_EQ(Text(), "new old bytes\r\n");
 }
-
-// Files of this process may grow to a few bytes only, as on a disk that is nearly full: a write
-// beyond the limit is cut short, and the next one fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t nBytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = nBytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 TEST_F(DocumentTest, SaveOntoAFullDiskLeavesTheFile) {
     struct Case {

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QThread>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 class ProfileTest : public ::testing::Test {
 protected:
@@ -61,4 +65,51 @@ TEST_F(ProfileTest, UnreadablePathGivesDefaults) {
     EXPECT_FALSE(profile::isReadable());
     EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 20);
     EXPECT_FALSE(WriteProfileInt("Settings", "TabStops", 10));
+}
+
+TEST_F(ProfileTest, AByteOrderMarkIsAcceptedAndKept) {
+    WriteRaw("\xEF\xBB\xBF[Misc]\r\nBrowser=firefox\r\n");
+    EXPECT_TRUE(profile::isReadable());
+    EXPECT_EQ(GetProfileString("Misc", "Browser"), "firefox");
+    EXPECT_TRUE(WriteProfileInt("Settings", "TabStops", 32));
+    EXPECT_TRUE(ReadRaw().startsWith("\xEF\xBB\xBF[")) << ReadRaw().left(20).toStdString();
+    EXPECT_EQ(GetProfileString("Misc", "Browser"), "firefox");
+    EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 32);
+}
+
+// The opens of one file that inotify reports.
+class OpenCounter {
+public:
+    explicit OpenCounter(const QString& path) : m_fd(::inotify_init1(IN_NONBLOCK)) {
+        ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN);
+    }
+    ~OpenCounter() { ::close(m_fd); }
+    int Take() {
+        int n = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + got;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                ++n;
+        return n;
+    }
+
+private:
+    int m_fd;
+};
+
+TEST_F(ProfileTest, TheFileIsReadOncePerChange) {
+    // A 10 MB line made every read slow while the file was read for each value.
+    WriteRaw("[Misc]\nBrowser=firefox\nBig=" + QByteArray(10 << 20, 'x') + "\n[Settings]\nTabStops=32\n");
+    // The file's time stamps may lag by a clock tick: a file changed just now is compared by its text
+    // at each read for a moment, so the test lets that moment pass first.
+    QThread::msleep(2100);
+    OpenCounter opens(profile::path());
+    EXPECT_EQ(GetProfileString("Misc", "Browser"), "firefox");
+    EXPECT_GE(opens.Take(), 1) << "read once after the change";
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 32);
+        EXPECT_EQ(GetProfileString("Misc", "Big").size(), 10u << 20);
+    }
+    EXPECT_EQ(opens.Take(), 0) << "not read again while it has not changed";
 }

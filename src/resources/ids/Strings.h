@@ -10,6 +10,7 @@ inline constexpr UINT AFX_IDS_APP_TITLE = 57344;
 inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 inline constexpr UINT AFX_IDS_HELPMODEMESSAGE = 57346;
 inline constexpr UINT IDP_PROFILE_DAMAGED = 61440;
+inline constexpr UINT IDP_PROFILE_UNSAVED = 61441;
 
 // frame.json: the toolbar's title, the title of File New's list of document types.
 inline constexpr UINT IDS_TOOLBAR_TITLE = 62110;
@@ -27,9 +28,12 @@ inline constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
 inline constexpr UINT IDS_NO_BROWSER = 61711;
 inline constexpr UINT IDS_CANNOT_EXECUTE_BROWSER = 61712;
 
-// files.json: why a file cannot be opened, beside the system's own reasons.
+// files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
 inline constexpr UINT IDS_FILE_TOO_LARGE = 62121;
+// ...and why settings cannot be saved.
+inline constexpr UINT IDS_FOLDER_NOT_WRITABLE = 62126;
+inline constexpr UINT IDS_FILE_NOT_WRITTEN = 62127;
 
 // dialogs.json: the framework's exchange messages and the program's length rule.
 inline constexpr UINT IDS_MAX_TEXT_LENGTH = 61447;
