@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
     QProcess process;
     process.setWorkingDirectory(work);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Recovery copies of a run on a profile of its own stay in the scratch folder too.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_STATE_HOME", work + "/.state");
+    process.setProcessEnvironment(environment);
     QStringList arguments{"--script", work + "/script.json", "--transcript", transcriptPath};
     if (QFile::exists(work + "/profile.ini"))
         arguments << "--profile" << work + "/profile.ini";

@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
     // The default profile lives in a scratch config folder: no test writes the user's own.
     QTemporaryDir configDir;
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    // Recovery copies go to a scratch state folder as well.
+    QTemporaryDir stateDir;
+    qputenv("XDG_STATE_HOME", stateDir.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

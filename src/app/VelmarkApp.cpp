@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
+#include "app/RecoveryOffer.h"
 #include "app/VelmarkDoc.h"
 #include "builders/Builders.h"
 #include "editor/VelmarkView.h"
@@ -11,6 +12,7 @@
 #include "platform/Operator.h"
 #include "platform/Print.h"
 #include "platform/Profile.h"
+#include "platform/RecoveryStore.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
@@ -39,6 +41,8 @@ CVelmarkApp::~CVelmarkApp() {
     profile::setUnsavedReporter(nullptr);
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
+    // Every document is closed by now, and its recovery copy with it.
+    recovery::endSession();
 }
 
 CMainFrame* CVelmarkApp::GetMainFrame() const {
@@ -92,6 +96,7 @@ bool CVelmarkApp::InitInstance(const QStringList& arguments, int nCmdShow) {
         OpenDocumentFile(file);
 
     frame->ActivateFrame(nCmdShow);
+    OfferRecovery(*this);
     return true;
 }
 

@@ -44,8 +44,9 @@ void CVelmarkDoc::OnBrowserTest() {
         AfxMessageBox(LoadString(IDS_NO_BROWSER));
         return;
     }
-    // The browser is started even when this save fails; the failure has been reported.
-    if (IsModified())
+    // The browser is started even when this save fails (the failure has been reported), and when the
+    // file, changed by another program, was read again or saved under another name.
+    if (IsModified() && CheckFileOnDisk(true) == DiskCheck::Proceed)
         OnSaveDocument(GetPathName());
     // No shell: the path goes to the browser as one argument of its own, whatever it contains.
     const CProgramLine line = MakeProgramLine(QString::fromStdString(strBrowser), GetPathName());

@@ -28,7 +28,7 @@ bool CMultiDocTemplate::MatchesPath(const QString& path) const {
     return !ext.isEmpty() && path.endsWith(ext, Qt::CaseInsensitive);
 }
 
-CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QString& path) {
+CMDIChildWnd* CMultiDocTemplate::NewWindow(CMDIFrameWnd& frame) {
     std::unique_ptr<CDocument> document = m_classes.newDocument();
     CEditView* view = m_classes.newView();
     CDocument* pDocument = document.get();
@@ -36,7 +36,20 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QStrin
     pDocument->SetView(view);
     view->SetDocument(pDocument);
     frame.AddChild(child);
+    return child;
+}
 
+void CMultiDocTemplate::ShowWindow(CMDIFrameWnd& frame, CMDIChildWnd* child) {
+    child->show();
+    frame.ActivateChild(child);
+    if (m_classes.initialUpdate)
+        m_classes.initialUpdate(*child->GetView());
+    child->UpdateTitle();
+}
+
+CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QString& path) {
+    CMDIChildWnd* child = NewWindow(frame);
+    CDocument* pDocument = child->GetDocument();
     if (path.isEmpty())
         pDocument->SetDocType(m_nIDResource);
     const bool bOk = path.isEmpty() ? pDocument->OnNewDocument() : pDocument->OnOpenDocument(path);
@@ -46,10 +59,23 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QStrin
     }
     if (path.isEmpty())
         pDocument->SetTitle(GetDocString(docName) + QString::number(++m_nUntitledCount));
-    child->show();
-    frame.ActivateChild(child);
-    if (m_classes.initialUpdate)
-        m_classes.initialUpdate(*view);
-    child->UpdateTitle();
+    ShowWindow(frame, child);
+    return pDocument;
+}
+
+CDocument* CMultiDocTemplate::RestoreDocument(CMDIFrameWnd& frame, const QByteArray& text,
+                                              const QString& path, const QString& title,
+                                              const FileStamp& stamp) {
+    CMDIChildWnd* child = NewWindow(frame);
+    CDocument* pDocument = child->GetDocument();
+    pDocument->SetDocType(m_nIDResource);
+    child->GetView()->SetTextBytes(text);
+    if (path.isEmpty())
+        pDocument->SetTitle(title);
+    else
+        pDocument->SetPathName(path);
+    pDocument->SetFileStamp(stamp);
+    pDocument->SetModifiedFlag(true);
+    ShowWindow(frame, child);
     return pDocument;
 }

@@ -10,7 +10,9 @@
 #include <memory>
 
 class CDocument;
+struct FileStamp;
 class CEditView;
+class CMDIChildWnd;
 class CMDIFrameWnd;
 
 class CMultiDocTemplate {
@@ -44,8 +46,16 @@ public:
     // A new document (empty path) or the file at path in a new window of frame; nullptr when it
     // could not be made or read (the document has told the user why).
     CDocument* OpenDocumentFile(CMDIFrameWnd& frame, const QString& path);
+    // A document window holding text that a recovery copy kept: modified, with the path and name its
+    // document had (the file is neither read nor written), what the file was then as its stamp.
+    CDocument* RestoreDocument(CMDIFrameWnd& frame, const QByteArray& text, const QString& path,
+                               const QString& title, const FileStamp& stamp);
 
 private:
+    // A document, its view and their window in frame, not shown yet; then shown, active and updated.
+    CMDIChildWnd* NewWindow(CMDIFrameWnd& frame);
+    void ShowWindow(CMDIFrameWnd& frame, CMDIChildWnd* child);
+
     UINT m_nIDResource;
     Classes m_classes;
     int m_nUntitledCount = 0;

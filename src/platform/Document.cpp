@@ -2,6 +2,7 @@
 
 #include "platform/EditView.h"
 #include "platform/Operator.h"
+#include "platform/RecoveryCopy.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
 #include "resources/ids/Strings.h"
@@ -44,6 +45,13 @@ CDocument::CDocument() {
     OnCommand(ID_FILE_SAVE_AS, [this] { DoSave({}); });
 }
 
+CDocument::~CDocument() = default;
+
+void CDocument::SetView(CEditView* pView) {
+    m_pView = pView;
+    m_pRecovery = pView ? std::make_unique<CRecoveryCopy>(*this, *pView) : nullptr;
+}
+
 void CDocument::Changed() const {
     if (m_onChanged)
         m_onChanged();
@@ -78,7 +86,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
     if (!m_pView)
         return false;
     QString reason;
-    if (!m_pView->LoadFile(path, reason)) {
+    if (!m_pView->LoadFile(path, reason, &m_fileStamp)) {
         AfxMessageBox(Message(IDS_OPEN_FAILED, QDir::toNativeSeparators(path), reason).toStdString(),
                       MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -96,12 +104,16 @@ bool CDocument::OnSaveDocument(const QString& path) {
     if (!m_pView)
         return false;
     QString reason;
-    if (!m_pView->SaveFile(path, reason)) {
+    FileStamp stamp;
+    if (!m_pView->SaveFile(path, reason, &stamp)) {
         // The document keeps its modified flag: nothing has been saved.
         AfxMessageBox(Message(IDS_SAVE_FAILED, QDir::toNativeSeparators(path), reason).toStdString(),
                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    m_fileStamp = stamp;
+    if (m_pRecovery)
+        m_pRecovery->Discard();
     SetModifiedFlag(false);
     return true;
 }
@@ -125,6 +137,16 @@ bool CDocument::DoSave(const QString& path) {
             return false;
         if (QFileInfo(target).suffix().isEmpty())
             target += extension;
+    } else if (target == m_strPathName) {
+        // No silent overwrite of a file another program changed.
+        switch (CheckFileOnDisk(true)) {
+        case DiskCheck::Stop:
+            return false;
+        case DiskCheck::SavedAs:
+            return true;
+        case DiskCheck::Proceed:
+            break;
+        }
     }
     if (!OnSaveDocument(target))
         return false;

@@ -4,18 +4,21 @@
 // Save (57603) and Save As (57604) are handled here.
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
+#include "platform/FileStamp.h"
 #include "resources/resource.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CEditView;
+class CRecoveryCopy;
 
 class CDocument : public CCmdTarget {
 public:
     CDocument();
-    ~CDocument() override = default;
+    ~CDocument() override;
 
     void SetModifiedFlag(bool bModified = true);
     bool IsModified() const { return m_bModified; }
@@ -33,9 +36,26 @@ public:
     UINT GetDocType() const { return m_nDocType; }
     void SetDocType(UINT nIDResource) { m_nDocType = nIDResource; }
 
-    // The document's one view; set by whoever creates the document window.
+    // The document's one view; set by whoever creates the document window. The document then keeps a
+    // recovery copy of its text while it is modified.
     CEditView* GetView() const { return m_pView; }
-    void SetView(CEditView* pView) { m_pView = pView; }
+    void SetView(CEditView* pView);
+    CRecoveryCopy* GetRecoveryCopy() const { return m_pRecovery.get(); }
+
+    // What the document's file was when it was last read or written here (DocumentDisk.cpp).
+    const FileStamp& GetFileStamp() const { return m_fileStamp; }
+    void SetFileStamp(const FileStamp& stamp) { m_fileStamp = stamp; }
+    // Whether another program changed or deleted the document's file since: asked when its window is
+    // activated or the program regains the focus, and before a save to its own file. A changed file is
+    // reported with the choice of reloading it (asking first when that loses changes), keeping the
+    // document's text, or saving it under another name; a deleted one is reported, and the document
+    // stays modified. Proceed: go on (a save writes the file); Stop: a save is not to happen; SavedAs:
+    // the document was saved under another name.
+    enum class DiskCheck { Proceed, Stop, SavedAs };
+    DiskCheck CheckFileOnDisk(bool bSaving);
+    // Reads the document's file again (its changes are lost); false, with the document as it was, when
+    // the file cannot be read.
+    bool ReloadFromDisk();
 
     // TRUE once for a document made by File New, when its view is first shown.
     virtual bool TakeNewDocumentFlag() { return false; }
@@ -66,4 +86,6 @@ private:
     QString m_strPathName;
     QString m_strTitle;
     CEditView* m_pView = nullptr;
+    FileStamp m_fileStamp;
+    std::unique_ptr<CRecoveryCopy> m_pRecovery;
 };

@@ -144,7 +144,7 @@ void CEditView::SetTextBytes(const QByteArray& bytes) {
     EndLoad(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-bool CEditView::LoadFile(const QString& path, QString& reason) {
+bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp) {
     CUtf8Validator validator;
     bool bStarted = false;
     const bool bOk = ReadFileChunks(
@@ -157,7 +157,7 @@ bool CEditView::LoadFile(const QString& path, QString& reason) {
             validator.Feed(piece, size);
             SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(size), piece);
         },
-        reason);
+        reason, pStamp);
     if (!bStarted)
         return false;
     if (!bOk)
@@ -166,7 +166,7 @@ bool CEditView::LoadFile(const QString& path, QString& reason) {
     return bOk;
 }
 
-bool CEditView::SaveFile(const QString& path, QString& reason) const {
+bool CEditView::SaveFile(const QString& path, QString& reason, FileStamp* pStamp) const {
     // The text in its two pieces on either side of the buffer's gap: no copy, and the gap stays put.
     const auto gap = static_cast<long>(SendScintilla(SCI_GETGAPPOSITION));
     const long length = GetTextLength();
@@ -174,10 +174,10 @@ bool CEditView::SaveFile(const QString& path, QString& reason) const {
         reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, 0UL, static_cast<long>(gap)));
     const auto* after = reinterpret_cast<const char*>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(gap), length - gap));
-    return WriteFileAtomic(path,
+    return WriteFileSafely(path,
                            {std::string_view(before ? before : "", static_cast<std::size_t>(gap)),
                             std::string_view(after ? after : "", static_cast<std::size_t>(length - gap))},
-                           reason);
+                           reason, pStamp);
 }
 
 void CEditView::SetEncoding(bool bUtf8) {

@@ -14,6 +14,7 @@
 #include <QByteArray>
 
 class CDocument;
+struct FileStamp;
 
 class CEditView : public QsciScintilla, public CCmdTarget {
     Q_OBJECT
@@ -54,9 +55,9 @@ public:
 
     // Raw serialization: the file's bytes become the text and the text's bytes become the file.
     // False with reason set when the file cannot be read or written; a failed save leaves the file
-    // as it was, a failed load leaves the view empty.
-    bool LoadFile(const QString& path, QString& reason);
-    bool SaveFile(const QString& path, QString& reason) const;
+    // as it was, a failed load leaves the view empty. pStamp gets what the file is after a success.
+    bool LoadFile(const QString& path, QString& reason, FileStamp* pStamp = nullptr);
+    bool SaveFile(const QString& path, QString& reason, FileStamp* pStamp = nullptr) const;
 
     // UTF-8, or Windows-1252 for a text that was not valid UTF-8 when it was loaded.
     bool IsUtf8Document() const { return m_bUtf8; }

@@ -1,59 +1,276 @@
 #include "platform/FileIO.h"
 
+#include "platform/RecoveryStore.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <memory>
 
 namespace {
 constexpr std::size_t kChunk = 4 << 20;
 
-// Makes the rename itself durable: without this a crash soon after the save can bring back the
-// directory entry of the old file.
+QString ErrnoText() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Makes a rename durable: without this a crash soon after the save can bring back the directory entry of
+// the old file.
 void SyncDirectory(const QString& filePath) {
-    const QByteArray dir = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(Native(QFileInfo(filePath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
+
+// fsync, where the file system can sync at all (one that cannot says EINVAL).
+bool Sync(int fd) {
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+bool WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+// Writes the pieces from the start of fd, hashing them; false with errno set when a write failed.
+bool WritePieces(int fd, std::initializer_list<std::string_view> pieces, CContentHash& hash) {
+    off_t offset = 0;
+    for (const std::string_view piece : pieces) {
+        if (!WriteAt(fd, piece.data(), piece.size(), offset))
+            return false;
+        hash.Add(piece.data(), piece.size());
+        offset += static_cast<off_t>(piece.size());
+    }
+    return true;
+}
+
+bool InGroup(gid_t gid) {
+    if (gid == ::getegid())
+        return true;
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(n, 0)));
+    const int got = ::getgroups(n, groups.data());
+    return std::find(groups.begin(), groups.begin() + std::max(got, 0), gid) !=
+           groups.begin() + std::max(got, 0);
+}
+
+// True when a new file renamed over this one would not be the same file: it has other hard links, or
+// belongs to an owner or group that this process cannot give a file it makes.
+bool OnlyInPlaceKeepsIt(const FileStamp& file) {
+    if (file.nLinks > 1)
+        return true;
+    if (::geteuid() == 0)
+        return false;
+    return file.uid != ::geteuid() || !InGroup(file.gid);
+}
+
+// The bytes into a temporary file beside the target, then renamed over it.
+bool WriteByRename(const QString& target, std::initializer_list<std::string_view> pieces,
+                   const FileStamp& before, qint64 nTotal, QString& reason, quint64& hash) {
+    const QFileInfo info(target);
+    const QString temp =
+        info.absolutePath() + "/." + info.fileName() +
+        QString(".velmark-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    // Written before the temporary file exists: a kill from here to the rename leaves the note, and the
+    // next start finds the file through it.
+    RecoveryHeader note;
+    note.kind = "saving";
+    note.path = target;
+    note.title = info.fileName();
+    note.time = QDateTime::currentDateTime();
+    note.temp = temp;
+    note.size = nTotal;
+    const QString noteName = recovery::newName("save");
+    QString noteReason;
+    const bool bNoted = recovery::write(noteName, note, {}, noteReason);
+    const auto fail = [&](const QString& why) {
+        reason = why;
+        QFile::remove(temp);
+        if (bNoted)
+            recovery::remove(noteName);
+        return false;
+    };
+
+    const int fd = ::open(Native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(ErrnoText());
+    if (before.bExists) {
+        // The new file takes the old one's permissions and, where the process may give them, its owner
+        // and group.
+        // A failure leaves this process's own, which OnlyInPlaceKeepsIt has found to be the file's.
+        [[maybe_unused]] const int nMode = ::fchmod(fd, static_cast<mode_t>(before.mode));
+        if (before.uid != ::geteuid() || before.gid != ::getegid()) [[maybe_unused]]
+            const int nOwner = ::fchown(fd, before.uid, before.gid);
+    }
+    CContentHash content;
+    // Unbuffered, and every write and the sync checked: a full disk is reported here, before the rename,
+    // instead of leaving a short file in place of the old one.
+    const bool bWritten = WritePieces(fd, pieces, content) && Sync(fd);
+    const QString writeError = bWritten ? QString() : ErrnoText();
+    if (::close(fd) != 0 && bWritten)
+        return fail(ErrnoText());
+    if (!bWritten)
+        return fail(writeError);
+    if (::rename(Native(temp).constData(), Native(target).constData()) != 0)
+        return fail(ErrnoText());
+    SyncDirectory(target);
+    if (bNoted)
+        recovery::remove(noteName);
+    hash = content.Result();
+    return true;
+}
+
+// Copies the file's bytes after the header into a safety copy in the recovery folder.
+bool MakeSafetyCopy(const QString& target, const QString& name, QString& reason) {
+    QFile old(target);
+    if (!old.open(QIODevice::ReadOnly)) {
+        reason = old.errorString();
+        return false;
+    }
+    RecoveryHeader header;
+    header.kind = "before";
+    header.path = target;
+    header.title = QFileInfo(target).fileName();
+    header.time = QDateTime::currentDateTime();
+    const QByteArray bytes = old.readAll();
+    if (bytes.size() != old.size()) {
+        reason = old.errorString();
+        return false;
+    }
+    return recovery::write(
+        name, header, {std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))}, reason);
+}
+
+// Puts the old bytes back from the safety copy; false when that failed too.
+bool RestoreFromSafetyCopy(int fd, const QString& name) {
+    QFile copy(recovery::pathOf(name));
+    if (!copy.open(QIODevice::ReadOnly))
+        return false;
+    copy.readLine(1 << 20); // the header
+    const QByteArray bytes = copy.readAll();
+    return WriteAt(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), 0) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && Sync(fd);
+}
+
+// The bytes into the file itself, after a safety copy of it.
+bool WriteInPlace(const QString& target, std::initializer_list<std::string_view> pieces,
+                  const FileStamp& before, qint64 nTotal, QString& reason, quint64& hash) {
+    const QString name = recovery::newName("before");
+    QString why;
+    if (!MakeSafetyCopy(target, name, why)) {
+        reason = LoadQString(IDS_NO_SAFETY_COPY).arg(why);
+        return false;
+    }
+    const int fd = ::open(Native(target).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = ErrnoText();
+        recovery::remove(name);
+        return false;
+    }
+    // The room the longer text needs is taken first, so that a full disk is found before a byte changes.
+    if (nTotal > before.size) {
+        const int error = ::posix_fallocate(fd, before.size, nTotal - before.size);
+        if (error == ENOSPC || error == EFBIG || error == EDQUOT) {
+            reason = QString::fromLocal8Bit(std::strerror(error));
+            ::close(fd);
+            recovery::remove(name);
+            return false;
+        }
+    }
+    CContentHash content;
+    if (WritePieces(fd, pieces, content) && ::ftruncate(fd, static_cast<off_t>(nTotal)) == 0 && Sync(fd)) {
+        const bool bClosed = ::close(fd) == 0;
+        if (bClosed) {
+            recovery::remove(name);
+            hash = content.Result();
+            return true;
+        }
+        reason = ErrnoText();
+        return false;
+    }
+    reason = ErrnoText();
+    if (RestoreFromSafetyCopy(fd, name)) {
+        recovery::remove(name);
+    } else {
+        reason += ". " + LoadQString(IDS_SAFETY_COPY_KEPT).arg(recovery::pathOf(name));
+    }
+    ::close(fd);
+    return false;
+}
 } // namespace
 
 bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>& sizeHint,
-                    const std::function<void(const char* data, std::size_t size)>& sink, QString& reason) {
-    const QFileInfo info(path);
-    if (info.isDir()) {
+                    const std::function<void(const char* data, std::size_t size)>& sink, QString& reason,
+                    FileStamp* pStamp) {
+    // Without blocking: opening a pipe for reading would otherwise wait for a writer.
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = ErrnoText();
+        return false;
+    }
+    const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* p) {
+        ::close(*p);
+        delete p;
+    });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        reason = ErrnoText();
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
         reason = LoadQString(IDS_FOLDER_NOT_FILE);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
+    if (!S_ISREG(st.st_mode)) {
+        reason = LoadQString(IDS_NOT_REGULAR_FILE);
         return false;
     }
-    const qint64 size = file.size();
+    const qint64 size = st.st_size;
     if (size > kMaxDocumentSize) {
         reason = LoadQString(IDS_FILE_TOO_LARGE);
         return false;
     }
+    FileStamp stamp = StampOf(path);
     sizeHint(size);
-    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    const std::unique_ptr<char[]> buffer(new char[kChunk]);
+    CContentHash content;
     qint64 total = 0;
     for (;;) {
-        const qint64 n = file.read(buffer.get(), static_cast<qint64>(kChunk));
+        const ssize_t n = ::read(fd, buffer.get(), kChunk);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
-            reason = file.errorString();
+            reason = ErrnoText();
             return false;
         }
         if (n == 0)
@@ -63,45 +280,39 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
             reason = LoadQString(IDS_FILE_TOO_LARGE);
             return false;
         }
+        content.Add(buffer.get(), static_cast<std::size_t>(n));
         sink(buffer.get(), static_cast<std::size_t>(n));
+    }
+    if (pStamp) {
+        stamp.hash = content.Result();
+        stamp.bHashed = true;
+        *pStamp = stamp;
     }
     return true;
 }
 
-bool WriteFileAtomic(const QString& path, std::initializer_list<std::string_view> pieces, QString& reason) {
-    QSaveFile file(path);
-    // Never fall back to writing the target in place: that is what could leave a torn file.
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that every failed write is seen here. With a buffer, the last bytes go out only
-    // when commit() closes the file, and QSaveFile does not notice when that fails (a full disk): it
-    // would rename the short temporary file over the target and report success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
+bool WriteFileSafely(const QString& path, std::initializer_list<std::string_view> pieces, QString& reason,
+                     FileStamp* pStamp) {
+    // A link stays a link: its target gets the bytes.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    const FileStamp before = StampOf(target);
+    if (before.bExists && !before.bRegular) {
+        reason =
+            QFileInfo(target).isDir() ? LoadQString(IDS_FOLDER_NOT_FILE) : LoadQString(IDS_NOT_REGULAR_FILE);
         return false;
     }
-    for (const std::string_view piece : pieces) {
-        std::size_t done = 0;
-        while (done < piece.size()) {
-            const qint64 n = file.write(piece.data() + done, static_cast<qint64>(piece.size() - done));
-            if (n <= 0) {
-                reason = file.errorString();
-                file.cancelWriting();
-                return false;
-            }
-            done += static_cast<std::size_t>(n);
-        }
+    qint64 nTotal = 0;
+    for (const std::string_view piece : pieces)
+        nTotal += static_cast<qint64>(piece.size());
+    quint64 hash = 0;
+    const bool bOk = before.bExists && OnlyInPlaceKeepsIt(before)
+                         ? WriteInPlace(target, pieces, before, nTotal, reason, hash)
+                         : WriteByRename(target, pieces, before, nTotal, reason, hash);
+    if (bOk && pStamp) {
+        *pStamp = StampOf(target);
+        pStamp->hash = hash;
+        pStamp->bHashed = true;
     }
-    // commit() syncs the temporary file but ignores a failure, which is where a file system that
-    // reserves space late reports that it is full; a file system that cannot sync says EINVAL.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    SyncDirectory(path);
-    return true;
+    return bOk;
 }

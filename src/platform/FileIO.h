@@ -1,7 +1,17 @@
 #pragma once
-// Reading and writing document files. A file is read once, in pieces, straight into its consumer;
-// it is written to a temporary file beside the target, flushed to disk and then renamed over the
-// target, so that a failure or a crash leaves either the old file or the new one, never a torn one.
+// Reading and writing document files. A file is read once, in pieces, straight into its consumer; only a
+// regular file is read, so that a pipe or a device can neither block the program nor feed it without
+// end.
+//
+// Saving keeps the file's identity and never leaves a torn file. As a rule the bytes go to a temporary
+// file beside the target, which is synced to disk, given the old file's permissions and owner, and
+// renamed over the target; a note in the recovery folder names the temporary file meanwhile, so that a
+// kill before the rename leaves it to be offered at the next start, not lying beside the file. Where a
+// rename would lose what the file is (its other hard links, an owner or group this process cannot give a
+// new file), the bytes go into the file itself, after a safety copy of it has been made in the recovery
+// folder; the copy goes once the new bytes are synced, and brings the old text back if writing fails.
+#include "platform/FileStamp.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -11,13 +21,16 @@
 
 // Calls sink for each piece of the file in order; sizeHint gets the expected size first (for
 // reserving). False with reason set when the file cannot be read; reason is a sentence fragment
-// such as "No such file or directory".
+// such as "No such file or directory". pStamp, when given, gets what the file was as it was read.
 bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>& sizeHint,
-                    const std::function<void(const char* data, std::size_t size)>& sink, QString& reason);
+                    const std::function<void(const char* data, std::size_t size)>& sink, QString& reason,
+                    FileStamp* pStamp = nullptr);
 
-// Replaces the file at path with the given pieces of bytes, one after the other, keeping the old
-// file's permissions. False with reason set when it failed; the old file is then untouched.
-bool WriteFileAtomic(const QString& path, std::initializer_list<std::string_view> pieces, QString& reason);
+// Replaces the content of the file at path with the given pieces of bytes, one after the other. False
+// with reason set when it failed; the old file is then as it was. pStamp, when given, gets what the
+// file is after the write.
+bool WriteFileSafely(const QString& path, std::initializer_list<std::string_view> pieces, QString& reason,
+                     FileStamp* pStamp = nullptr);
 
 // Largest file a document takes: the edit control counts positions in an int.
 constexpr qint64 kMaxDocumentSize = 0x7fffffff - 1;

@@ -64,6 +64,11 @@ CMDIFrameWnd::CMDIFrameWnd()
         return true;
     };
     RegisterFrameCommands();
+    // Coming back to the program is a moment to look whether another program changed the file shown.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && MDIGetActive())
+            CheckFileLater(MDIGetActive());
+    });
     // The toolbar and the indicators follow the state of the moment, as the idle time of the
     // message loop brings them up to date.
     auto* idle = new QTimer(this);
@@ -229,8 +234,15 @@ void CMDIFrameWnd::OnChildActivated() {
         m_commands.SetMenu(m_nIDResource);
     if (child && child->GetView())
         child->GetView()->OnActivateView(true);
+    if (child)
+        CheckFileLater(child);
     OnUpdateFrameTitle();
     m_commands.UpdateToolBar();
+}
+
+void CMDIFrameWnd::CheckFileLater(CMDIChildWnd* child) {
+    // Once the activation is done: the question it may ask activates windows itself.
+    QTimer::singleShot(0, child, [child] { child->GetDocument()->CheckFileOnDisk(false); });
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle() {

@@ -88,6 +88,8 @@ protected:
 
 private:
     void OnChildActivated();
+    // Looks, once the event at hand is done, whether another program changed the child's file.
+    void CheckFileLater(CMDIChildWnd* child);
     void ArrangeIcons();
     void RegisterFrameCommands();
     UINT HelpContextOfActiveWindow() const;

@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 
+#include "platform/FileStamp.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 
@@ -16,10 +17,6 @@
 #include <QStringList>
 
 #include <optional>
-
-#include <sys/stat.h>
-#include <time.h>
-#include <unistd.h>
 
 namespace {
 QString g_path;
@@ -56,49 +53,10 @@ bool LooksLikeIni(const QByteArray& bytes) {
     return true;
 }
 
-// What stat says of the file: any write changes its size, its times or its inode.
-struct Stamp {
-    bool bExists = false;
-    bool bRegular = false;
-    qint64 size = 0;
-    qint64 modified = 0; // nanoseconds
-    qint64 changed = 0;
-    quint64 device = 0;
-    quint64 inode = 0;
-    bool operator==(const Stamp&) const = default;
-};
-
-qint64 Nanoseconds(const timespec& t) {
-    return qint64{t.tv_sec} * 1000000000 + t.tv_nsec;
-}
-
-Stamp StampOf(const QString& file) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-        return {};
-    return Stamp{true,
-                 S_ISREG(st.st_mode),
-                 st.st_size,
-                 Nanoseconds(st.st_mtim),
-                 Nanoseconds(st.st_ctim),
-                 static_cast<quint64>(st.st_dev),
-                 static_cast<quint64>(st.st_ino)};
-}
-
-qint64 Now() {
-    timespec t{};
-    ::clock_gettime(CLOCK_REALTIME, &t);
-    return Nanoseconds(t);
-}
-
-// A file's time stamps come from a clock that may lag by a tick: a file changed less than this before it
-// was read could change again with the same stamp, so its text is compared as well.
-constexpr qint64 kSettle = 2'000'000'000;
-
 // The file as last read: its values by "section/key".
 struct Cache {
     QString path;
-    Stamp stamp;
+    FileStamp stamp;
     qint64 readAt = 0;
     QByteArray hash;
     bool bUsable = true;
@@ -133,7 +91,7 @@ QByteArray HashOf(const QByteArray& bytes) {
 // changed. Another instance may rewrite it with the same size within the resolution of the time stamp
 // (a digit changed): the time stamp is then moved on by a millisecond, so that QSettings reads the new
 // text, and a write here does not put back the old text around its own value.
-void MakeQSettingsSeeIt(const QString& file, const Stamp& before, const Stamp& now) {
+void MakeQSettingsSeeIt(const QString& file, const FileStamp& before, const FileStamp& now) {
     if (before.size != now.size || before.modified != now.modified)
         return;
     QFile handle(file);
@@ -160,11 +118,12 @@ const Cache& Current() {
         g_unsaved.clear();
         g_unsavedPath = file;
     }
-    Stamp stamp = StampOf(file);
+    FileStamp stamp = StampOf(file);
     const bool bSameFile = g_bValid && g_cache.path == file;
-    if (bSameFile && g_cache.bParsed && g_cache.stamp == stamp && stamp.changed < g_cache.readAt - kSettle)
+    if (bSameFile && g_cache.bParsed && g_cache.stamp.SameStat(stamp) &&
+        stamp.changed < g_cache.readAt - kStampSettle)
         return g_cache;
-    const qint64 readAt = Now();
+    const qint64 readAt = NowNanoseconds();
     QByteArray bytes;
     bool bUsable = true;
     if (stamp.bExists) {
@@ -249,7 +208,7 @@ bool Write(const QString& key, const std::optional<QString>& value) {
     QFile written(file);
     g_cache.stamp = StampOf(file);
     g_cache.hash = HashOf(written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray());
-    g_cache.readAt = Now();
+    g_cache.readAt = NowNanoseconds();
     g_cache.bParsed = false;
     if (bOk) {
         g_unsaved.remove(key);

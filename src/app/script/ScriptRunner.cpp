@@ -10,6 +10,7 @@
 #include "editor/VelmarkView.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Profile.h"
+#include "platform/RecoveryStore.h"
 #include "resources/resource.h"
 
 #include <QApplication>
@@ -448,7 +449,9 @@ int RunScript(const ScriptOptions& options) {
 
     QTemporaryDir scratch;
     if (options.profile.isEmpty()) {
+        // A throwaway run: its profile and its recovery copies go with it, and it finds none of another.
         profile::setPath(scratch.filePath("velmark.ini"));
+        recovery::setRoot(scratch.filePath("recovery"));
         SeedProfile(script.object().value("profile").toObject());
     } else {
         profile::setPath(options.profile);

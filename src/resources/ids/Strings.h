@@ -27,10 +27,21 @@ inline constexpr UINT IDS_PRINT_FAILED = 61707;
 inline constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
 inline constexpr UINT IDS_NO_BROWSER = 61711;
 inline constexpr UINT IDS_CANNOT_EXECUTE_BROWSER = 61712;
+// ...a document's file changed by another program, and what an earlier session left.
+inline constexpr UINT IDS_FILE_CHANGED = 61720;
+inline constexpr UINT IDS_RELOAD_LOSES_CHANGES = 61721;
+inline constexpr UINT IDS_FILE_DELETED = 61722;
+inline constexpr UINT IDS_RECOVER_CHANGES = 61730;
+inline constexpr UINT IDS_RECOVER_SAVING = 61731;
+inline constexpr UINT IDS_RECOVER_BEFORE = 61732;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
 inline constexpr UINT IDS_FILE_TOO_LARGE = 62121;
+inline constexpr UINT IDS_NOT_REGULAR_FILE = 62122;
+inline constexpr UINT IDS_NO_SAFETY_COPY = 62123;
+inline constexpr UINT IDS_SAFETY_COPY_KEPT = 62124;
+inline constexpr UINT IDS_FOLDER_NOT_MADE = 62125;
 // ...and why settings cannot be saved.
 inline constexpr UINT IDS_FOLDER_NOT_WRITABLE = 62126;
 inline constexpr UINT IDS_FILE_NOT_WRITTEN = 62127;

@@ -1,0 +1,166 @@
+#include "platform/RecoveryCopy.h"
+
+#include "platform/Document.h"
+#include "platform/EditView.h"
+#include "platform/RecoveryStore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThreadPool>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// Bytes written per slice: a few milliseconds of work.
+constexpr qint64 kSlice = 4 << 20;
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+} // namespace
+
+CRecoveryCopy::CRecoveryCopy(CDocument& document, CEditView& view)
+    : m_document(document), m_pView(&view), m_name(recovery::newName("doc")) {
+    m_delay.setSingleShot(true);
+    m_slice.setSingleShot(true);
+    connect(&m_delay, &QTimer::timeout, this, [this] { Begin(); });
+    connect(&m_slice, &QTimer::timeout, this, [this] { Slice(); });
+    // Every change of the text, whoever makes it, moves the generation on and starts the quiet time
+    // again; a copy under way no longer holds the text and is dropped.
+    connect(
+        &view, &QsciScintillaBase::SCN_MODIFIED, this,
+        [this](int, int type, const char*, int, int, int, int, int, int, int) {
+            if (!(type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
+                return;
+            ++m_nGeneration;
+            Abort();
+            m_delay.start(kDelay);
+        });
+}
+
+CRecoveryCopy::~CRecoveryCopy() {
+    Discard();
+}
+
+void CRecoveryCopy::Discard() {
+    ++m_nGeneration;
+    m_delay.stop();
+    Abort();
+    if (m_bPublished)
+        recovery::remove(m_name);
+    m_bPublished = false;
+}
+
+void CRecoveryCopy::WriteSoon(int nDelay) {
+    ++m_nGeneration;
+    Abort();
+    m_delay.start(nDelay);
+}
+
+QString CRecoveryCopy::FileName() const {
+    return m_bPublished ? recovery::pathOf(m_name) : QString();
+}
+
+QString CRecoveryCopy::PartOf(quint64 nGeneration) const {
+    return recovery::pathOf(m_name) + QString(".%1.part").arg(nGeneration);
+}
+
+void CRecoveryCopy::Abort() {
+    m_slice.stop();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        QFile::remove(PartOf(m_nWriting));
+    }
+}
+
+void CRecoveryCopy::Begin() {
+    if (!m_pView || !m_document.IsModified())
+        return;
+    const QString target = recovery::pathOf(m_name);
+    if (target.isEmpty())
+        return;
+    m_nWriting = m_nGeneration;
+    m_nWritten = 0;
+    m_fd = ::open(QFile::encodeName(PartOf(m_nWriting)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                  0600);
+    if (m_fd < 0)
+        return;
+    RecoveryHeader header;
+    header.kind = "changes";
+    header.path = m_document.GetPathName();
+    header.title = m_document.GetTitle();
+    header.nDocType = m_document.GetDocType();
+    header.time = QDateTime::currentDateTime();
+    header.file = m_document.GetFileStamp();
+    const QByteArray line = recovery::headerLine(header);
+    if (!WriteAll(m_fd, line.constData(), static_cast<std::size_t>(line.size()))) {
+        Abort();
+        return;
+    }
+    Slice();
+}
+
+void CRecoveryCopy::Slice() {
+    if (m_fd < 0 || !m_pView || m_nWriting != m_nGeneration) {
+        Abort();
+        return;
+    }
+    const qint64 nLength = m_pView->GetTextLength();
+    const qint64 n = std::min(kSlice, nLength - m_nWritten);
+    if (n > 0) {
+        // A range of the text where it lies: only a range across the buffer's gap moves the gap.
+        const auto* pText = reinterpret_cast<const char*>(
+            m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                                   static_cast<unsigned long>(m_nWritten), static_cast<long>(n)));
+        if (!pText || !WriteAll(m_fd, pText, static_cast<std::size_t>(n))) {
+            Abort();
+            return;
+        }
+        m_nWritten += n;
+    }
+    if (m_nWritten < nLength) {
+        m_slice.start(0);
+        return;
+    }
+    // The sync may take long on a large copy: it runs on a thread of its own, and the copy takes the
+    // place of the last one once it is on disk and still holds the text.
+    const int fd = m_fd;
+    m_fd = -1;
+    const quint64 nGeneration = m_nWriting;
+    const QPointer<CRecoveryCopy> self(this);
+    QThreadPool::globalInstance()->start([fd, nGeneration, self] {
+        const bool bSynced = ::fsync(fd) == 0 || errno == EINVAL;
+        ::close(fd);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, nGeneration, bSynced] {
+                if (self)
+                    self->Publish(nGeneration, bSynced);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CRecoveryCopy::Publish(quint64 nGeneration, bool bSynced) {
+    const QString part = PartOf(nGeneration);
+    const QString target = recovery::pathOf(m_name);
+    if (!bSynced || nGeneration != m_nGeneration || !m_document.IsModified() || target.isEmpty() ||
+        ::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(part);
+        return;
+    }
+    m_bPublished = true;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// Recovery files: what a session leaves behind when it ends without closing its documents (a crash, a
+// kill, a power cut), so that no work is lost. Each running instance keeps its files in a folder of its
+// own under the user's state folder ($XDG_STATE_HOME/velmark/recovery, else
+// ~/.local/state/velmark/recovery), locked while it runs; the folders of instances that are gone are
+// offered at the next start.
+//
+// A recovery file is one header line (JSON) followed by the bytes it keeps. Its kind says what they are:
+//  - "changes": the unsaved text of a document,
+//  - "saving": a save under way that writes a temporary file beside the target and renames it over the
+//    target; the bytes are that temporary file, named by the header,
+//  - "before": a save under way that writes into the file itself; the bytes are the file as it was.
+#include "platform/CString.h"
+#include "platform/FileStamp.h"
+
+#include <QDateTime>
+#include <QLockFile>
+#include <QString>
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+struct RecoveryHeader {
+    QString kind;  // "changes", "saving" or "before"
+    QString path;  // the document's file; empty for a document never saved
+    QString title; // the document's name
+    UINT nDocType = 0;
+    QDateTime time;  // when the bytes were taken
+    QString temp;    // "saving": the temporary file beside the target
+    qint64 size = 0; // "saving": the size of the complete temporary file
+    FileStamp file;  // "changes": the document's file as it was when last read or written
+};
+
+namespace recovery {
+// The folder that holds every session's folder. A scripted run on a throwaway profile sets one of its own.
+void setRoot(const QString& folder);
+QString root();
+// This session's folder, made and locked at first use; empty when it cannot be made.
+QString sessionFolder();
+// The session ends: its folder goes when it holds no recovery file any more.
+void endSession();
+
+// A name for a new recovery file of this session.
+QString newName(const char* prefix);
+QString pathOf(const QString& name);
+// Writes a recovery file at once (to disk before it returns). False with reason when it could not.
+bool write(const QString& name, const RecoveryHeader& header, std::initializer_list<std::string_view> pieces,
+           QString& reason);
+// Removes a recovery file of this session (nothing when there is none).
+void remove(const QString& name);
+
+// The header line of a recovery file.
+QByteArray headerLine(const RecoveryHeader& header);
+} // namespace recovery
+
+// A recovery file left by a session that is gone, offered at start.
+class CRecoveryEntry {
+public:
+    const RecoveryHeader& Header() const { return m_header; }
+    // The bytes it keeps; false when they cannot be read (any more).
+    bool Read(QByteArray& bytes) const;
+    // Removes the file (and the temporary file of a "saving" entry).
+    void Discard() const;
+
+private:
+    friend class CLeftovers;
+    RecoveryHeader m_header;
+    QString m_file;
+    qint64 m_nOffset = 0;
+};
+
+// The recovery files of the sessions that are gone. Their folders stay locked while this object lives,
+// so that two instances starting together do not both offer them; an emptied folder is removed.
+class CLeftovers {
+public:
+    CLeftovers();
+    ~CLeftovers();
+    CLeftovers(const CLeftovers&) = delete;
+    CLeftovers& operator=(const CLeftovers&) = delete;
+
+    const std::vector<CRecoveryEntry>& Entries() const { return m_entries; }
+
+private:
+    std::vector<CRecoveryEntry> m_entries;
+    std::vector<std::pair<QString, std::unique_ptr<QLockFile>>> m_folders;
+};
