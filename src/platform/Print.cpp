@@ -9,11 +9,24 @@
 #include <Qsci/qsciprinter.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 namespace {
-void ReportFailure(CEditView& view) {
+void ReportFailure(CEditView& view, const QString& reason) {
     const QString name = view.GetDocument() ? view.GetDocument()->GetTitle() : QString();
-    AfxMessageBox(LoadQString(IDS_PRINT_FAILED).arg(name).toStdString(), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(LoadQString(IDS_PRINT_FAILED).arg(name, reason).toStdString(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Why printing into this file cannot work, or empty when it can: Qt's PDF output would otherwise end
+// without a page and without a word.
+QString PdfFileProblem(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return {};
+    QFile file(printer.outputFileName());
+    if (!file.open(QIODevice::WriteOnly))
+        return QDir::toNativeSeparators(file.fileName()) + ": " + file.errorString();
+    return {};
 }
 } // namespace
 
@@ -49,8 +62,12 @@ void OnFilePrint(CEditView& view) {
     QsciPrinter& printer = AppPrinter();
     if (!Operator().ChoosePrinter(printer, false))
         return;
+    if (const QString problem = PdfFileProblem(printer); !problem.isEmpty()) {
+        ReportFailure(view, problem);
+        return;
+    }
     if (!PrintView(view, printer))
-        ReportFailure(view);
+        ReportFailure(view, LoadQString(IDS_PRINTER_REFUSED));
 }
 
 void OnFilePrintPreview(CEditView& view) {

@@ -43,3 +43,13 @@ TEST_F(DocumentTest, PrintAndPreviewCommands) {
     view->OnCmdMsg(ID_FILE_PRINT);
     EXPECT_TRUE(op.messages.isEmpty());
 }
+
+TEST_F(DocumentTest, PrintToAPathThatCannotBeWrittenSaysWhy) {
+    Open(Write("page.html", "some text\n"));
+    op.pdfPath = Path("missing folder/out.pdf");
+    view->OnCmdMsg(ID_FILE_PRINT);
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_TRUE(op.messages[0].contains("Cannot print page.html") && op.messages[0].contains("out.pdf") &&
+                op.messages[0].contains("No such file or directory"))
+        << op.messages[0].toStdString();
+}

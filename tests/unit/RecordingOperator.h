@@ -1,6 +1,8 @@
 #pragma once
-// An operator that records every modal moment: messages with their types, file and printer requests,
-// started programs; message boxes take their answers from a queue (OK when it is empty).
+// An operator that records every modal moment: messages with their types, dialogs, file and printer
+// requests, started programs; message boxes and dialogs take their answers from queues (OK, and
+// Cancel, when they are empty).
+#include "platform/Dialog.h"
 #include "platform/Operator.h"
 
 #include <QPrinter>
@@ -22,7 +24,15 @@ public:
         answers.pop_front();
         return answer;
     }
-    int RunDialog(CDialog&) override { return IDCANCEL; }
+    // Clicks the next of dialogButtons, if any; the dialog is cancelled otherwise.
+    int RunDialog(CDialog& dialog) override {
+        dialogs.push_back(dialog.GetTemplateID());
+        if (!dialogButtons.empty()) {
+            dialog.ClickButton(dialogButtons.front());
+            dialogButtons.pop_front();
+        }
+        return dialog.IsEnded() ? dialog.GetModalResult() : IDCANCEL;
+    }
     bool ChooseFile(const FileDialogRequest& request, QString& path) override {
         lastFileRequest = request;
         ++fileRequests;
@@ -55,6 +65,8 @@ public:
     QStringList messages;
     std::vector<UINT> types;
     std::deque<int> answers;
+    std::vector<UINT> dialogs;
+    std::deque<UINT> dialogButtons;
     QString saveAsPath;
     FileDialogRequest lastFileRequest;
     int fileRequests = 0;

@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -19,7 +20,11 @@ class CTestOperator : public COperator {
 public:
     int MessageBox(const QString& text, const QString&, UINT) override {
         messages.append(text);
-        return IDOK;
+        if (answers.empty())
+            return IDOK;
+        const int nAnswer = answers.front();
+        answers.pop_front();
+        return nAnswer;
     }
     int RunDialog(CDialog& dialog) override {
         if (onDialog)
@@ -44,6 +49,7 @@ public:
     void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
 
     QStringList messages;
+    std::deque<int> answers; // of the message boxes, in turn; OK when it is empty
     QStringList listItems;
     QString lastFilter;
     QString fileToOpen;

@@ -24,6 +24,7 @@ inline constexpr UINT IDS_TEXT_NOT_FOUND = 61703;
 inline constexpr UINT IDS_ALL_FILTER = 61704;
 inline constexpr UINT IDS_SAVE_AS = 61705;
 inline constexpr UINT IDS_PRINT_FAILED = 61707;
+inline constexpr UINT IDS_PRINTER_REFUSED = 61708;
 inline constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
 inline constexpr UINT IDS_NO_BROWSER = 61711;
 inline constexpr UINT IDS_CANNOT_EXECUTE_BROWSER = 61712;

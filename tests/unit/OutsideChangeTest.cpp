@@ -1,0 +1,145 @@
+// A document's file changed or deleted by another program: reported when its window is activated and
+// before a save, with the choice of reloading it, keeping the document's text, or saving it elsewhere.
+// Nothing overwrites a newer file without a word.
+#include "DocumentFixture.h"
+#include "ShellFixture.h"
+
+#include "platform/MDIChildWnd.h"
+#include "resources/ids/Files.h"
+#include "resources/resource.h"
+
+#include <QtTest/QTest>
+
+namespace {
+using namespace IDD_FILE_CHANGED;
+
+class OutsideChangeTest : public DocumentTest {
+protected:
+    // Opens page.htm holding "one\n" and types "mine " at its start.
+    void OpenAndEdit() {
+        page = Write("page.htm", "one\n");
+        Open(page);
+        view->SetSel(0, 0);
+        QTest::keyClicks(view.get(), "mine ");
+        op.messages.clear();
+        op.dialogs.clear();
+    }
+    // Another program appends a line.
+    void ChangeOutside(const QByteArray& bytes = "one\noutside\n") {
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString page;
+};
+} // namespace
+
+TEST_F(OutsideChangeTest, ASaveAsksBeforeReplacingAChangedFile) {
+    struct Case {
+        const char* name;
+        UINT button;
+        std::deque<int> answers; // to the question whether reloading may lose the changes
+        bool bSaved;
+        QByteArray file;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"keep mine: the save replaces the file", IDC_KEEP_MINE, {}, true, "mine one\n", "mine one\n"},
+        {"reload, changes lost", IDC_RELOAD, {IDYES}, false, "one\noutside\n", "one\noutside\n"},
+        {"reload refused: nothing happens", IDC_RELOAD, {IDNO}, false, "one\noutside\n", "mine one\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAndEdit();
+        ChangeOutside();
+        op.dialogButtons = {c.button};
+        op.answers = c.answers;
+        EXPECT_EQ(doc.DoFileSave(), c.bSaved);
+        EXPECT_EQ(op.dialogs, std::vector<UINT>{IDD_FILE_CHANGED::ID});
+        EXPECT_EQ(op.messages.size(), c.answers.size());
+        EXPECT_EQ(Read(page), c.file);
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(doc.IsModified(), c.text == "mine one\n" && !c.bSaved);
+    }
+
+    // Save As keeps both: the document goes to the new file, the changed one stays as it is.
+    OpenAndEdit();
+    ChangeOutside();
+    op.dialogButtons = {IDC_SAVE_AS};
+    op.saveAsPath = Path("mine.htm");
+    EXPECT_TRUE(doc.DoFileSave());
+    EXPECT_EQ(Read(Path("mine.htm")), "mine one\n");
+    EXPECT_EQ(Read(page), "one\noutside\n");
+    EXPECT_EQ(doc.GetPathName(), Path("mine.htm"));
+}
+
+TEST_F(OutsideChangeTest, ActivationReportsAChangeOnceAndOnlyARealOne) {
+    OpenAndEdit();
+    EXPECT_EQ(doc.CheckFileOnDisk(false), CDocument::DiskCheck::Proceed);
+    // Touched, or written again with the same text: no change.
+    {
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-100), QFileDevice::FileModificationTime);
+    }
+    doc.CheckFileOnDisk(false);
+    ChangeOutside("one\n");
+    doc.CheckFileOnDisk(false);
+    EXPECT_TRUE(op.dialogs.empty());
+
+    // The same size and time stamp as before, other bytes: the text tells.
+    const QDateTime stamp = QFileInfo(page).lastModified();
+    ChangeOutside("two\n");
+    {
+        QFile file(page);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(stamp, QFileDevice::FileModificationTime);
+    }
+    doc.CheckFileOnDisk(false);
+    EXPECT_EQ(op.dialogs.size(), 1u);
+    // Kept: not asked again, and the next save replaces the file.
+    doc.CheckFileOnDisk(false);
+    EXPECT_TRUE(doc.DoFileSave());
+    EXPECT_EQ(op.dialogs.size(), 1u);
+    EXPECT_EQ(Read(page), "mine one\n");
+
+    // An unmodified document reloads without the question about lost changes.
+    ChangeOutside("three\n");
+    op.dialogButtons = {IDC_RELOAD};
+    doc.CheckFileOnDisk(false);
+    EXPECT_EQ(Text(), "three\n");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(op.messages.isEmpty());
+}
+
+TEST_F(OutsideChangeTest, ADeletedFileIsReportedAndTheDocumentStaysModified) {
+    OpenAndEdit();
+    ASSERT_TRUE(doc.DoFileSave());
+    ASSERT_FALSE(doc.IsModified());
+    QFile::remove(page);
+    doc.CheckFileOnDisk(false);
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_TRUE(op.messages[0].contains("page.htm") && op.messages[0].contains("deleted"))
+        << op.messages[0].toStdString();
+    EXPECT_TRUE(doc.IsModified()) << "closing asks to save it";
+    doc.CheckFileOnDisk(false);
+    EXPECT_EQ(op.messages.size(), 1) << "said once";
+    EXPECT_TRUE(doc.DoFileSave());
+    EXPECT_EQ(Read(page), "mine one\n");
+    EXPECT_TRUE(op.dialogs.empty());
+}
+
+TEST_F(ShellTest, ActivatingAWindowLooksAtItsFile) {
+    const QString a = WriteFile("a.htm", "A\n");
+    const QString b = WriteFile("b.htm", "B\n");
+    Start({a, b});
+    std::vector<UINT> dialogs;
+    op.onDialog = [&](CDialog& d) { dialogs.push_back(d.GetTemplateID()); };
+    QFile file(a);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("more\n");
+    file.close();
+    Frame().ActivateChild(Frame().GetChildren().front());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs, std::vector<UINT>{IDD_FILE_CHANGED::ID});
+}
