@@ -247,8 +247,13 @@ int CScriptedOperator::RunDialog(CDialog& dialog) {
     if (!dialog.IsEnded())
         dialog.EndDialog(IDCANCEL);
     const auto* pExpand = dynamic_cast<const CExpandDialog*>(&dialog);
+    // A dialog ended by a button of its own (File Changed's Save As) gives that button's number.
+    const int nResult = dialog.GetModalResult();
+    const QJsonValue result = nResult == IDOK       ? QJsonValue("ok")
+                              : nResult == IDCANCEL ? QJsonValue("cancel")
+                                                    : QJsonValue(nResult);
     m_transcript.Write("closed", {{"dialog", static_cast<int>(nID)},
-                                  {"result", dialog.GetModalResult() == IDOK ? "ok" : "cancel"},
+                                  {"result", result},
                                   {"expanded", pExpand != nullptr && pExpand->IsExpanded()}});
     return dialog.GetModalResult();
 }
