@@ -72,6 +72,12 @@ Fault CheckAction(const QJsonValue& value) {
         return action.size() == 2 && IsWholeNumber(action.at(1))
                    ? Fault()
                    : QString("[\"click\", C] takes the number of a button");
+    if (verb == "inspect") {
+        const bool bWhich = action.size() == 2 && IsWholeNumbers(action.at(1), -1);
+        return action.size() == 1 || bWhich
+                   ? Fault()
+                   : QString("[\"inspect\"] takes nothing or a list of control numbers");
+    }
     if (verb == "set") {
         const bool bValue = action.size() == 3 && (action.at(2).isString() || action.at(2).isBool());
         return action.size() == 3 && IsWholeNumber(action.at(1)) && bValue
