@@ -30,7 +30,8 @@ QStringList RecoveryFiles(const QString& root) {
 
 // Waits, with the event loop running, until the document's copy is on disk; its file.
 QString WaitForCopy(CDocument& doc) {
-    QTest::qWaitFor([&] { return !doc.GetRecoveryCopy()->FileName().isEmpty(); }, 30000);
+    if (!QTest::qWaitFor([&] { return !doc.GetRecoveryCopy()->FileName().isEmpty(); }, 30000))
+        return {};
     return doc.GetRecoveryCopy()->FileName();
 }
 } // namespace
@@ -127,8 +128,9 @@ TEST_F(ShellTest, WhatASessionLeftIsOfferedAtStart) {
         }
         EXPECT_EQ(ReadFile(page), "<P>on disk</P>\n") << "nothing goes over the file by itself";
         EXPECT_FALSE(QFile::exists(recovery::root() + "/gone-1")) << "an answered offer is not made again";
-        if (c.kind == "saving")
+        if (c.kind == "saving") {
             EXPECT_FALSE(QFile::exists(temp)) << "the temporary file does not stay beside the file";
+        }
         app.reset();
         QFile again(temp);
         ASSERT_TRUE(again.open(QIODevice::WriteOnly));
@@ -165,8 +167,8 @@ TEST(RecoveryProcessTest, ARunKilledAfterAnEditIsRestoredByTheNextOne) {
         killed.Start("edit", R"({"steps": [{"open": "page.htm"}, {"select": [0, 0]}, {"type": "unsaved "},
             {"wait": 600000}]})",
                      profile);
-        QTest::qWaitFor([&] { return !RecoveryFiles(recoveryRoot).isEmpty(); }, 60000);
-        ASSERT_FALSE(RecoveryFiles(recoveryRoot).isEmpty()) << "no recovery copy was written";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !RecoveryFiles(recoveryRoot).isEmpty(); }, 60000))
+            << "no recovery copy was written";
         killed.Process().kill(); // SIGKILL: nothing of the program runs after it
         killed.Process().waitForFinished();
     }
