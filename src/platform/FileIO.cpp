@@ -45,9 +45,12 @@ bool Sync(int fd) {
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
-bool WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
+// Calls write(data, size) until every byte is written: a short write goes on with the rest, an
+// interrupted one is tried again. False with errno set when a write failed (ENOSPC for one that wrote
+// nothing).
+template <typename Write> bool WriteFully(const char* data, std::size_t size, Write write) {
     while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size, offset);
+        const ssize_t n = write(data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -57,9 +60,17 @@ bool WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
         }
         data += n;
         size -= static_cast<std::size_t>(n);
-        offset += n;
     }
     return true;
+}
+
+bool WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
+    return WriteFully(data, size, [fd, &offset](const char* p, std::size_t n) {
+        const ssize_t written = ::pwrite(fd, p, n, offset);
+        if (written > 0)
+            offset += written;
+        return written;
+    });
 }
 
 // Writes the pieces from the start of fd, hashing them; false with errno set when a write failed.
@@ -228,6 +239,10 @@ bool WriteInPlace(const QString& target, std::initializer_list<std::string_view>
     return false;
 }
 } // namespace
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    return WriteFully(data, size, [fd](const char* p, std::size_t n) { return ::write(fd, p, n); });
+}
 
 bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>& sizeHint,
                     const std::function<void(const char* data, std::size_t size)>& sink, QString& reason,

@@ -32,5 +32,9 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
 bool WriteFileSafely(const QString& path, std::initializer_list<std::string_view> pieces, QString& reason,
                      FileStamp* pStamp = nullptr);
 
+// Writes all of the bytes to fd, going on after an interrupted write; false with errno set when a write
+// failed.
+bool WriteAll(int fd, const char* data, std::size_t size);
+
 // Largest file a document takes: the edit control counts positions in an int.
 constexpr qint64 kMaxDocumentSize = 0x7fffffff - 1;

@@ -2,6 +2,7 @@
 
 #include "platform/Document.h"
 #include "platform/EditView.h"
+#include "platform/FileIO.h"
 #include "platform/RecoveryStore.h"
 
 #include <QCoreApplication>
@@ -16,19 +17,6 @@
 namespace {
 // Bytes written per slice: a few milliseconds of work.
 constexpr qint64 kSlice = 4 << 20;
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 } // namespace
 
 CRecoveryCopy::CRecoveryCopy(CDocument& document, CEditView& view)

@@ -1,5 +1,6 @@
 #include "platform/RecoveryStore.h"
 
+#include "platform/FileIO.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 
@@ -62,19 +63,6 @@ FileStamp StampFromJson(const QJsonObject& json) {
     stamp.bHashed = json.value("hash").isString();
     stamp.hash = json.value("hash").toString().toULongLong();
     return stamp;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // The header of a recovery file and where its bytes begin; false when it is no recovery file.
