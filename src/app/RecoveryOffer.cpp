@@ -2,6 +2,9 @@
 
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
+#include "platform/EditView.h"
+#include "platform/MDIChildWnd.h"
+#include "platform/MDIFrameWnd.h"
 #include "platform/Operator.h"
 #include "platform/RecoveryCopy.h"
 #include "platform/RecoveryStore.h"
@@ -10,6 +13,7 @@
 #include "resources/ids/Strings.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 CMultiDocTemplate* TemplateFor(CWinApp& app, const RecoveryHeader& header) {
@@ -21,6 +25,15 @@ CMultiDocTemplate* TemplateFor(CWinApp& app, const RecoveryHeader& header) {
         if (pTemplate->MatchesPath(header.path))
             return pTemplate.get();
     return templates.empty() ? nullptr : templates.front().get();
+}
+
+CDocument* OpenWindowOf(CMDIFrameWnd& frame, const QString& path) {
+    if (path.isEmpty())
+        return nullptr;
+    for (CMDIChildWnd* child : frame.GetChildren())
+        if (QFileInfo(child->GetDocument()->GetPathName()) == QFileInfo(path))
+            return child->GetDocument();
+    return nullptr;
 }
 
 QString Question(const RecoveryHeader& header) {
@@ -54,9 +67,17 @@ void OfferRecovery(CWinApp& app) {
             FileStamp stamp = header.kind == "changes" ? header.file : StampOf(header.path);
             if (header.kind != "changes")
                 stamp.bHashed = HashFile(header.path, stamp.hash);
-            CDocument* pDocument = pTemplate ? pTemplate->RestoreDocument(*app.m_pMainWnd, text, header.path,
-                                                                          header.title, stamp)
-                                             : nullptr;
+            // A file opened already (named on the command line) takes the text in its own window: two
+            // windows on one file would each save over the other.
+            CDocument* pDocument = OpenWindowOf(*app.m_pMainWnd, header.path);
+            if (pDocument && pDocument->GetView()) {
+                pDocument->GetView()->SetTextBytes(text);
+                pDocument->SetFileStamp(stamp);
+                pDocument->SetModifiedFlag(true);
+            } else if (pTemplate) {
+                pDocument =
+                    pTemplate->RestoreDocument(*app.m_pMainWnd, text, header.path, header.title, stamp);
+            }
             if (!pDocument)
                 continue;
             // The restored text is kept again by this session before the old copy goes.

@@ -150,6 +150,15 @@ TEST_F(ShellTest, WhatASessionLeftIsOfferedAtStart) {
     Start();
     ASSERT_EQ(Frame().GetChildren().size(), 1u);
     EXPECT_EQ(Frame().GetChildren()[0]->GetView()->GetTextBytes(), "<P>later</P>\n");
+    app.reset();
+
+    // The file named on the command line takes the restored text in its own window, not a second one.
+    LeaveRecoveryFile(header, "<P>again</P>\n");
+    op.answers = {IDYES};
+    Start({page});
+    ASSERT_EQ(Frame().GetChildren().size(), 1u);
+    EXPECT_EQ(Frame().GetChildren()[0]->GetView()->GetTextBytes(), "<P>again</P>\n");
+    EXPECT_TRUE(Frame().GetChildren()[0]->GetDocument()->IsModified());
 }
 
 TEST(RecoveryProcessTest, ARunKilledAfterAnEditIsRestoredByTheNextOne) {

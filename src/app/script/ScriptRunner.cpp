@@ -64,8 +64,8 @@ private:
     // Hands the step's entries to the operator, after nAdded entries of the runner's own (the file
     // dialog of "open" and "save").
     void Answer(const QJsonArray& dialogs, const QJsonArray& added = {}, const QString& listAnswer = {});
-    // The fault of a step that left one of its own entries unused.
-    Fault UnusedEntry(const QJsonArray& dialogs) const;
+    // The fault of a step (or the start) that left one of its own entries unused.
+    Fault UnusedEntry(const QJsonArray& dialogs, const char* list = "dialogs") const;
     CVelmarkView* ActiveView() const;
     void RunCommand(UINT nID);
     QString Resolve(const QString& path) const {
@@ -137,7 +137,7 @@ std::optional<QString> CScriptRun::Start(const QJsonArray& startup) {
     QCoreApplication::processEvents();
     if (!m_op.Error().isEmpty())
         return m_op.Error();
-    return UnusedEntry(startup);
+    return UnusedEntry(startup, "startup");
 }
 
 void CScriptRun::Answer(const QJsonArray& dialogs, const QJsonArray& added, const QString& listAnswer) {
@@ -148,12 +148,13 @@ void CScriptRun::Answer(const QJsonArray& dialogs, const QJsonArray& added, cons
     m_op.BeginStep(entries, listAnswer);
 }
 
-std::optional<QString> CScriptRun::UnusedEntry(const QJsonArray& dialogs) const {
+std::optional<QString> CScriptRun::UnusedEntry(const QJsonArray& dialogs, const char* list) const {
     const qsizetype nUsed = std::max<qsizetype>(0, m_op.UsedEntries() - m_nAdded);
     if (nUsed >= dialogs.size())
         return std::nullopt;
     const QJsonValue kind = dialogs.at(nUsed).toObject().value("dialog");
-    return QString("dialogs entry %1 (%2) was not used: no such moment came in this step")
+    return QString("%1 entry %2 (%3) was not used: no such moment came in this step")
+        .arg(list)
         .arg(nUsed)
         .arg(kind.isDouble() ? QString("dialog %1").arg(kind.toInt()) : kind.toString());
 }
