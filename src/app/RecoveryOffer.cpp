@@ -41,7 +41,7 @@ QString Question(const RecoveryHeader& header) {
                      : header.kind == "before" ? IDS_RECOVER_BEFORE
                                                : IDS_RECOVER_CHANGES;
     const QString name = header.path.isEmpty() ? header.title : QDir::toNativeSeparators(header.path);
-    return QString::fromStdString(LoadString(nID)).arg(name, header.time.toString("yyyy-MM-dd hh:mm:ss"));
+    return LoadQString(nID).arg(name, header.time.toString("yyyy-MM-dd hh:mm:ss"));
 }
 } // namespace
 

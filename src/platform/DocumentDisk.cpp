@@ -15,11 +15,6 @@
 #include <algorithm>
 
 namespace {
-QString Message(UINT nID, const QString& a1, const QString& a2 = {}) {
-    const QString text = QString::fromStdString(LoadString(nID));
-    return a2.isEmpty() ? text.arg(a1) : text.arg(a1, a2);
-}
-
 // "File Changed" (dialog 240): Reload (IDOK), Keep Mine (IDCANCEL, also Escape), Save As.
 class CFileChangedDlg : public CDialog {
 public:
@@ -29,7 +24,8 @@ public:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         GetDlgItem(IDD_FILE_CHANGED::IDC_TEXT)
-            ->SetWindowText(Message(IDS_FILE_CHANGED, QDir::toNativeSeparators(m_path)).toStdString());
+            ->SetWindowText(
+                LoadQString(IDS_FILE_CHANGED).arg(QDir::toNativeSeparators(m_path)).toStdString());
         return TRUE;
     }
 
@@ -89,8 +85,9 @@ CDocument::DiskCheck CDocument::CheckFileOnDisk(bool bSaving) {
             return DiskCheck::Proceed;
         m_fileStamp = FileStamp();
         SetModifiedFlag(true);
-        AfxMessageBox(Message(IDS_FILE_DELETED, QDir::toNativeSeparators(m_strPathName)).toStdString(),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            LoadQString(IDS_FILE_DELETED).arg(QDir::toNativeSeparators(m_strPathName)).toStdString(),
+            MB_OK | MB_ICONEXCLAMATION);
         return DiskCheck::Proceed;
     }
     CFileChangedDlg dlg(m_strPathName);
@@ -98,10 +95,10 @@ CDocument::DiskCheck CDocument::CheckFileOnDisk(bool bSaving) {
     case IDOK:
         // Reloading loses the document's own changes: asked first. Not reloading then leaves everything
         // as it was, and a save does not happen.
-        if (IsModified() &&
-            AfxMessageBox(
-                Message(IDS_RELOAD_LOSES_CHANGES, QDir::toNativeSeparators(m_strPathName)).toStdString(),
-                MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (IsModified() && AfxMessageBox(LoadQString(IDS_RELOAD_LOSES_CHANGES)
+                                              .arg(QDir::toNativeSeparators(m_strPathName))
+                                              .toStdString(),
+                                          MB_YESNO | MB_ICONQUESTION) != IDYES)
             return bSaving ? DiskCheck::Stop : DiskCheck::Proceed;
         ReloadFromDisk();
         return bSaving ? DiskCheck::Stop : DiskCheck::Proceed;
@@ -126,8 +123,9 @@ bool CDocument::ReloadFromDisk() {
         [&bytes](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); },
         reason, &stamp);
     if (!bRead) {
-        AfxMessageBox(Message(IDS_OPEN_FAILED, QDir::toNativeSeparators(m_strPathName), reason).toStdString(),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            LoadQString(IDS_OPEN_FAILED).arg(QDir::toNativeSeparators(m_strPathName), reason).toStdString(),
+            MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     int nStart = 0;
