@@ -57,7 +57,10 @@ void OfferRecovery(CWinApp& app) {
             entry.Discard();
             continue;
         }
-        const int nAnswer = AfxMessageBox(Question(header).toStdString(), MB_YESNOCANCEL | MB_ICONQUESTION);
+        // Enter, and a batch run that did not ask for it, keep the copy for the next start: a run that
+        // restored someone's text unasked could save it over the file or throw it away at its end.
+        const int nAnswer =
+            AfxMessageBox(Question(header).toStdString(), MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
         if (nAnswer == IDCANCEL)
             continue;
         if (nAnswer == IDYES) {

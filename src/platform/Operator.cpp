@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QProcess>
 
+#include <vector>
+
 namespace {
 
 class CInteractiveOperator : public COperator {
@@ -42,20 +44,25 @@ public:
         default:
             break;
         }
+        std::vector<QMessageBox::StandardButton> buttons;
         switch (nType & 0x0F) {
         case MB_OKCANCEL:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            buttons = {QMessageBox::Ok, QMessageBox::Cancel};
             break;
         case MB_YESNOCANCEL:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
             break;
         case MB_YESNO:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            buttons = {QMessageBox::Yes, QMessageBox::No};
             break;
         default:
-            box.setStandardButtons(QMessageBox::Ok);
+            buttons = {QMessageBox::Ok};
             break;
         }
+        for (QMessageBox::StandardButton button : buttons)
+            box.addButton(button);
+        const size_t nDefault = (nType & MB_DEFBUTTON3) ? 2 : (nType & MB_DEFBUTTON2) ? 1 : 0;
+        box.setDefaultButton(buttons[nDefault < buttons.size() ? nDefault : 0]);
         switch (box.exec()) {
         case QMessageBox::Yes:
             return IDYES;

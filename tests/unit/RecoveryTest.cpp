@@ -183,6 +183,14 @@ TEST(RecoveryProcessTest, ARunKilledAfterAnEditIsRestoredByTheNextOne) {
     }
     ASSERT_EQ(ReadFile(dir.filePath("page.htm")), "<P>saved</P>\n");
 
+    // A batch run not told what to do with the copy keeps it, and does not save it over the file.
+    ProgramRun unasked(dir.path(), dir.filePath("state"));
+    const ProgramResult kept = unasked.Run(
+        "unasked", R"({"steps": [{"open": "page.htm"}, {"save": true}, {"quit": true}]})", profile);
+    EXPECT_EQ(kept.nExit, 0) << kept.err.toStdString() << kept.transcript.constData();
+    EXPECT_EQ(ReadFile(dir.filePath("page.htm")), "<P>saved</P>\n");
+    EXPECT_EQ(RecoveryFiles(recoveryRoot).size(), 1) << "the copy waits for the next start";
+
     ProgramRun next(dir.path(), dir.filePath("state"));
     const ProgramResult result = next.Run("restore", R"({"startup": [{"dialog": "message", "answer": "yes"}],
             "steps": [{"save": true}, {"quit": true}]})",

@@ -39,8 +39,8 @@ QString AnswerName(int nAnswer) {
     }
 }
 
-// The buttons a message box of this type offers, the default first.
-std::vector<int> ButtonsOf(UINT nType) {
+// The buttons a message box of this type offers, in their order.
+std::vector<int> ButtonsInOrder(UINT nType) {
     switch (nType & 0x0F) {
     case MB_OKCANCEL:
         return {IDOK, IDCANCEL};
@@ -51,6 +51,16 @@ std::vector<int> ButtonsOf(UINT nType) {
     default:
         return {IDOK};
     }
+}
+
+// The same buttons, the default first.
+std::vector<int> ButtonsOf(UINT nType) {
+    std::vector<int> buttons = ButtonsInOrder(nType);
+    const size_t nDefault = (nType & MB_DEFBUTTON3) ? 2 : (nType & MB_DEFBUTTON2) ? 1 : 0;
+    if (nDefault < buttons.size())
+        std::rotate(buttons.begin(), buttons.begin() + static_cast<std::ptrdiff_t>(nDefault),
+                    buttons.begin() + static_cast<std::ptrdiff_t>(nDefault) + 1);
+    return buttons;
 }
 
 // RRGGBB, or null for no colour (a colour button opens the picker on black when it has no preset).
@@ -134,7 +144,8 @@ int CScriptedOperator::MessageBox(const QString& text, const QString& caption, U
         else
             Fail(QString("the message box \"%1\" offers no \"%2\"").arg(text, wanted));
     } else if (buttons.size() > 1 && !m_strError.isEmpty()) {
-        nAnswer = buttons.back() == IDCANCEL ? IDCANCEL : buttons.front();
+        nAnswer =
+            std::find(buttons.begin(), buttons.end(), IDCANCEL) != buttons.end() ? IDCANCEL : buttons.front();
     }
     m_transcript.Write(
         "message",
