@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace {
 
 const CString kFontSection = profile::kFontHeight.pszSection;
@@ -31,6 +33,17 @@ void CVelmarkView::InitDisplaySettings() {
     OnCommand(ID_VIEW_WORD_WRAP, [this] { OnWordWrap(); });
     OnUpdateCommand(ID_VIEW_WORD_WRAP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsWordWrap() ? 1 : 0); });
     OnCommand(ID_VIEW_SET_TABSTOPS, [this] { OnSetTabStops(); });
+    OnCommand(ID_VIEW_SYNTAX_COLOURING, [this] {
+        CWaitCursor wait;
+        SetSyntaxColouring(!IsSyntaxColouring());
+        WriteProfileInt(profile::kSyntaxColouring, IsSyntaxColouring() ? 1 : 0);
+    });
+    OnUpdateCommand(ID_VIEW_SYNTAX_COLOURING, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsSyntaxColouring() ? 1 : 0); });
+    OnCommand(ID_VIEW_LINE_NUMBERS, [this] {
+        SetLineNumbers(!IsLineNumbers());
+        WriteProfileInt(profile::kLineNumbers, IsLineNumbers() ? 1 : 0);
+    });
+    OnUpdateCommand(ID_VIEW_LINE_NUMBERS, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsLineNumbers() ? 1 : 0); });
 
     s_bWordWrap = GetProfileInt(profile::kWordWrap) != 0;
     LoadFont(kFontSection, s_lfDisplay);
@@ -44,11 +57,56 @@ void CVelmarkView::InitDisplaySettings() {
     }
     SetDisplayFont(s_lfDisplay.lfHeight != 0 ? FontFromLogFont(s_lfDisplay) : DefaultDisplayFont());
     SetTabStops(s_nTabStops);
+    SetSyntaxColouring(GetProfileInt(profile::kSyntaxColouring) != 0);
+    SetLineNumbers(GetProfileInt(profile::kLineNumbers) != 0);
+}
+
+void CVelmarkView::SetSyntaxColouring(BOOL bColour) {
+    m_colouring.SetEnabled(bColour, m_font);
+    // Without the lexer the plain style takes the display font again.
+    if (!bColour)
+        SetDisplayFont(m_font);
+}
+
+void CVelmarkView::SetLineNumbers(BOOL bShow) {
+    m_bLineNumbers = bShow;
+    m_nNumberDigits = 0;
+    setMarginLineNumbers(0, bShow);
+    SizeLineNumberMargin();
+}
+
+void CVelmarkView::SizeLineNumberMargin() {
+    if (!m_bLineNumbers) {
+        setMarginWidth(0, 0);
+        return;
+    }
+    // Room for the digits of the last line number, at least three, and a blank either side.
+    const int nDigits = std::max(3, static_cast<int>(QString::number(GetLineCount()).size()));
+    if (nDigits == m_nNumberDigits)
+        return;
+    m_nNumberDigits = nDigits;
+    setMarginWidth(0, QString(nDigits + 2, '9'));
+}
+
+void CVelmarkView::paintEvent(QPaintEvent* event) {
+    SizeLineNumberMargin();
+    m_colouring.ColourShownText();
+    CEditView::paintEvent(event);
+}
+
+void CVelmarkView::OnTextChanging(int nPosition) {
+    m_colouring.TextChanging(nPosition);
 }
 
 void CVelmarkView::SetDisplayFont(const QFont& font) {
     m_font = font;
     QsciScintilla::setFont(font);
+    m_colouring.SetFont(font);
+    // The margin follows the font of the text.
+    SendScintilla(SCI_STYLESETFONT, STYLE_LINENUMBER, font.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_LINENUMBER,
+                  static_cast<long>(font.pointSizeF() * static_cast<int>(SC_FONT_SIZE_MULTIPLIER)));
+    m_nNumberDigits = 0;
 }
 
 void CVelmarkView::SetTabStops(int nTabStops) {
@@ -83,6 +141,13 @@ void CVelmarkView::OnActivateView(bool /*bActivate*/) {
     }
     s_nTabStops = LoadTabStops();
     SetTabStops(s_nTabStops);
+    // A toggle made in another window shows here too.
+    if (const BOOL bColour = GetProfileInt(profile::kSyntaxColouring) != 0; bColour != IsSyntaxColouring()) {
+        CWaitCursor wait;
+        SetSyntaxColouring(bColour);
+    }
+    if (const BOOL bNumbers = GetProfileInt(profile::kLineNumbers) != 0; bNumbers != IsLineNumbers())
+        SetLineNumbers(bNumbers);
 }
 
 void CVelmarkView::OnChooseDisplayFont() {

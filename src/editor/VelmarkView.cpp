@@ -10,6 +10,7 @@ CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     OnUpdateCommand(ID_EDIT_UNDO, [this](CCmdUI& cmdUI) { OnUpdateEditUndo(cmdUI); });
     OnCommand(ID_REPEAT_TAGS, [this] { OnRepeatTags(); });
     OnUpdateCommand(ID_REPEAT_TAGS, [this](CCmdUI& cmdUI) { OnUpdateRepeatTags(cmdUI); });
+    OnCommand(ID_EDIT_GOTO_LINE, [this] { OnGoToLine(); });
     for (const FixedTag& tag : FixedTags())
         OnCommand(tag.nCommand, [this, &tag] { InsertTags(tag.strOpen, tag.strClose, FALSE); });
     InitDisplaySettings();

@@ -3,6 +3,7 @@
 // Every tag command ends in InsertTags; Undo removes the texts of the last insertion again,
 // Repeat wraps the current selection in them once more.
 #include "editor/DisplaySettings.h"
+#include "editor/SyntaxColouring.h"
 #include "platform/EditView.h"
 
 #include <QFont>
@@ -47,6 +48,13 @@ public:
     // window shows here too.
     void OnActivateView(bool bActivate) override;
 
+    // HTML colouring and the line-number margin, each kept in the profile ("SyntaxColouring",
+    // "LineNumbers" in section "Settings", on by default) and read again on every activation.
+    BOOL IsSyntaxColouring() const { return m_colouring.IsEnabled(); }
+    void SetSyntaxColouring(BOOL bColour);
+    BOOL IsLineNumbers() const { return m_bLineNumbers; }
+    void SetLineNumbers(BOOL bShow);
+
     // The last-insertion record and the display font.
     int m_nLastStart = 0;
     int m_nLastEnd = 0;
@@ -54,14 +62,23 @@ public:
     CString m_strLastClose;
     QFont m_font;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void OnTextChanging(int nPosition) override;
+
 private:
     void InitDisplaySettings();
+    void SizeLineNumberMargin();
+    void OnGoToLine();
     void SetDisplayFont(const QFont& font);
     void OnChooseDisplayFont();
     void OnWordWrap();
     void OnSetTabStops();
 
     int m_nTabStops = kDefaultTabStops;
+    CSyntaxColouring m_colouring{*this};
+    BOOL m_bLineNumbers = FALSE;
+    int m_nNumberDigits = 0;
 
     void OnEditUndo();
     void OnUpdateEditUndo(CCmdUI& cmdUI);

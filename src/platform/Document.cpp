@@ -114,6 +114,7 @@ bool CDocument::OnSaveDocument(const QString& path) {
     m_fileStamp = stamp;
     if (m_pRecovery)
         m_pRecovery->Discard();
+    m_pView->MarkSaved();
     SetModifiedFlag(false);
     return true;
 }

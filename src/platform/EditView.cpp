@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -43,19 +44,36 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
     SetEncoding(true);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) { OnTextModified(type); });
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                OnTextModified(position, type);
+            });
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { OnSavePointReached(); });
     RegisterEditCommands();
 }
 
 CEditView::~CEditView() = default;
 
-void CEditView::OnTextModified(int modificationType) {
+void CEditView::OnTextModified(int position, int modificationType) {
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
+    OnTextChanging(position);
+    m_caretCache.nPosition = -1;
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
     if (m_pDocument && !m_bLoading)
         m_pDocument->SetModifiedFlag();
+}
+
+void CEditView::MarkSaved() {
+    m_bSavedTextReachable = true;
+    SendScintilla(SCI_SETSAVEPOINT);
+}
+
+void CEditView::OnSavePointReached() {
+    // The control also counts a text it cannot undo back to as saved (an emptied history starts at its
+    // save point): only a save point set by a load or a save stands for the file's text.
+    if (m_bSavedTextReachable && !m_bLoading && m_pDocument)
+        m_pDocument->SetModifiedFlag(false);
 }
 
 void CEditView::GetSel(int& nStart, int& nEnd) const {
@@ -92,6 +110,8 @@ void CEditView::ReplaceSel(const CString& text, bool bCanUndo) {
         SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
         SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
         SendScintilla(SCI_EMPTYUNDOBUFFER);
+        if (nStart != nEnd || !text.empty())
+            m_bSavedTextReachable = false;
     }
     SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nStart + static_cast<int>(text.size())));
 }
@@ -102,6 +122,62 @@ bool CEditView::CanUndo() const {
 
 void CEditView::Undo() {
     SendScintilla(SCI_UNDO);
+}
+
+bool CEditView::CanRedo() const {
+    return SendScintilla(SCI_CANREDO) != 0;
+}
+
+void CEditView::Redo() {
+    SendScintilla(SCI_REDO);
+}
+
+namespace {
+// A pause this long between two keys ends the undo step of the typing before it.
+constexpr qint64 kTypingPauseMs = 1000;
+
+bool IsWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == '_';
+}
+} // namespace
+
+void CEditView::NoteTyping(const QString& text) {
+    if (text.isEmpty())
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const bool bWordStarts = IsWordCharacter(text.front()) && m_bTypedSeparator;
+    // The control runs keys typed one after another into one step; an empty group ends it, so
+    // that each word (with the blanks after it) is undone on its own.
+    if (bWordStarts || now - m_nLastTyped > kTypingPauseMs) {
+        SendScintilla(SCI_BEGINUNDOACTION);
+        SendScintilla(SCI_ENDUNDOACTION);
+    }
+    m_nLastTyped = now;
+    m_bTypedSeparator = !IsWordCharacter(text.back());
+}
+
+int CEditView::GetLineCount() const {
+    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+}
+
+void CEditView::GetCaretLineColumn(int& nLine, int& nColumn) const {
+    const auto pos = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
+    // The column is counted from the line start: on a long line that is worth doing once only.
+    if (pos != m_caretCache.nPosition || tabWidth() != m_caretCache.nTabWidth) {
+        const auto at = static_cast<unsigned long>(pos);
+        m_caretCache = {pos, tabWidth(), static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, at)) + 1,
+                        static_cast<int>(SendScintilla(SCI_GETCOLUMN, at)) + 1};
+    }
+    nLine = m_caretCache.nLine;
+    nColumn = m_caretCache.nColumn;
+}
+
+void CEditView::GoToLine(int nLine) {
+    const int nLast = GetLineCount();
+    const auto line = static_cast<unsigned long>(std::clamp(nLine, 1, nLast) - 1);
+    const auto pos = static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line));
+    SetSel(pos, pos);
+    ScrollCaret();
 }
 
 int CEditView::GetTextLength() const {
@@ -135,6 +211,7 @@ void CEditView::EndLoad(bool bUtf8) {
     // The caret at the start before the first paint spares laying out the whole text.
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    MarkSaved();
     m_bLoading = false;
 }
 
@@ -234,7 +311,18 @@ bool CEditView::InsertTyped(const QString& text) {
 }
 
 void CEditView::keyPressEvent(QKeyEvent* event) {
-    if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && InsertTyped(event->text())) {
+    const bool bTyping = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
+    if (bTyping) {
+        // Enter and Tab are blanks between words; other keys leave the typing as it was.
+        const bool bBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                            event->key() == Qt::Key_Tab;
+        const QString text = event->text();
+        if (bBreak)
+            NoteTyping(" ");
+        else if (!text.isEmpty() && text.front() >= ' ' && text.front() != QChar(0x7f))
+            NoteTyping(text);
+    }
+    if (bTyping && InsertTyped(event->text())) {
         event->accept();
         return;
     }
@@ -242,6 +330,8 @@ void CEditView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CEditView::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->preeditString().isEmpty() && event->replacementLength() == 0)
+        NoteTyping(event->commitString());
     if (event->preeditString().isEmpty() && event->replacementLength() == 0 &&
         InsertTyped(event->commitString())) {
         event->accept();
@@ -354,6 +444,8 @@ void CEditView::RegisterEditCommands() {
         cmdUI.Enable(!isReadOnly() && mime && mime->hasText() && !mime->text().isEmpty());
     });
     OnCommand(ID_EDIT_SELECT_ALL, [this] { selectAll(true); });
+    OnCommand(ID_EDIT_REDO, [this] { Redo(); });
+    OnUpdateCommand(ID_EDIT_REDO, [this](CCmdUI& cmdUI) { cmdUI.Enable(CanRedo() && !isReadOnly()); });
     OnCommand(ID_EDIT_FIND, [this] { ShowFindReplaceDialog(*this, false); });
     OnCommand(ID_EDIT_REPLACE, [this] { ShowFindReplaceDialog(*this, true); });
     OnCommand(ID_EDIT_REPEAT, [this] { OnEditRepeat(*this); });

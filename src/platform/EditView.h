@@ -38,14 +38,24 @@ public:
     // EM_GETMODIFY / EM_SETMODIFY
     bool GetModify() const { return m_bModify; }
     void SetModify(bool bModify) { m_bModify = bModify; }
-    // EM_CANUNDO / EM_UNDO: the control's own undo, which may span several levels.
+    // EM_CANUNDO / EM_UNDO: the control's own undo, one step at a time: typing makes a step of each
+    // word, and of each burst of keys after a pause.
     bool CanUndo() const;
     void Undo();
+    // Takes back the step last undone, while nothing else has changed the text since.
+    bool CanRedo() const;
+    void Redo();
     // EM_LIMITTEXT
     void LimitText(int nMax) { m_nLimit = nMax; }
     int GetLimitText() const { return m_nLimit; }
 
     int GetTextLength() const;
+    // Line and column of the caret, both from 1; the column counts characters, a tab taking the
+    // room up to the next tab stop.
+    void GetCaretLineColumn(int& nLine, int& nColumn) const;
+    int GetLineCount() const;
+    // Puts the caret at the start of line nLine (from 1; beyond the last line: the last line).
+    void GoToLine(int nLine);
     // The whole text as bytes, and replacing it in one step with nothing left to undo (loading a file).
     // Setting the text also picks its encoding and the line end that Enter inserts.
     QByteArray GetTextBytes() const;
@@ -58,6 +68,9 @@ public:
     // as it was, a failed load leaves the view empty. pStamp gets what the file is after a success.
     bool LoadFile(const QString& path, QString& reason, FileStamp* pStamp = nullptr);
     bool SaveFile(const QString& path, QString& reason, FileStamp* pStamp = nullptr) const;
+    // The text as it stands is the one in its file now (loaded or just saved): when Undo or Redo come
+    // back to it, the document is no longer modified.
+    void MarkSaved();
 
     // UTF-8, or Windows-1252 for a text that was not valid UTF-8 when it was loaded.
     bool IsUtf8Document() const { return m_bUtf8; }
@@ -81,13 +94,18 @@ public:
     virtual void OnActivateView(bool /*bActivate*/) {}
 
 protected:
+    // Every change of the text, before it is made, from the position where it begins.
+    virtual void OnTextChanging(int /*nPosition*/) {}
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
-    void OnTextModified(int modificationType);
+    void OnTextModified(int position, int modificationType);
+    void OnSavePointReached();
+    // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
+    void NoteTyping(const QString& text);
     void BeginLoad(qint64 size);
     void EndLoad(bool bUtf8);
     void SetEncoding(bool bUtf8);
@@ -101,6 +119,17 @@ private:
     bool m_bModify = false;
     bool m_bUtf8 = true;
     bool m_bLoading = false;
+    // False once a change that cannot be undone has made the saved text unreachable through Undo.
+    bool m_bSavedTextReachable = false;
+    bool m_bTypedSeparator = true;
+    struct CaretCache {
+        int nPosition = -1;
+        int nTabWidth = 0;
+        int nLine = 1;
+        int nColumn = 1;
+    };
+    mutable CaretCache m_caretCache;
+    qint64 m_nLastTyped = 0;
     int m_nLimit = nMaxSize;
     CDocument* m_pDocument = nullptr;
 };

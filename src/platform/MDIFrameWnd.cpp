@@ -77,6 +77,7 @@ CMDIFrameWnd::CMDIFrameWnd()
         m_commands.UpdateToolBar();
         if (m_pStatusBar)
             m_pStatusBar->UpdateIndicators();
+        UpdateCaretPosition();
     });
     idle->start();
 }
@@ -236,6 +237,7 @@ void CMDIFrameWnd::OnChildActivated() {
         child->GetView()->OnActivateView(true);
     if (child)
         CheckFileLater(child);
+    UpdateCaretPosition();
     OnUpdateFrameTitle();
     m_commands.UpdateToolBar();
 }
@@ -243,6 +245,21 @@ void CMDIFrameWnd::OnChildActivated() {
 void CMDIFrameWnd::CheckFileLater(CMDIChildWnd* child) {
     // Once the activation is done: the question it may ask activates windows itself.
     QTimer::singleShot(0, child, [child] { child->GetDocument()->CheckFileOnDisk(false); });
+}
+
+void CMDIFrameWnd::UpdateCaretPosition() {
+    if (!m_pStatusBar)
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    CEditView* view = child ? child->GetView() : nullptr;
+    if (!view) {
+        m_pStatusBar->SetCaretPosition(0, 0);
+        return;
+    }
+    int nLine = 0;
+    int nColumn = 0;
+    view->GetCaretLineColumn(nLine, nColumn);
+    m_pStatusBar->SetCaretPosition(nLine, nColumn);
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle() {

@@ -63,6 +63,8 @@ public:
     void ExitHelpMode();
 
     void OnUpdateFrameTitle();
+    // The caret's line and column in the status bar (the frame does it when idle).
+    void UpdateCaretPosition();
     // Files dropped on widget (a view) open as documents instead of going into its text.
     void AcceptFileDrops(QWidget* widget);
     void OpenDroppedFiles(const QMimeData* mime);

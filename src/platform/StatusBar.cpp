@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "resources/ids/Framework.h"
 #include "resources/ids/Strings.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -71,9 +72,16 @@ void WatchLockKeys() {
     }
 }
 
-CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLabel(this)) {
+CStatusBar::CStatusBar(QWidget* parent)
+    : QStatusBar(parent), m_pMessage(new QLabel(this)), m_pPosition(new QLabel(this)) {
     setObjectName("StatusBar");
     addWidget(m_pMessage, 1);
+    m_pPosition->setFrameShape(QFrame::Panel);
+    m_pPosition->setFrameShadow(QFrame::Sunken);
+    m_pPosition->setMinimumWidth(m_pPosition->fontMetrics().horizontalAdvance(
+                                     LoadQString(ID_INDICATOR_POSITION).arg(99999).arg(999)) +
+                                 8);
+    addPermanentWidget(m_pPosition);
     const UINT ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (int i = 0; i < 3; ++i) {
         m_pIndicators[i] = new QLabel(this);
@@ -102,6 +110,17 @@ QString CStatusBar::IdleMessage() const {
 
 QString CStatusBar::IndicatorText(LockKey key) const {
     return m_pIndicators[static_cast<int>(key)]->text();
+}
+
+void CStatusBar::SetCaretPosition(int nLine, int nColumn) {
+    const QString text =
+        nLine > 0 ? LoadQString(ID_INDICATOR_POSITION).arg(nLine).arg(nColumn) : QString();
+    if (m_pPosition->text() != text)
+        m_pPosition->setText(text);
+}
+
+QString CStatusBar::CaretPositionText() const {
+    return m_pPosition->text();
 }
 
 void CStatusBar::UpdateIndicators() {

@@ -1,6 +1,7 @@
 #pragma once
 // The frame's status bar: the message pane ("For Help, press F1" when idle, the prompt of the
-// highlighted command otherwise, which Qt's status tips put there) and the CAP, NUM and SCRL indicators.
+// highlighted command otherwise, which Qt's status tips put there), the caret's line and column, and
+// the CAP, NUM and SCRL indicators.
 // An indicator shows its text while its lock key is on, and stays empty when it is off or when the
 // platform does not tell the key's state.
 #include "platform/CString.h"
@@ -26,9 +27,13 @@ public:
     QString IndicatorText(LockKey key) const;
     // Shows the lock keys as last reported (nullopt: not known).
     void UpdateIndicators();
+    // The caret's line and column (from 1) in the position pane (string 59140); 0 empties it.
+    void SetCaretPosition(int nLine, int nColumn);
+    QString CaretPositionText() const;
 
 private:
     QLabel* m_pMessage;
+    QLabel* m_pPosition;
     QLabel* m_pIndicators[3];
 };
 

@@ -33,6 +33,8 @@ inline constexpr ProfileStringKey kBrowser               {"Misc",        "Browse
 // The views' display settings (editor/DisplaySettings*); a font height of 0 means no font was chosen.
 inline constexpr ProfileIntKey    kWordWrap              {"Settings",    "WordWrap",       0};
 inline constexpr ProfileIntKey    kTabStops              {"Settings",    "TabStops",       20};
+inline constexpr ProfileIntKey    kSyntaxColouring       {"Settings",    "SyntaxColouring", 1};
+inline constexpr ProfileIntKey    kLineNumbers           {"Settings",    "LineNumbers",    1};
 inline constexpr ProfileIntKey    kFontHeight            {"Font",        "Height",         0};
 inline constexpr ProfileIntKey    kFontWeight            {"Font",        "Weight",         0};
 inline constexpr ProfileIntKey    kFontItalic            {"Font",        "Italic",         0};
@@ -52,4 +54,7 @@ inline constexpr ProfileIntKey    kBarStatusBar          {"Bar State",   "Status
 // recent-file list ("File1", "File2", ...; platform/RecentFileList).
 inline constexpr const char* kUrlSection = "URLs";
 inline constexpr const char* kRecentFileSection = "Recent File List";
+// The user's own keys (platform/KeyBindings): a key per command number whose keys differ from the
+// accelerator table's.
+inline constexpr const char* kShortcutsSection = "Shortcuts";
 } // namespace profile

@@ -16,3 +16,10 @@ constexpr UINT ID_REPEAT_TAGS = 32914;
 constexpr UINT ID_VIEW_CHOOSE_FONT = 32944;
 constexpr UINT ID_VIEW_WORD_WRAP = 32946;
 constexpr UINT ID_VIEW_SET_TABSTOPS = 32958;
+constexpr UINT ID_VIEW_SYNTAX_COLOURING = 32960;
+constexpr UINT ID_VIEW_LINE_NUMBERS = 32961;
+constexpr UINT ID_EDIT_GOTO_LINE = 32962;
+constexpr UINT ID_VIEW_SHORTCUTS = 32963;
+
+// The program's own status-bar pane, the caret's line and column; its text is string 59140.
+constexpr UINT ID_INDICATOR_POSITION = 59140;

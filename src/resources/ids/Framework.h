@@ -25,6 +25,7 @@ constexpr UINT ID_EDIT_REPEAT = 57640;
 constexpr UINT ID_EDIT_REPLACE = 57641;
 constexpr UINT ID_EDIT_SELECT_ALL = 57642;
 constexpr UINT ID_EDIT_UNDO = 57643;
+constexpr UINT ID_EDIT_REDO = 57644;
 
 // View and Window
 constexpr UINT ID_VIEW_TOOLBAR = 59392;

@@ -1,0 +1,28 @@
+#include "editor/GoToLine.h"
+
+#include "editor/VelmarkView.h"
+#include "platform/DataExchange.h"
+#include "platform/Operator.h"
+
+#include <climits>
+
+namespace {
+constexpr UINT IDD_GOTO_LINE = 229;
+constexpr UINT IDC_LINE_NUMBER = 1300;
+} // namespace
+
+CGoToLineDlg::CGoToLineDlg(CWnd* pParentWnd) : CDialog(IDD_GOTO_LINE, pParentWnd) {}
+
+void CGoToLineDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_LINE_NUMBER, m_nLine);
+    DDV_MinMaxInt(pDX, m_nLine, 1, INT_MAX);
+}
+
+void CVelmarkView::OnGoToLine() {
+    CGoToLineDlg dlg;
+    int nColumn = 0;
+    GetCaretLineColumn(dlg.m_nLine, nColumn);
+    if (dlg.DoModal() == IDOK)
+        GoToLine(dlg.m_nLine);
+}

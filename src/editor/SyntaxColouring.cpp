@@ -1,0 +1,228 @@
+#include "editor/SyntaxColouring.h"
+
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+using Base = QsciScintillaBase;
+using Html = QsciLexerHTML;
+
+// How far back a change may alter colours: the lexer decides what "<" or "&" begins by looking at
+// the few characters after it.
+constexpr int kLookAhead = 8;
+// How far back to look for a place where the lexer can start without going back to the line start.
+constexpr int kSafeStartSearch = 4096;
+
+// The lexer's states inside a tag: starting in one of them, it goes back to the start of the line
+// to find the tag's beginning, which on a long line is far away.
+bool InTagState(int style) {
+    switch (style) {
+    case Html::Tag:
+    case Html::UnknownTag:
+    case Html::Attribute:
+    case Html::UnknownAttribute:
+    case Html::HTMLNumber:
+    case Html::HTMLDoubleQuotedString:
+    case Html::HTMLSingleQuotedString:
+    case Html::OtherInTag:
+    case Html::Script:
+        return true;
+    default:
+        return false;
+    }
+}
+
+long Send(const QsciScintilla& editor, unsigned int msg, unsigned long wParam = 0, long lParam = 0) {
+    return editor.SendScintilla(msg, wParam, lParam);
+}
+} // namespace
+
+ColourScheme SchemeForBase(const QColor& base, const QColor& text) {
+    // Tags and attributes stand out, strings and entities are the values, comments recede. Every
+    // colour keeps a contrast of at least 4.5 to 1 against its paper.
+    const bool bDark = base.lightnessF() < 0.5;
+    const QColor tag = bDark ? QColor(0x8c, 0xb4, 0xff) : QColor(0x00, 0x00, 0xa0);
+    const QColor attribute = bDark ? QColor(0x5f, 0xd7, 0xd7) : QColor(0x00, 0x60, 0x60);
+    const QColor value = bDark ? QColor(0xe6, 0xa8, 0xff) : QColor(0x80, 0x00, 0x80);
+    const QColor entity = bDark ? QColor(0xff, 0xb8, 0x6c) : QColor(0x90, 0x40, 0x00);
+    const QColor comment = bDark ? QColor(0xa8, 0xa8, 0xa8) : QColor(0x5a, 0x6a, 0x5a);
+    const QColor keyword = bDark ? QColor(0xff, 0xd7, 0x5f) : QColor(0x70, 0x50, 0x00);
+    ColourScheme scheme{base, text, {}};
+    for (int style : {Html::Tag, Html::UnknownTag, Html::XMLTagEnd, Html::XMLStart, Html::XMLEnd,
+                      Html::Script, Html::SGMLDefault, Html::SGMLCommand, Html::JavaScriptStart})
+        scheme.styles.emplace_back(style, tag);
+    for (int style : {Html::Attribute, Html::UnknownAttribute, Html::OtherInTag, Html::SGMLParameter})
+        scheme.styles.emplace_back(style, attribute);
+    for (int style : {Html::HTMLDoubleQuotedString, Html::HTMLSingleQuotedString, Html::HTMLValue,
+                      Html::HTMLNumber, Html::SGMLDoubleQuotedString, Html::SGMLSingleQuotedString,
+                      Html::JavaScriptDoubleQuotedString, Html::JavaScriptSingleQuotedString,
+                      Html::JavaScriptNumber, Html::JavaScriptRegex, Html::CDATA})
+        scheme.styles.emplace_back(style, value);
+    for (int style : {Html::Entity, Html::SGMLEntity, Html::SGMLSpecial})
+        scheme.styles.emplace_back(style, entity);
+    for (int style : {Html::HTMLComment, Html::SGMLComment, Html::SGMLParameterComment, Html::JavaScriptComment,
+                      Html::JavaScriptCommentLine, Html::JavaScriptCommentDoc, Html::ASPXCComment})
+        scheme.styles.emplace_back(style, comment);
+    scheme.styles.emplace_back(Html::JavaScriptKeyword, keyword);
+    return scheme;
+}
+
+CSyntaxColouring::CSyntaxColouring(QsciScintilla& editor) : m_editor(editor) {}
+
+CSyntaxColouring::~CSyntaxColouring() = default;
+
+void CSyntaxColouring::SetEnabled(bool bEnabled, const QFont& font) {
+    if (bEnabled == IsEnabled())
+        return;
+    m_coloured.clear();
+    if (!bEnabled) {
+        m_editor.setLexer(nullptr);
+        delete m_pLexer;
+        m_pLexer = nullptr;
+        // No lexer at all, so that nothing runs over the text any more, and every byte plain again.
+        Send(m_editor, Base::SCI_SETLEXER, Base::SCLEX_CONTAINER);
+        Send(m_editor, Base::SCI_CLEARDOCUMENTSTYLE);
+        return;
+    }
+    m_pLexer = new QsciLexerHTML(&m_editor);
+    const QPalette palette = m_editor.palette();
+    const ColourScheme scheme = SchemeForBase(palette.color(QPalette::Base), palette.color(QPalette::Text));
+    m_pLexer->setDefaultPaper(scheme.paper);
+    m_pLexer->setDefaultColor(scheme.text);
+    m_pLexer->setPaper(scheme.paper, -1);
+    m_pLexer->setColor(scheme.text, -1);
+    for (const auto& [style, colour] : scheme.styles)
+        m_pLexer->setColor(colour, style);
+    // One font for every style, so that colouring never changes the width of the text.
+    m_pLexer->setDefaultFont(font);
+    m_pLexer->setFont(font, -1);
+    m_editor.setLexer(m_pLexer);
+    m_editor.setCaretForegroundColor(scheme.text);
+    // The control's own styling of what it paints is kept short; ColourShownText does the work.
+    Send(m_editor, Base::SCI_SETIDLESTYLING, Base::SC_IDLESTYLING_TOVISIBLE);
+}
+
+void CSyntaxColouring::SetFont(const QFont& font) {
+    if (m_pLexer) {
+        m_pLexer->setDefaultFont(font);
+        m_pLexer->setFont(font, -1);
+    }
+}
+
+void CSyntaxColouring::TextChanging(int nPosition) {
+    const int nFrom = std::max(0, nPosition - kLookAhead);
+    while (!m_coloured.empty() && m_coloured.back().first >= nFrom)
+        m_coloured.pop_back();
+    if (!m_coloured.empty() && m_coloured.back().second > nFrom)
+        m_coloured.back().second = nFrom;
+}
+
+void CSyntaxColouring::MarkColoured(int nFrom, int nTo) {
+    auto it = std::lower_bound(m_coloured.begin(), m_coloured.end(), std::make_pair(nFrom, nFrom));
+    if (it != m_coloured.begin() && std::prev(it)->second >= nFrom)
+        --it;
+    // Everything this stretch touches merges into it.
+    auto last = it;
+    while (last != m_coloured.end() && last->first <= nTo) {
+        nFrom = std::min(nFrom, last->first);
+        nTo = std::max(nTo, last->second);
+        ++last;
+    }
+    it = m_coloured.erase(it, last);
+    m_coloured.insert(it, {nFrom, nTo});
+}
+
+int CSyntaxColouring::SafeStart(int nPosition) const {
+    // Only coloured text tells the lexer's state: look back through the stretch that ends here for
+    // a character outside any tag, or a line start.
+    auto it = std::lower_bound(m_coloured.begin(), m_coloured.end(), std::make_pair(nPosition + 1, 0));
+    if (it == m_coloured.begin() || std::prev(it)->second < nPosition)
+        return nPosition;
+    const int nLimit = std::max(std::prev(it)->first, nPosition - kSafeStartSearch);
+    for (int pos = nPosition; pos > nLimit; --pos) {
+        const int style = static_cast<int>(Send(m_editor, Base::SCI_GETSTYLEAT, static_cast<unsigned long>(pos - 1)));
+        const char ch = static_cast<char>(Send(m_editor, Base::SCI_GETCHARAT, static_cast<unsigned long>(pos - 1)));
+        if (!InTagState(style) || ch == '\n' || ch == '\r')
+            return pos;
+    }
+    return nPosition;
+}
+
+bool CSyntaxColouring::IsColoured(int nPosition) const {
+    auto it = std::upper_bound(m_coloured.begin(), m_coloured.end(), std::make_pair(nPosition, INT_MAX));
+    return it != m_coloured.begin() && std::prev(it)->second > nPosition;
+}
+
+void CSyntaxColouring::ColourRange(int nFrom, int nTo) {
+    const int nStart = SafeStart(nFrom);
+    if (nStart > 0) {
+        // Where the state before the start is not known, or is inside a tag that began out of reach,
+        // the lexer starts afresh in plain text. After a line end inside a tag it goes back line by
+        // line to the tag's start itself.
+        const auto before = static_cast<unsigned long>(nStart - 1);
+        const char ch = static_cast<char>(Send(m_editor, Base::SCI_GETCHARAT, before));
+        const bool bLineEnd = ch == '\n' || ch == '\r';
+        if (!IsColoured(nStart - 1) ||
+            (!bLineEnd && InTagState(static_cast<int>(Send(m_editor, Base::SCI_GETSTYLEAT, before))))) {
+            Send(m_editor, Base::SCI_STARTSTYLING, before, 0);
+            Send(m_editor, Base::SCI_SETSTYLING, 1, Html::Default);
+        }
+    }
+    Send(m_editor, Base::SCI_COLOURISE, static_cast<unsigned long>(nStart), nTo);
+    MarkColoured(nStart, nTo);
+}
+
+void CSyntaxColouring::ColourShownText() {
+    if (!m_pLexer)
+        return;
+    const int nLength = static_cast<int>(Send(m_editor, Base::SCI_GETLENGTH));
+    if (nLength == 0)
+        return;
+    const auto first = static_cast<unsigned long>(Send(m_editor, Base::SCI_GETFIRSTVISIBLELINE));
+    const auto shown = static_cast<unsigned long>(Send(m_editor, Base::SCI_LINESONSCREEN));
+    const long nLines = Send(m_editor, Base::SCI_GETLINECOUNT);
+    const long firstLine = Send(m_editor, Base::SCI_DOCLINEFROMVISIBLE, first);
+    const long lastLine = std::min(nLines - 1, Send(m_editor, Base::SCI_DOCLINEFROMVISIBLE, first + shown + 1));
+    const int nCaret = static_cast<int>(Send(m_editor, Base::SCI_GETCURRENTPOS));
+    const long charWidth = std::max(1L, Send(m_editor, Base::SCI_TEXTWIDTH, Base::STYLE_DEFAULT,
+                                             reinterpret_cast<long>("n")));
+    const int nScrolled = static_cast<int>(Send(m_editor, Base::SCI_GETXOFFSET) / charWidth);
+
+    int nShownEnd = 0;
+    for (long line = firstLine; line <= lastLine; ++line) {
+        const int nStart = static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+        const int nEnd = line + 1 < nLines ? static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE,
+                                                                   static_cast<unsigned long>(line + 1)))
+                                           : nLength;
+        nShownEnd = nEnd;
+        std::vector<std::pair<int, int>> wanted;
+        if (nEnd - nStart <= 2 * kLongLineWindow) {
+            wanted.emplace_back(nStart, nEnd);
+        } else {
+            // A long line: the stretches that can be on screen, around the caret and where the view
+            // is scrolled to.
+            for (int centre : {nStart + nScrolled, nCaret})
+                if (centre >= nStart && centre <= nEnd)
+                    wanted.emplace_back(std::max(nStart, centre - kLongLineWindow),
+                                        std::min(nEnd, centre + kLongLineWindow));
+        }
+        for (auto [nFrom, nTo] : wanted) {
+            // The parts of [nFrom, nTo) that are not coloured yet.
+            for (const auto& [cFrom, cTo] : std::vector<std::pair<int, int>>(m_coloured)) {
+                if (cTo <= nFrom || cFrom >= nTo)
+                    continue;
+                if (cFrom > nFrom)
+                    ColourRange(nFrom, cFrom);
+                nFrom = std::max(nFrom, cTo);
+            }
+            if (nFrom < nTo)
+                ColourRange(nFrom, nTo);
+        }
+    }
+    // The control would otherwise style everything from the last change up to here itself.
+    if (Send(m_editor, Base::SCI_GETENDSTYLED) < nShownEnd)
+        Send(m_editor, Base::SCI_STARTSTYLING, static_cast<unsigned long>(nShownEnd), 0);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// HTML colouring of a view with QScintilla's HTML lexer, in colours that suit the window's light or
+// dark theme. Only the text about to be shown is coloured: before each paint the lines on screen that
+// are not coloured yet are run through the lexer, so that opening, jumping through and editing a large
+// document costs no more than the part of it that is seen.
+#include <QColor>
+#include <QFont>
+
+#include <utility>
+#include <vector>
+
+class QsciLexerHTML;
+class QsciScintilla;
+
+// The colours of one theme: the paper, the plain text and the lexer's styles that differ from it.
+struct ColourScheme {
+    QColor paper;
+    QColor text;
+    std::vector<std::pair<int, QColor>> styles;
+};
+// The scheme for a window whose base colour is base (dark schemes for dark bases).
+ColourScheme SchemeForBase(const QColor& base, const QColor& text);
+
+class CSyntaxColouring {
+public:
+    explicit CSyntaxColouring(QsciScintilla& editor);
+    ~CSyntaxColouring();
+    CSyntaxColouring(const CSyntaxColouring&) = delete;
+    CSyntaxColouring& operator=(const CSyntaxColouring&) = delete;
+
+    // Turns the colouring on (in the given display font) or off; off leaves the text in the plain
+    // default style, to which the caller gives its font again.
+    void SetEnabled(bool bEnabled, const QFont& font);
+    bool IsEnabled() const { return m_pLexer != nullptr; }
+    void SetFont(const QFont& font);
+
+    // Colours what the next paint shows and is not coloured yet.
+    void ColourShownText();
+    // The text changes at nPosition: colours from just before it on are no longer known.
+    void TextChanging(int nPosition);
+
+    // Longest stretch of one line coloured at a time; longer lines are coloured around the caret and
+    // the horizontal scroll position.
+    static constexpr int kLongLineWindow = 1 << 15;
+
+private:
+    void ColourRange(int nFrom, int nTo);
+    int SafeStart(int nPosition) const;
+    bool IsColoured(int nPosition) const;
+    void MarkColoured(int nFrom, int nTo);
+
+    QsciScintilla& m_editor;
+    QsciLexerHTML* m_pLexer = nullptr;
+    // Coloured stretches of the text, sorted and apart: [start, end).
+    std::vector<std::pair<int, int>> m_coloured;
+};
