@@ -1,5 +1,9 @@
 #include "app/MainFrame.h"
 
+#include "app/ShortcutsDlg.h"
+#include "platform/KeyBindings.h"
+#include "platform/MDIChildWnd.h"
+#include "platform/Operator.h"
 #include "platform/StatusBar.h"
 #include "resources/resource.h"
 
@@ -12,6 +16,17 @@ CMainFrame::CMainFrame() {
     OnCommand(ID_HELP, [this] { OnHelp(); });
     OnCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     OnUpdateCommand(ID_CONTEXT_HELP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(InHelpMode()); });
+    OnCommand(ID_VIEW_SHORTCUTS, [this] { OnConfigureShortcuts(); });
+}
+
+void CMainFrame::OnConfigureShortcuts() {
+    CShortcutsDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    Commands().ReloadAccelerators();
+    for (CMDIChildWnd* child : GetChildren())
+        if (child->GetView())
+            ReleaseAcceleratorKeys(*child->GetView(), IDR_MAINFRAME);
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -9,6 +9,9 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // Configure Shortcuts: the dialog, then the new keys for the frame and every open view.
+    void OnConfigureShortcuts();
+
 protected:
     bool OnCreate() override;
 };

@@ -98,7 +98,7 @@ void CCommandSurface::AddEntry(QMenu* menu, const MenuNode& node) {
         menu->addSeparator();
         return;
     }
-    QAction* action = menu->addAction(node.label);
+    QAction* action = menu->addAction(LabelWithKeys(node.label, node.nID));
     action->setStatusTip(CommandPrompt(node.nID));
     action->setEnabled(node.bEnabled);
     action->setCheckable(node.bChecked);
@@ -149,18 +149,41 @@ void CCommandSurface::SetMenu(UINT nIDMenu) {
     }
 }
 
-void CCommandSurface::LoadAccelerators(UINT nID) {
-    for (const AcceleratorData& accel : LoadAcceleratorTable(nID)) {
-        // The key is bound on its own action, always enabled, so that the command's state is asked
-        // at the moment the key is pressed.
-        auto* action = new QAction(&m_window);
-        action->setShortcut(QKeySequence::fromString(accel.key, QKeySequence::PortableText));
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setAutoRepeat(true);
-        const UINT nCommand = accel.nCommand;
-        connect(action, &QAction::triggered, this, [this, nCommand] { RunCommand(nCommand); });
-        m_window.addAction(action);
+QString CCommandSurface::LabelWithKeys(const QString& label, UINT nID) const {
+    const auto mine = m_keys.find(nID);
+    const auto table = m_defaultKeys.find(nID);
+    const QStringList now = mine == m_keys.end() ? QStringList() : mine->second;
+    if (now == (table == m_defaultKeys.end() ? QStringList() : table->second))
+        return label;
+    const QString text = label.left(label.indexOf('\t'));
+    return now.isEmpty() ? text : text + '\t' + now.front();
+}
+
+void CCommandSurface::ReloadAccelerators() {
+    for (QAction* action : m_accelerators) {
+        m_window.removeAction(action);
+        action->deleteLater();
     }
+    m_accelerators.clear();
+    LoadAccelerators(m_nIDAccelerators);
+}
+
+void CCommandSurface::LoadAccelerators(UINT nID) {
+    m_nIDAccelerators = nID;
+    m_keys = LoadShortcuts(nID);
+    m_defaultKeys = DefaultShortcuts(nID);
+    for (const auto& [nCommand, keys] : m_keys)
+        for (const QString& key : keys) {
+            // The key is bound on its own action, always enabled, so that the command's state is asked
+            // at the moment the key is pressed.
+            auto* action = new QAction(&m_window);
+            action->setShortcut(QKeySequence::fromString(key, QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setAutoRepeat(true);
+            connect(action, &QAction::triggered, this, [this, nID = nCommand] { RunCommand(nID); });
+            m_window.addAction(action);
+            m_accelerators.push_back(action);
+        }
 }
 
 QToolBar* CCommandSurface::CreateToolBar(UINT nID) {

@@ -3,6 +3,7 @@
 // data in one loop each. Every choice goes through RunCommand, which asks the frame's command targets
 // (in routing order) whether the command is enabled and then runs the first one that handles it.
 #include "platform/CmdTarget.h"
+#include "platform/KeyBindings.h"
 #include "platform/MenuData.h"
 
 #include <QObject>
@@ -39,8 +40,10 @@ public:
     // Shows menu nID in the window's menu bar (built again only when it changes).
     void SetMenu(UINT nIDMenu);
     UINT GetMenu() const { return m_nIDMenu; }
-    // Binds the keys of accelerator table nID to their commands.
+    // Binds the keys of accelerator table nID, with the user's changes, to their commands.
     void LoadAccelerators(UINT nID);
+    // Binds the keys again after the user changed them.
+    void ReloadAccelerators();
     // Adds toolbar nID to the window: icons, tooltips and the status-bar prompt of each button.
     QToolBar* CreateToolBar(UINT nID);
 
@@ -66,10 +69,16 @@ private:
     QMenu* NewMenu(const MenuItemData& popup, QWidget* parent);
     void Populate(QMenu* menu, const MenuItemData& popup);
     void AddEntry(QMenu* menu, const MenuNode& node);
+    // A menu label shows the key the user gave the command instead of the table's.
+    QString LabelWithKeys(const QString& label, UINT nID) const;
 
     QMainWindow& m_window;
     Targets m_targets;
     UINT m_nIDMenu = 0;
     std::vector<QMenu*> m_menus;
     std::vector<std::pair<QAction*, UINT>> m_toolbarActions;
+    UINT m_nIDAccelerators = 0;
+    std::vector<QAction*> m_accelerators;
+    ShortcutMap m_keys;
+    ShortcutMap m_defaultKeys;
 };

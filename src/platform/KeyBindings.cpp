@@ -1,6 +1,6 @@
 #include "platform/KeyBindings.h"
 
-#include "platform/MenuData.h"
+#include "platform/Profile.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -8,11 +8,105 @@
 
 #include <QKeySequence>
 
+#include <algorithm>
 #include <set>
+
+namespace {
+const CString kShortcutsSection = "Shortcuts";
+// Keys in portable text hold no blank ("Space" names that key) but may hold a comma ("Ctrl+,").
+const QString kSeparator = " ";
+} // namespace
+
+ShortcutMap DefaultShortcuts(UINT nIDAccelerators) {
+    ShortcutMap keys;
+    for (const AcceleratorData& accel : LoadAcceleratorTable(nIDAccelerators))
+        keys[accel.nCommand].append(accel.key);
+    return keys;
+}
+
+QString JoinKeys(const QStringList& keys) {
+    return keys.join(kSeparator);
+}
+
+QStringList ParseKeys(const QString& text, QStringList* pRefused) {
+    QStringList keys;
+    for (const QString& part : text.split(' ', Qt::SkipEmptyParts)) {
+        if (const QString key = NormalizedKey(part); !key.isEmpty())
+            keys.append(key);
+        else if (pRefused)
+            pRefused->append(part);
+    }
+    return keys;
+}
+
+QString NormalizedKey(const QString& text) {
+    const QKeySequence sequence = QKeySequence::fromString(text.trimmed(), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return {};
+    return sequence.toString(QKeySequence::PortableText);
+}
+
+ShortcutMap LoadShortcuts(UINT nIDAccelerators) {
+    ShortcutMap keys = DefaultShortcuts(nIDAccelerators);
+    const QMap<QString, QString> entries = profile::allEntries().value(QString::fromStdString(kShortcutsSection));
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        bool bNumber = false;
+        const UINT nID = it.key().toUInt(&bNumber);
+        if (!bNumber || nID == 0)
+            continue;
+        AssignKeys(keys, nID, ParseKeys(it.value()));
+    }
+    return keys;
+}
+
+void SaveShortcuts(UINT nIDAccelerators, const ShortcutMap& keys) {
+    const ShortcutMap defaults = DefaultShortcuts(nIDAccelerators);
+    std::set<UINT> commands;
+    for (const auto& [nID, list] : keys)
+        commands.insert(nID);
+    for (const auto& [nID, list] : defaults)
+        commands.insert(nID);
+    for (UINT nID : commands) {
+        const auto mine = keys.find(nID);
+        const auto table = defaults.find(nID);
+        const QStringList now = mine == keys.end() ? QStringList() : mine->second;
+        const QStringList was = table == defaults.end() ? QStringList() : table->second;
+        const CString name = std::to_string(nID);
+        if (now == was)
+            DeleteProfileKey(kShortcutsSection, name);
+        else
+            WriteProfileString(kShortcutsSection, name, JoinKeys(now).toStdString());
+    }
+}
+
+std::vector<AcceleratorData> EffectiveAccelerators(UINT nIDAccelerators) {
+    std::vector<AcceleratorData> accelerators;
+    for (const auto& [nID, list] : LoadShortcuts(nIDAccelerators))
+        for (const QString& key : list)
+            accelerators.push_back(AcceleratorData{key, nID});
+    return accelerators;
+}
+
+std::vector<std::pair<QString, UINT>> AssignKeys(ShortcutMap& keys, UINT nID, const QStringList& newKeys) {
+    std::vector<std::pair<QString, UINT>> taken;
+    QStringList mine;
+    for (const QString& key : newKeys)
+        if (!mine.contains(key))
+            mine.append(key);
+    for (auto& [nOther, list] : keys) {
+        if (nOther == nID)
+            continue;
+        for (const QString& key : mine)
+            if (list.removeAll(key) > 0)
+                taken.emplace_back(key, nOther);
+    }
+    keys[nID] = mine;
+    return taken;
+}
 
 void ReleaseAcceleratorKeys(QsciScintilla& editor, UINT nIDAccelerators) {
     std::set<int> keys;
-    for (const AcceleratorData& accel : LoadAcceleratorTable(nIDAccelerators)) {
+    for (const AcceleratorData& accel : EffectiveAccelerators(nIDAccelerators)) {
         const QKeySequence sequence = QKeySequence::fromString(accel.key, QKeySequence::PortableText);
         if (!sequence.isEmpty())
             keys.insert(sequence[0].toCombined());
