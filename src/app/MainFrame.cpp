@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/ShortcutsDlg.h"
+#include "platform/EditView.h"
 #include "platform/KeyBindings.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Operator.h"

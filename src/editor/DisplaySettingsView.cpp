@@ -101,6 +101,8 @@ void CVelmarkView::OnTextChanging(int nPosition) {
 void CVelmarkView::SetDisplayFont(const QFont& font) {
     m_font = font;
     QsciScintilla::setFont(font);
+    // With a lexer the control leaves its own font alone: the lexer's styles carry the font then.
+    QWidget::setFont(font);
     m_colouring.SetFont(font);
     // The margin follows the font of the text.
     SendScintilla(SCI_STYLESETFONT, STYLE_LINENUMBER, font.family().toUtf8().constData());

@@ -94,7 +94,8 @@ TEST(MenuResourceTest, EveryCommandHasItsPromptAndEveryKeyItsCommand) {
             << accel.key.toStdString();
         EXPECT_TRUE(keys.insert(accel.key).second) << "twice: " << accel.key.toStdString();
     }
-    EXPECT_EQ(keys.size(), 46u);
+    // The program's 46 keys and those of Redo and Go to Line.
+    EXPECT_EQ(keys.size(), 48u);
 
     std::vector<UINT> buttons;
     for (const ToolbarButtonData& button : LoadToolbarResource(128))
