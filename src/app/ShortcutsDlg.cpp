@@ -88,17 +88,21 @@ void CShortcutsDlg::RefreshList() {
     if (nSelected >= 0)
         pList->SetCurSel(nSelected);
     const auto it = m_keys.find(ID_EDIT_SELECT_ALL);
-    GetDlgItem(IDC_SELECT_ALL_KEY)->SetCheck(it != m_keys.end() && it->second.contains(kSelectAllKey) ? 1 : 0);
+    GetDlgItem(IDC_SELECT_ALL_KEY)
+        ->SetCheck(it != m_keys.end() && it->second.contains(kSelectAllKey) ? 1 : 0);
 }
 
 UINT CShortcutsDlg::CurrentCommand() const {
     const int nIndex = GetDlgItem(IDC_COMMAND)->GetCurSel();
-    return nIndex >= 0 && nIndex < static_cast<int>(m_commands.size()) ? m_commands[static_cast<size_t>(nIndex)].first : 0;
+    return nIndex >= 0 && nIndex < static_cast<int>(m_commands.size())
+               ? m_commands[static_cast<size_t>(nIndex)].first
+               : 0;
 }
 
 void CShortcutsDlg::ShowCurrent() {
     const auto it = m_keys.find(CurrentCommand());
-    GetDlgItem(IDC_KEYS)->SetWindowText(JoinKeys(it == m_keys.end() ? QStringList() : it->second).toStdString());
+    GetDlgItem(IDC_KEYS)->SetWindowText(
+        JoinKeys(it == m_keys.end() ? QStringList() : it->second).toStdString());
     GetDlgItem(IDC_CONFLICTS)->SetWindowText({});
 }
 
@@ -120,7 +124,8 @@ void CShortcutsDlg::SetKeys(UINT nID, const QStringList& keys) {
 
 void CShortcutsDlg::OnAssign() {
     QStringList refused;
-    const QStringList keys = ParseKeys(QString::fromStdString(GetDlgItem(IDC_KEYS)->GetWindowText()), &refused);
+    const QStringList keys =
+        ParseKeys(QString::fromStdString(GetDlgItem(IDC_KEYS)->GetWindowText()), &refused);
     if (!refused.isEmpty()) {
         GetDlgItem(IDC_CONFLICTS)->SetWindowText(Format(IDS_NOT_A_KEY, refused.join(' ')).toStdString());
         return;

@@ -38,7 +38,8 @@ void CVelmarkView::InitDisplaySettings() {
         SetSyntaxColouring(!IsSyntaxColouring());
         WriteProfileInt(profile::kSyntaxColouring, IsSyntaxColouring() ? 1 : 0);
     });
-    OnUpdateCommand(ID_VIEW_SYNTAX_COLOURING, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsSyntaxColouring() ? 1 : 0); });
+    OnUpdateCommand(ID_VIEW_SYNTAX_COLOURING,
+                    [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsSyntaxColouring() ? 1 : 0); });
     OnCommand(ID_VIEW_LINE_NUMBERS, [this] {
         SetLineNumbers(!IsLineNumbers());
         WriteProfileInt(profile::kLineNumbers, IsLineNumbers() ? 1 : 0);

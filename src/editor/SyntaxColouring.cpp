@@ -15,6 +15,9 @@ using Html = QsciLexerHTML;
 constexpr int kLookAhead = 8;
 // How far back to look for a place where the lexer can start without going back to the line start.
 constexpr int kSafeStartSearch = 4096;
+// The lexer's line state at the start of a document: JavaScript as the language of scripts, of
+// client-side and of server-side ones.
+constexpr long kDocumentStartState = (1 << 8) | (1 << 4);
 
 // The lexer's states inside a tag: starting in one of them, it goes back to the start of the line
 // to find the tag's beginning, which on a long line is far away.
@@ -56,15 +59,16 @@ ColourScheme SchemeForBase(const QColor& base, const QColor& text) {
         scheme.styles.emplace_back(style, tag);
     for (int style : {Html::Attribute, Html::UnknownAttribute, Html::OtherInTag, Html::SGMLParameter})
         scheme.styles.emplace_back(style, attribute);
-    for (int style : {Html::HTMLDoubleQuotedString, Html::HTMLSingleQuotedString, Html::HTMLValue,
-                      Html::HTMLNumber, Html::SGMLDoubleQuotedString, Html::SGMLSingleQuotedString,
-                      Html::JavaScriptDoubleQuotedString, Html::JavaScriptSingleQuotedString,
-                      Html::JavaScriptNumber, Html::JavaScriptRegex, Html::CDATA})
+    for (int style :
+         {Html::HTMLDoubleQuotedString, Html::HTMLSingleQuotedString, Html::HTMLValue, Html::HTMLNumber,
+          Html::SGMLDoubleQuotedString, Html::SGMLSingleQuotedString, Html::JavaScriptDoubleQuotedString,
+          Html::JavaScriptSingleQuotedString, Html::JavaScriptNumber, Html::JavaScriptRegex, Html::CDATA})
         scheme.styles.emplace_back(style, value);
     for (int style : {Html::Entity, Html::SGMLEntity, Html::SGMLSpecial})
         scheme.styles.emplace_back(style, entity);
-    for (int style : {Html::HTMLComment, Html::SGMLComment, Html::SGMLParameterComment, Html::JavaScriptComment,
-                      Html::JavaScriptCommentLine, Html::JavaScriptCommentDoc, Html::ASPXCComment})
+    for (int style :
+         {Html::HTMLComment, Html::SGMLComment, Html::SGMLParameterComment, Html::JavaScriptComment,
+          Html::JavaScriptCommentLine, Html::JavaScriptCommentDoc, Html::ASPXCComment})
         scheme.styles.emplace_back(style, comment);
     scheme.styles.emplace_back(Html::JavaScriptKeyword, keyword);
     return scheme;
@@ -143,8 +147,10 @@ int CSyntaxColouring::SafeStart(int nPosition) const {
         return nPosition;
     const int nLimit = std::max(std::prev(it)->first, nPosition - kSafeStartSearch);
     for (int pos = nPosition; pos > nLimit; --pos) {
-        const int style = static_cast<int>(Send(m_editor, Base::SCI_GETSTYLEAT, static_cast<unsigned long>(pos - 1)));
-        const char ch = static_cast<char>(Send(m_editor, Base::SCI_GETCHARAT, static_cast<unsigned long>(pos - 1)));
+        const int style =
+            static_cast<int>(Send(m_editor, Base::SCI_GETSTYLEAT, static_cast<unsigned long>(pos - 1)));
+        const char ch =
+            static_cast<char>(Send(m_editor, Base::SCI_GETCHARAT, static_cast<unsigned long>(pos - 1)));
         if (!InTagState(style) || ch == '\n' || ch == '\r')
             return pos;
     }
@@ -165,11 +171,17 @@ void CSyntaxColouring::ColourRange(int nFrom, int nTo) {
         const auto before = static_cast<unsigned long>(nStart - 1);
         const char ch = static_cast<char>(Send(m_editor, Base::SCI_GETCHARAT, before));
         const bool bLineEnd = ch == '\n' || ch == '\r';
-        if (!IsColoured(nStart - 1) ||
+        const bool bUnknown = !IsColoured(nStart - 1);
+        if (bUnknown ||
             (!bLineEnd && InTagState(static_cast<int>(Send(m_editor, Base::SCI_GETSTYLEAT, before))))) {
             Send(m_editor, Base::SCI_STARTSTYLING, before, 0);
             Send(m_editor, Base::SCI_SETSTYLING, 1, Html::Default);
         }
+        // The lexer also carries its state from line to line; an unknown one is that of a document's
+        // start (plain HTML, JavaScript for scripts).
+        if (const long line = Send(m_editor, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(nStart));
+            bUnknown && line > 0)
+            Send(m_editor, Base::SCI_SETLINESTATE, static_cast<unsigned long>(line - 1), kDocumentStartState);
     }
     Send(m_editor, Base::SCI_COLOURISE, static_cast<unsigned long>(nStart), nTo);
     MarkColoured(nStart, nTo);
@@ -185,15 +197,17 @@ void CSyntaxColouring::ColourShownText() {
     const auto shown = static_cast<unsigned long>(Send(m_editor, Base::SCI_LINESONSCREEN));
     const long nLines = Send(m_editor, Base::SCI_GETLINECOUNT);
     const long firstLine = Send(m_editor, Base::SCI_DOCLINEFROMVISIBLE, first);
-    const long lastLine = std::min(nLines - 1, Send(m_editor, Base::SCI_DOCLINEFROMVISIBLE, first + shown + 1));
+    const long lastLine =
+        std::min(nLines - 1, Send(m_editor, Base::SCI_DOCLINEFROMVISIBLE, first + shown + 1));
     const int nCaret = static_cast<int>(Send(m_editor, Base::SCI_GETCURRENTPOS));
-    const long charWidth = std::max(1L, Send(m_editor, Base::SCI_TEXTWIDTH, Base::STYLE_DEFAULT,
-                                             reinterpret_cast<long>("n")));
+    const long charWidth =
+        std::max(1L, Send(m_editor, Base::SCI_TEXTWIDTH, Base::STYLE_DEFAULT, reinterpret_cast<long>("n")));
     const int nScrolled = static_cast<int>(Send(m_editor, Base::SCI_GETXOFFSET) / charWidth);
 
     int nShownEnd = 0;
     for (long line = firstLine; line <= lastLine; ++line) {
-        const int nStart = static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+        const int nStart =
+            static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
         const int nEnd = line + 1 < nLines ? static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE,
                                                                    static_cast<unsigned long>(line + 1)))
                                            : nLength;

@@ -314,8 +314,8 @@ void CEditView::keyPressEvent(QKeyEvent* event) {
     const bool bTyping = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
     if (bTyping) {
         // Enter and Tab are blanks between words; other keys leave the typing as it was.
-        const bool bBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                            event->key() == Qt::Key_Tab;
+        const bool bBreak =
+            event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab;
         const QString text = event->text();
         if (bBreak)
             NoteTyping(" ");

@@ -48,7 +48,8 @@ QString NormalizedKey(const QString& text) {
 
 ShortcutMap LoadShortcuts(UINT nIDAccelerators) {
     ShortcutMap keys = DefaultShortcuts(nIDAccelerators);
-    const QMap<QString, QString> entries = profile::allEntries().value(QString::fromStdString(kShortcutsSection));
+    const QMap<QString, QString> entries =
+        profile::allEntries().value(QString::fromStdString(kShortcutsSection));
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         bool bNumber = false;
         const UINT nID = it.key().toUInt(&bNumber);

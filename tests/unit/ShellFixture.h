@@ -5,6 +5,7 @@
 
 #include "app/MainFrame.h"
 #include "app/VelmarkApp.h"
+#include "platform/Dialog.h"
 #include "platform/Operator.h"
 #include "platform/Profile.h"
 
@@ -29,7 +30,7 @@ public:
     int RunDialog(CDialog& dialog) override {
         if (onDialog)
             onDialog(dialog);
-        return IDCANCEL;
+        return dialog.IsEnded() ? dialog.GetModalResult() : IDCANCEL;
     }
     bool ChooseFile(const FileDialogRequest& request, QString& path) override {
         lastFilter = request.filter;

@@ -1,0 +1,392 @@
+// What the editor offers besides the tags: colouring of what is shown, line numbers, the caret's line and
+// column, Go to Line, undo word by word with Redo and the saved text, and the user's own keys.
+#include "DocumentFixture.h"
+#include "ShellFixture.h"
+#include "ViewFixture.h"
+
+#include "editor/SyntaxColouring.h"
+#include "platform/Dialog.h"
+#include "platform/KeyBindings.h"
+#include "platform/MDIChildWnd.h"
+#include "platform/StatusBar.h"
+#include "resources/resource.h"
+
+#include <Qsci/qscilexerhtml.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+using Html = QsciLexerHTML;
+constexpr UINT IDD_GOTO_LINE = 229;
+constexpr UINT IDC_LINE_NUMBER = 1300;
+constexpr UINT IDD_SHORTCUTS = 230;
+constexpr UINT IDC_COMMAND = 1310;
+constexpr UINT IDC_KEYS = 1311;
+constexpr UINT IDC_ASSIGN = 1312;
+constexpr UINT IDC_CONFLICTS = 1314;
+constexpr UINT IDC_SELECT_ALL_KEY = 1315;
+
+int StyleAt(CEditView& view, int pos) {
+    return static_cast<int>(
+        view.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
+}
+
+void ShowAndPaint(CEditView& view) {
+    view.resize(600, 300);
+    view.show();
+    QApplication::processEvents();
+    view.viewport()->repaint();
+}
+
+class ViewAidsTest : public ViewTest {
+protected:
+    void Show() { ShowAndPaint(*view); }
+    int Column() const {
+        int nLine = 0, nColumn = 0;
+        view->GetCaretLineColumn(nLine, nColumn);
+        return nColumn;
+    }
+};
+
+// The relative luminance and contrast ratio of two colours, as accessibility guidelines count them.
+double Luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+TEST(ColourSchemeTest, EveryColourIsReadableOnLightAndDarkPaper) {
+    for (const auto& [base, text] : {std::pair{QColor(Qt::white), QColor(Qt::black)},
+                                     std::pair{QColor(0x23, 0x26, 0x29), QColor(0xef, 0xf0, 0xf1)}}) {
+        const ColourScheme scheme = SchemeForBase(base, text);
+        EXPECT_EQ(scheme.paper, base);
+        for (const auto& [style, colour] : scheme.styles)
+            EXPECT_GE(Contrast(colour, base), 4.5)
+                << "style " << style << " on " << base.name().toStdString();
+    }
+}
+
+TEST_F(ViewAidsTest, TagsAttributesValuesEntitiesAndCommentsAreColoured) {
+    const CString text = "<P ALIGN=\"left\">Fish &amp; chips<!-- note --></P>\r\n";
+    Load(text);
+    Show();
+    ASSERT_TRUE(view->IsSyntaxColouring()) << "on by default";
+    const auto at = [&](const char* what) { return StyleAt(*view, static_cast<int>(text.find(what))); };
+    EXPECT_EQ(at("P "), Html::Tag);
+    EXPECT_EQ(at("ALIGN"), Html::Attribute);
+    EXPECT_EQ(at("\"left"), Html::HTMLDoubleQuotedString);
+    EXPECT_EQ(at("Fish"), Html::Default);
+    EXPECT_EQ(at("&amp;"), Html::Entity);
+    EXPECT_EQ(at("note"), Html::HTMLComment);
+
+    // Typing the start of a comment turns the text after it into comment once it is shown again.
+    view->SetSel(static_cast<int>(text.find("Fish")), static_cast<int>(text.find("Fish")));
+    view->ReplaceSel("<!--", true);
+    view->viewport()->repaint();
+    EXPECT_EQ(StyleAt(*view, static_cast<int>(text.find("Fish")) + 4), Html::HTMLComment);
+}
+
+TEST_F(ViewAidsTest, AWindows1252DocumentIsColouredAsTheSameTextInUtf8) {
+    const QByteArray utf8 = "<A HREF=\"caf\xc3\xa9.html\">Caf\xc3\xa9 &eacute;t\xc3\xa9</A>";
+    const QByteArray cp1252 = "<A HREF=\"caf\xe9.html\">Caf\xe9 &eacute;t\xe9</A>";
+    std::vector<int> styles[2];
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray& bytes = i == 0 ? utf8 : cp1252;
+        Load(bytes.toStdString());
+        ASSERT_EQ(view->IsUtf8Document(), i == 0);
+        Show();
+        // One style per character: the first byte of each.
+        for (int pos = 0; pos < bytes.size(); ++pos)
+            if ((static_cast<unsigned char>(bytes[pos]) & 0xC0) != 0x80 || i == 1)
+                styles[i].push_back(StyleAt(*view, pos));
+    }
+    EXPECT_EQ(styles[0], styles[1]);
+    EXPECT_NE(std::count(styles[0].begin(), styles[0].end(), Html::Entity), 0);
+}
+
+TEST_F(ViewAidsTest, OnlyTheShownTextIsColoured) {
+    CString text;
+    for (int i = 0; i < 5000; ++i)
+        text += "<P CLASS=\"x\">line</P>\r\n";
+    Load(text);
+    Show();
+    const int nLast = view->GetTextLength() - 23 + 3; // CLASS on the last line
+    EXPECT_EQ(StyleAt(*view, 1), Html::Tag);
+    EXPECT_EQ(StyleAt(*view, 3), Html::Attribute);
+    EXPECT_EQ(StyleAt(*view, nLast), 0) << "not shown yet, not coloured";
+
+    view->GoToLine(5000);
+    view->viewport()->repaint();
+    EXPECT_EQ(StyleAt(*view, nLast), Html::Attribute) << "shown now";
+    EXPECT_EQ(StyleAt(*view, view->GetTextLength() / 2), 0) << "the middle was never shown";
+}
+
+TEST_F(ViewAidsTest, ALongLineIsColouredAroundTheCaret) {
+    CString text;
+    while (text.size() < 8 * CSyntaxColouring::kLongLineWindow)
+        text += "<B CLASS=\"x\">bold</B> ";
+    Load(text);
+    Show();
+    const int nEnd = view->GetTextLength();
+    EXPECT_EQ(StyleAt(*view, 1), Html::Tag);
+    EXPECT_EQ(StyleAt(*view, nEnd - 5), 0);
+
+    view->SetSel(nEnd, nEnd);
+    view->ScrollCaret();
+    view->ReplaceSel("<I>", true);
+    view->viewport()->repaint();
+    EXPECT_EQ(StyleAt(*view, nEnd + 1), Html::Tag) << "the typed tag, far along the line";
+    EXPECT_EQ(StyleAt(*view, nEnd - 2), Html::Tag) << "</B> before it";
+}
+
+TEST_F(ViewAidsTest, LineAndColumnCountCharactersWithTabsExpanded) {
+    view->SetTabStops(16); // four characters
+    struct Case {
+        const char* text;
+        int nCaret, nLine, nColumn;
+    };
+    const Case cases[] = {
+        {"ab", 2, 1, 3},
+        {"\tx", 1, 1, 5},
+        {"a\tx", 2, 1, 5},
+        {"a\r\n\xc3\xa9\xc3\xa9z", 7, 2, 3}, // two two-byte characters before the caret
+        {"a\r\n\xe9\xe9z", 5, 2, 3},         // the same in Windows-1252
+        {"\xe2\x82\xac\tq", 3, 1, 2},        // a three-byte character
+        {"\xe2\x82\xac\tq", 4, 1, 5},        // and a tab after it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Load(c.text);
+        view->SetSel(c.nCaret, c.nCaret);
+        int nLine = 0, nColumn = 0;
+        view->GetCaretLineColumn(nLine, nColumn);
+        EXPECT_EQ(nLine, c.nLine);
+        EXPECT_EQ(nColumn, c.nColumn);
+    }
+}
+
+TEST_F(ViewAidsTest, LineNumbersGrowWithTheDocument) {
+    Load("one\r\ntwo\r\n");
+    Show();
+    ASSERT_TRUE(view->IsLineNumbers()) << "on by default";
+    const int nNarrow = view->marginWidth(0);
+    EXPECT_GT(nNarrow, 0);
+    CString many;
+    for (int i = 0; i < 123456; ++i)
+        many += "x\r\n";
+    Load(many);
+    view->viewport()->repaint();
+    EXPECT_GT(view->marginWidth(0), nNarrow) << "six digits need more room than three";
+    view->SetLineNumbers(FALSE);
+    EXPECT_EQ(view->marginWidth(0), 0);
+}
+
+TEST_F(ViewAidsTest, TypingIsUndoneWordByWordAndRedone) {
+    Load("");
+    QTest::keyClicks(view.get(), "one two three");
+    ASSERT_EQ(Text(), "one two three");
+    const char* steps[] = {"one two ", "one ", ""};
+    for (const char* expected : steps) {
+        ASSERT_TRUE(Enabled(ID_EDIT_UNDO));
+        view->OnCmdMsg(ID_EDIT_UNDO);
+        EXPECT_EQ(Text(), expected);
+    }
+    EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+    ASSERT_TRUE(Enabled(ID_EDIT_REDO));
+    view->OnCmdMsg(ID_EDIT_REDO);
+    EXPECT_EQ(Text(), "one ");
+    view->OnCmdMsg(ID_EDIT_REDO);
+    EXPECT_EQ(Text(), "one two ");
+
+    // A new edit ends what can be redone.
+    QTest::keyClicks(view.get(), "x");
+    EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+}
+
+TEST_F(ViewAidsTest, TagUndoStaysAsItWasAfterTyping) {
+    Load("say hello");
+    view->SetSel(4, 9);
+    view->InsertTags("<B>", "</B>", FALSE);
+    view->SetSel(16, 16);
+    QTest::keyClicks(view.get(), "now then");
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say <B>hello</B>now ");
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say <B>hello</B>") << "the typing is undone, the tags stay";
+    EXPECT_FALSE(Enabled(ID_EDIT_UNDO)) << "and the tag removal is over";
+    view->OnCmdMsg(ID_EDIT_REDO);
+    EXPECT_EQ(Text(), "say <B>hello</B>now ");
+}
+
+class SavedTextTest : public DocumentTest {};
+
+TEST_F(SavedTextTest, UndoAndRedoBackToTheSavedTextClearTheModifiedMark) {
+    ASSERT_TRUE(Open(Write("page.html", "<P>")));
+    view->SetSel(3, 3);
+    QTest::keyClicks(view.get(), "a b");
+    EXPECT_TRUE(doc.IsModified());
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "<P>");
+    EXPECT_FALSE(doc.IsModified()) << "back to the file's text";
+    view->OnCmdMsg(ID_EDIT_REDO);
+    EXPECT_TRUE(doc.IsModified());
+
+    // After a save the saved text is the new one.
+    ASSERT_TRUE(doc.OnSaveDocument(Path("page.html")));
+    QTest::keyClicks(view.get(), "c");
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "<P>a ");
+    EXPECT_FALSE(doc.IsModified());
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_TRUE(doc.IsModified()) << "before the save is not what the file holds";
+}
+
+TEST_F(SavedTextTest, AfterATagInsertionUndoingTypingLeavesTheDocumentModified) {
+    ASSERT_TRUE(Open(Write("page.html", "text")));
+    view->SetSel(0, 4);
+    view->InsertTags("<B>", "</B>", FALSE);
+    view->SetSel(11, 11);
+    QTest::keyClicks(view.get(), "x");
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "<B>text</B>");
+    EXPECT_TRUE(doc.IsModified()) << "the tags are not in the file";
+}
+
+namespace {
+class EditorShellTest : public ShellTest {
+protected:
+    CVelmarkView* NewDocument() {
+        op.documentType = 0;
+        EXPECT_TRUE(Commands().RunCommand(ID_FILE_NEW));
+        CMDIChildWnd* child = Frame().MDIGetActive();
+        return child ? static_cast<CVelmarkView*>(child->GetView()) : nullptr;
+    }
+    void Restart() {
+        app.reset();
+        Start();
+    }
+    bool Checked(UINT nID) { return Commands().QueryCommand(nID).m_bChecked; }
+};
+} // namespace
+
+TEST_F(EditorShellTest, ColouringAndLineNumbersAreKeptAcrossARestart) {
+    Start();
+    CVelmarkView* view = NewDocument();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Checked(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_TRUE(Checked(ID_VIEW_LINE_NUMBERS));
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_LINE_NUMBERS));
+    EXPECT_FALSE(view->IsSyntaxColouring());
+    EXPECT_EQ(view->marginWidth(0), 0);
+    EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 1), 0);
+    EXPECT_EQ(GetProfileInt("Settings", "LineNumbers", 1), 0);
+
+    Restart();
+    view = NewDocument();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsSyntaxColouring());
+    EXPECT_FALSE(view->IsLineNumbers());
+    EXPECT_FALSE(Checked(ID_VIEW_SYNTAX_COLOURING));
+    view->viewport()->repaint();
+    EXPECT_EQ(StyleAt(*view, 1), 0) << "plain text";
+
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    view->viewport()->repaint();
+    EXPECT_NE(StyleAt(*view, 1), 0);
+    EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 0), 1);
+}
+
+TEST_F(EditorShellTest, GoToLineBeyondTheEndGoesToTheLastLine) {
+    Start();
+    CVelmarkView* view = NewDocument();
+    ASSERT_NE(view, nullptr);
+    view->SetTextBytes("one\r\ntwo\r\nthree");
+    for (const auto& [answer, nLine] : {std::pair{"2", 2}, std::pair{"999", 3}, std::pair{"1", 1}}) {
+        op.onDialog = [answer = answer](CDialog& dialog) {
+            ASSERT_EQ(dialog.GetTemplateID(), IDD_GOTO_LINE);
+            dialog.GetDlgItem(IDC_LINE_NUMBER)->SetWindowText(answer);
+            dialog.ClickButton(IDOK);
+        };
+        ASSERT_TRUE(Commands().RunCommand(ID_EDIT_GOTO_LINE));
+        int nAt = 0, nColumn = 0;
+        view->GetCaretLineColumn(nAt, nColumn);
+        EXPECT_EQ(nAt, nLine) << answer;
+        EXPECT_EQ(nColumn, 1);
+        Frame().UpdateCaretPosition();
+        EXPECT_EQ(Frame().GetStatusBar()->CaretPositionText(), QString("Ln %1, Col 1").arg(nLine));
+    }
+
+    // Line 0 is no line: the dialog says so and stays open.
+    op.onDialog = [](CDialog& dialog) {
+        dialog.GetDlgItem(IDC_LINE_NUMBER)->SetWindowText("0");
+        dialog.ClickButton(IDOK);
+        EXPECT_FALSE(dialog.IsEnded());
+        dialog.ClickButton(IDCANCEL);
+    };
+    ASSERT_TRUE(Commands().RunCommand(ID_EDIT_GOTO_LINE));
+    EXPECT_EQ(op.messages.size(), 1);
+}
+
+TEST_F(EditorShellTest, SelectAllTakesCtrlAInTwoClicksAndKeepsItAcrossARestart) {
+    Start();
+    CVelmarkView* view = NewDocument();
+    ASSERT_NE(view, nullptr);
+    op.onDialog = [](CDialog& dialog) {
+        ASSERT_EQ(dialog.GetTemplateID(), IDD_SHORTCUTS);
+        dialog.ClickButton(IDC_SELECT_ALL_KEY);
+        dialog.ClickButton(IDOK);
+    };
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SHORTCUTS));
+    op.onDialog = nullptr;
+    EXPECT_EQ(GetProfileString("Shortcuts", "57642"), "Ctrl+A");
+    EXPECT_EQ(GetProfileString("Shortcuts", "32911", "none"), "") << "the anchor has no key now";
+
+    Restart();
+    view = NewDocument();
+    ASSERT_NE(view, nullptr);
+    view->SetTextBytes("some text");
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    int nStart = 0, nEnd = 0;
+    view->GetSel(nStart, nEnd);
+    EXPECT_EQ(std::pair(nStart, nEnd), std::pair(0, 9)) << "Ctrl+A selected everything";
+    EXPECT_EQ(view->GetTextBytes(), "some text") << "and inserted no anchor";
+
+    // The menu shows the user's key; the program's own label stays where nothing changed.
+    EXPECT_EQ(LoadShortcuts(128)[ID_EDIT_SELECT_ALL], QStringList({"Ctrl+A"}));
+    EXPECT_TRUE(LoadShortcuts(128)[32911].isEmpty());
+    EXPECT_EQ(LoadShortcuts(128)[ID_EDIT_UNDO], QStringList({"Alt+Backspace", "Ctrl+Z"}));
+}
+
+TEST_F(EditorShellTest, AKeyGivenToAnotherCommandIsTakenFromItsOwnerAndSaidSo) {
+    Start();
+    ASSERT_NE(NewDocument(), nullptr);
+    QString note;
+    op.onDialog = [&note](CDialog& dialog) {
+        CWnd* list = dialog.GetDlgItem(IDC_COMMAND);
+        ASSERT_TRUE(dialog.ChooseItem(IDC_COMMAND, list->GetLBText(list->FindString(-1, "Edit > Redo"))));
+        EXPECT_EQ(dialog.GetDlgItem(IDC_KEYS)->GetWindowText(), "Ctrl+Shift+Z");
+        dialog.GetDlgItem(IDC_KEYS)->SetWindowText("Ctrl+Shift+Z Ctrl+B nonsense+key");
+        dialog.ClickButton(IDC_ASSIGN);
+        EXPECT_NE(dialog.GetDlgItem(IDC_CONFLICTS)->GetWindowText().find("nonsense+key"), std::string::npos);
+        dialog.GetDlgItem(IDC_KEYS)->SetWindowText("Ctrl+Shift+Z Ctrl+B");
+        dialog.ClickButton(IDC_ASSIGN);
+        note = QString::fromStdString(dialog.GetDlgItem(IDC_CONFLICTS)->GetWindowText());
+        dialog.ClickButton(IDOK);
+    };
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SHORTCUTS));
+    EXPECT_TRUE(note.contains("Ctrl+B")) << note.toStdString();
+    EXPECT_TRUE(note.contains("Bold")) << note.toStdString();
+    const ShortcutMap keys = LoadShortcuts(128);
+    EXPECT_EQ(keys.at(ID_EDIT_REDO), QStringList({"Ctrl+Shift+Z", "Ctrl+B"}));
+    EXPECT_TRUE(keys.at(32774).isEmpty()) << "bold lost its key";
+}
