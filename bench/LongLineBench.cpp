@@ -1,47 +1,72 @@
-// Experiment
-#include "editor/VelmarkView.h"
-#include "platform/Profile.h"
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <Qsci/qscilexerhtml.h>
+// Minified pages: 5 MB of HTML on one line against the same bytes in short lines, through the real
+// view in a shown window. Each figure is the operation and its paint: opening, scrolling a screen's
+// width (one line) or a screen's height (short lines), and typing a character in the middle of the
+// text. Run together: --benchmark_filter=LongLine
+#include "ViewBenchSupport.h"
+
 #include <benchmark/benchmark.h>
-#include <cstdio>
+
 namespace {
-using S = QsciScintillaBase;
-QByteArray Make(qsizetype bytes, bool oneLine) {
-    const QByteArray piece = "<div class=\"item\"><a href=\"/page/x.html\">Some link text</a> and some words here.</div>";
-    QByteArray t; t.reserve(bytes + 200);
-    while (t.size() < bytes) { t += piece; if (!oneLine) t += "\r\n"; }
-    return t;
+constexpr qsizetype kSize = qsizetype(5) << 20;
+
+const QString& File(bool bOneLine) {
+    static const QString lines = BenchFile("velmark-bench-5mb-lines.html", MakePage(kSize, false));
+    static const QString one = BenchFile("velmark-bench-5mb-one-line.html", MakePage(kSize, true));
+    return bOneLine ? one : lines;
 }
-void BM_Exp(benchmark::State& state) {
-    QTemporaryDir dir; profile::setPath(dir.filePath("p.ini"));
-    const bool oneLine = state.range(0);
-    const bool lexer = state.range(1);
-    QByteArray bytes = Make(5 << 20, oneLine);
+
+const char* Label(const benchmark::State& state) {
+    return state.range(0) ? "one line" : "short lines";
+}
+
+// Arg for each: short lines (0) or one line (1).
+void BM_LongLineOpen(benchmark::State& state) {
+    UseScratchProfile();
     for (auto _ : state) {
-        QElapsedTimer t; t.start();
-        CVelmarkView w;
-        if (lexer) w.setLexer(new QsciLexerHTML(&w));
-        if (state.range(2)) w.SendScintilla(QsciScintillaBase::SCI_SETPOSITIONCACHE, (unsigned long)state.range(2));
-        w.resize(800, 600); w.show(); QApplication::processEvents();
-        w.SetTextBytes(bytes);
-        w.viewport()->repaint();
-        qint64 open = t.nsecsElapsed(); t.restart();
-        w.SetSel(100,100); w.viewport()->repaint();
-        t.restart();
-        for (int i=0;i<10;++i){ w.ReplaceSel("x", true); w.viewport()->repaint(); }
-        qint64 type = t.nsecsElapsed()/10; t.restart();
-        for (int i=0;i<10;++i){ w.SendScintilla(QsciScintillaBase::SCI_LINESCROLL, oneLine? 10UL:0UL, oneLine?0L:10L); w.viewport()->repaint(); }
-        qint64 scroll = t.nsecsElapsed()/10; t.restart();
-        w.SetSel(-1,-1); w.ScrollCaret(); w.viewport()->repaint();
-        qint64 toEnd = t.nsecsElapsed(); t.restart();
-        for (int i=0;i<10;++i){ w.ReplaceSel("x", true); w.viewport()->repaint(); }
-        qint64 typeEnd = t.nsecsElapsed()/10;
-        printf("%s lexer=%d cache=%d: open+paint %.1f ms, type %.2f ms, scroll %.2f ms, toEnd %.1f ms, typeEnd %.2f ms\n",
-            oneLine? "one line  ":"short lines", lexer, (int)state.range(2), open/1e6, type/1e6, scroll/1e6, toEnd/1e6, typeEnd/1e6);
+        auto window = std::make_unique<ShownDocument>();
+        window->Open(File(state.range(0) != 0));
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
+    state.SetLabel(Label(state));
 }
+
+void BM_LongLineScroll(benchmark::State& state) {
+    UseScratchProfile();
+    ShownDocument window;
+    window.Open(File(state.range(0) != 0));
+    CVelmarkView& view = *window.view;
+    const bool bOneLine = state.range(0) != 0;
+    for (auto _ : state) {
+        // A screen's width to the right, or a screen's height down.
+        if (bOneLine)
+            view.SendScintilla(QsciScintillaBase::SCI_LINESCROLL, 80UL, 0L);
+        else
+            view.SendScintilla(QsciScintillaBase::SCI_LINESCROLL, 0UL, 30L);
+        window.Paint();
+    }
+    state.SetLabel(Label(state));
 }
-BENCHMARK(BM_Exp)->ArgsProduct({{0,1},{0,1},{0,65536}})->Iterations(1);
+
+void BM_LongLineType(benchmark::State& state) {
+    UseScratchProfile();
+    ShownDocument window;
+    window.Open(File(state.range(0) != 0));
+    CVelmarkView& view = *window.view;
+    const int nMiddle = view.GetTextLength() / 2;
+    view.SetSel(nMiddle, nMiddle);
+    view.ScrollCaret();
+    window.Paint();
+    for (auto _ : state) {
+        view.ReplaceSel("x", true);
+        window.Paint();
+    }
+    state.SetLabel(Label(state));
+}
+} // namespace
+
+BENCHMARK(BM_LongLineOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongLineScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LongLineType)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -105,8 +105,6 @@ void CSyntaxColouring::SetEnabled(bool bEnabled, const QFont& font) {
     m_pLexer->setFont(font, -1);
     m_editor.setLexer(m_pLexer);
     m_editor.setCaretForegroundColor(scheme.text);
-    // The control's own styling of what it paints is kept short; ColourShownText does the work.
-    Send(m_editor, Base::SCI_SETIDLESTYLING, Base::SC_IDLESTYLING_TOVISIBLE);
 }
 
 void CSyntaxColouring::SetFont(const QFont& font) {
@@ -204,14 +202,12 @@ void CSyntaxColouring::ColourShownText() {
         std::max(1L, Send(m_editor, Base::SCI_TEXTWIDTH, Base::STYLE_DEFAULT, reinterpret_cast<long>("n")));
     const int nScrolled = static_cast<int>(Send(m_editor, Base::SCI_GETXOFFSET) / charWidth);
 
-    int nShownEnd = 0;
     for (long line = firstLine; line <= lastLine; ++line) {
         const int nStart =
             static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
         const int nEnd = line + 1 < nLines ? static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE,
                                                                    static_cast<unsigned long>(line + 1)))
                                            : nLength;
-        nShownEnd = nEnd;
         std::vector<std::pair<int, int>> wanted;
         if (nEnd - nStart <= 2 * kLongLineWindow) {
             wanted.emplace_back(nStart, nEnd);
@@ -236,7 +232,8 @@ void CSyntaxColouring::ColourShownText() {
                 ColourRange(nFrom, nTo);
         }
     }
-    // The control would otherwise style everything from the last change up to here itself.
-    if (Send(m_editor, Base::SCI_GETENDSTYLED) < nShownEnd)
-        Send(m_editor, Base::SCI_STARTSTYLING, static_cast<unsigned long>(nShownEnd), 0);
+    // The control styles from its last change up to what it paints, or scrolls to, by itself: all the
+    // text counts as styled for it, and what is not coloured yet waits until it is shown.
+    if (Send(m_editor, Base::SCI_GETENDSTYLED) < nLength)
+        Send(m_editor, Base::SCI_STARTSTYLING, static_cast<unsigned long>(nLength), 0);
 }

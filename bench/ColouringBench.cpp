@@ -1,0 +1,62 @@
+// Syntax colouring must not cost the budgets: opening 100 MB with colouring within 1.3 times of
+// opening it without, and an edit near the end of 100 MB (with its paint) under 2 ms. Run together:
+// --benchmark_filter=Colouring
+#include "ViewBenchSupport.h"
+
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr qsizetype kSize = qsizetype(100) << 20;
+
+const QString& File100() {
+    static const QString path = BenchFile("velmark-bench-colouring-100mb.html", MakePage(kSize, false));
+    return path;
+}
+
+void SetColouring(bool bOn) {
+    UseScratchProfile();
+    WriteProfileInt("Settings", "SyntaxColouring", bOn ? 1 : 0);
+}
+
+// Arg: colouring off (0) or on (1).
+void BM_ColouringOpen100MB(benchmark::State& state) {
+    SetColouring(state.range(0) != 0);
+    const QString& path = File100();
+    for (auto _ : state) {
+        auto window = std::make_unique<ShownDocument>();
+        window->Open(path);
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(state.range(0) ? "coloured" : "plain");
+}
+
+// Arg: colouring off (0) or on (1). The caret goes to the end of the text (its paint measured once as
+// jump_ms), then each iteration types a character there and paints, and takes it back and paints.
+void BM_ColouringEditNearEnd100MB(benchmark::State& state) {
+    SetColouring(state.range(0) != 0);
+    ShownDocument window;
+    window.Open(File100());
+    CVelmarkView& view = *window.view;
+    QElapsedTimer jump;
+    jump.start();
+    const int nEnd = view.GetTextLength() - 100;
+    view.SetSel(nEnd, nEnd);
+    view.ScrollCaret();
+    window.Paint();
+    state.counters["jump_ms"] = static_cast<double>(jump.nsecsElapsed()) / 1e6;
+    for (auto _ : state) {
+        view.ReplaceSel("x", true);
+        window.Paint();
+        view.Undo();
+        window.Paint();
+    }
+    state.SetLabel(state.range(0) ? "coloured, insert + undo" : "plain, insert + undo");
+}
+} // namespace
+
+BENCHMARK(BM_ColouringOpen100MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ColouringEditNearEnd100MB)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);

@@ -1,0 +1,62 @@
+#pragma once
+// A document window as the user sees it: a CVelmarkDoc with its real view in a shown window of
+// 800 by 600 pixels, on a scratch profile, each operation followed by the paint it causes.
+#include "app/VelmarkDoc.h"
+#include "editor/VelmarkView.h"
+#include "platform/Profile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The benchmarks' own profile, so that a setting they make never reaches the user's.
+inline void UseScratchProfile() {
+    static QTemporaryDir dir;
+    profile::setPath(dir.filePath("velmark-bench.ini"));
+}
+
+struct ShownDocument : QWidget {
+    CVelmarkDoc doc;
+    CVelmarkView* view = new CVelmarkView(this);
+    ShownDocument() {
+        doc.SetView(view);
+        view->SetDocument(&doc);
+        resize(800, 600);
+        show();
+        QApplication::processEvents();
+    }
+    void resizeEvent(QResizeEvent*) override { view->resize(size()); }
+    void Paint() { view->viewport()->repaint(); }
+    bool Open(const QString& path) {
+        const bool bOk = doc.OnOpenDocument(path);
+        view->OnInitialUpdate();
+        Paint();
+        return bOk;
+    }
+};
+
+// A file of the given bytes in the temporary folder, written once per run.
+inline QString BenchFile(const QString& name, const QByteArray& bytes) {
+    const QString path = QDir::temp().filePath(name);
+    QFile file(path);
+    if (file.size() != bytes.size() && file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// HTML as pages have it, in lines with CR LF ends or all on one line (minified), about size bytes.
+inline QByteArray MakePage(qsizetype size, bool bOneLine) {
+    const QByteArray piece = "<div class=\"item\"><a href=\"/page/x.html\">Some link text</a> and "
+                             "&amp; words <!-- note --></div>";
+    QByteArray text;
+    text.reserve(size + piece.size() + 2);
+    while (text.size() < size) {
+        text += piece;
+        if (!bOneLine)
+            text += "\r\n";
+    }
+    return text;
+}
