@@ -3,22 +3,15 @@
 #include "platform/MenuData.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
+#include "resources/ids/Shell.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <set>
 
+using namespace IDD_SHORTCUTS;
+
 namespace {
-constexpr UINT IDD_SHORTCUTS = 230;
-constexpr UINT IDC_COMMAND = 1310;
-constexpr UINT IDC_KEYS = 1311;
-constexpr UINT IDC_ASSIGN = 1312;
-constexpr UINT IDC_DEFAULT = 1313;
-constexpr UINT IDC_CONFLICTS = 1314;
-constexpr UINT IDC_SELECT_ALL_KEY = 1315;
-constexpr UINT IDS_KEY_TAKEN = 61900;
-constexpr UINT IDS_NOT_A_KEY = 61901;
-constexpr UINT IDR_MAINFRAME = 128;
-constexpr UINT IDR_HTMLTYPE = 129;
 constexpr UINT ID_ANCHOR = 32911;
 const QString kSelectAllKey = "Ctrl+A";
 
@@ -42,7 +35,7 @@ void CollectCommands(const std::vector<MenuItemData>& items, const QString& path
 }
 
 QString Format(UINT nID, const QString& a, const QString& b = {}) {
-    QString text = QString::fromStdString(LoadString(nID)).arg(a);
+    QString text = LoadQString(nID).arg(a);
     return b.isEmpty() ? text : text.arg(b);
 }
 } // namespace
@@ -58,7 +51,7 @@ std::vector<std::pair<UINT, QString>> ShortcutCommands(UINT nIDMenu, UINT nIDAcc
 }
 
 CShortcutsDlg::CShortcutsDlg(CWnd* pParentWnd)
-    : CDialog(IDD_SHORTCUTS, pParentWnd), m_keys(LoadShortcuts(IDR_MAINFRAME)),
+    : CDialog(IDD_SHORTCUTS::ID, pParentWnd), m_keys(LoadShortcuts(IDR_MAINFRAME)),
       m_commands(ShortcutCommands(IDR_HTMLTYPE, IDR_MAINFRAME)), m_defaults(DefaultShortcuts(IDR_MAINFRAME)) {
     OnSelChange(IDC_COMMAND, [this] { ShowCurrent(); });
     OnCommand(IDC_ASSIGN, [this] { OnAssign(); });

@@ -3,15 +3,13 @@
 #include "editor/VelmarkView.h"
 #include "platform/DataExchange.h"
 #include "platform/Operator.h"
+#include "resources/ids/Shell.h"
 
 #include <climits>
 
-namespace {
-constexpr UINT IDD_GOTO_LINE = 229;
-constexpr UINT IDC_LINE_NUMBER = 1300;
-} // namespace
+using namespace IDD_GOTO_LINE;
 
-CGoToLineDlg::CGoToLineDlg(CWnd* pParentWnd) : CDialog(IDD_GOTO_LINE, pParentWnd) {}
+CGoToLineDlg::CGoToLineDlg(CWnd* pParentWnd) : CDialog(IDD_GOTO_LINE::ID, pParentWnd) {}
 
 void CGoToLineDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

@@ -1,6 +1,7 @@
 #include "platform/KeyBindings.h"
 
 #include "platform/Profile.h"
+#include "resources/ProfileKeys.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -12,7 +13,7 @@
 #include <set>
 
 namespace {
-const CString kShortcutsSection = "Shortcuts";
+const CString kShortcutsSection = profile::kShortcutsSection;
 // Keys in portable text hold no blank ("Space" names that key) but may hold a comma ("Ctrl+,").
 const QString kSeparator = " ";
 } // namespace

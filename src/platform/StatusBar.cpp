@@ -78,9 +78,9 @@ CStatusBar::CStatusBar(QWidget* parent)
     addWidget(m_pMessage, 1);
     m_pPosition->setFrameShape(QFrame::Panel);
     m_pPosition->setFrameShadow(QFrame::Sunken);
-    m_pPosition->setMinimumWidth(m_pPosition->fontMetrics().horizontalAdvance(
-                                     LoadQString(ID_INDICATOR_POSITION).arg(99999).arg(999)) +
-                                 8);
+    m_pPosition->setMinimumWidth(
+        m_pPosition->fontMetrics().horizontalAdvance(LoadQString(ID_INDICATOR_POSITION).arg(99999).arg(999)) +
+        8);
     addPermanentWidget(m_pPosition);
     const UINT ids[3] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (int i = 0; i < 3; ++i) {
@@ -113,8 +113,7 @@ QString CStatusBar::IndicatorText(LockKey key) const {
 }
 
 void CStatusBar::SetCaretPosition(int nLine, int nColumn) {
-    const QString text =
-        nLine > 0 ? LoadQString(ID_INDICATOR_POSITION).arg(nLine).arg(nColumn) : QString();
+    const QString text = nLine > 0 ? LoadQString(ID_INDICATOR_POSITION).arg(nLine).arg(nColumn) : QString();
     if (m_pPosition->text() != text)
         m_pPosition->setText(text);
 }

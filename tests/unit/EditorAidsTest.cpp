@@ -9,6 +9,7 @@
 #include "platform/KeyBindings.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/StatusBar.h"
+#include "resources/ids/Shell.h"
 #include "resources/resource.h"
 
 #include <Qsci/qscilexerhtml.h>
@@ -18,14 +19,8 @@
 
 namespace {
 using Html = QsciLexerHTML;
-constexpr UINT IDD_GOTO_LINE = 229;
-constexpr UINT IDC_LINE_NUMBER = 1300;
-constexpr UINT IDD_SHORTCUTS = 230;
-constexpr UINT IDC_COMMAND = 1310;
-constexpr UINT IDC_KEYS = 1311;
-constexpr UINT IDC_ASSIGN = 1312;
-constexpr UINT IDC_CONFLICTS = 1314;
-constexpr UINT IDC_SELECT_ALL_KEY = 1315;
+using IDD_GOTO_LINE::IDC_LINE_NUMBER;
+using namespace IDD_SHORTCUTS;
 
 int StyleAt(CEditView& view, int pos) {
     return static_cast<int>(
@@ -310,7 +305,7 @@ TEST_F(EditorShellTest, GoToLineBeyondTheEndGoesToTheLastLine) {
     view->SetTextBytes("one\r\ntwo\r\nthree");
     for (const auto& [answer, nLine] : {std::pair{"2", 2}, std::pair{"999", 3}, std::pair{"1", 1}}) {
         op.onDialog = [answer = answer](CDialog& dialog) {
-            ASSERT_EQ(dialog.GetTemplateID(), IDD_GOTO_LINE);
+            ASSERT_EQ(dialog.GetTemplateID(), IDD_GOTO_LINE::ID);
             dialog.GetDlgItem(IDC_LINE_NUMBER)->SetWindowText(answer);
             dialog.ClickButton(IDOK);
         };
@@ -339,7 +334,7 @@ TEST_F(EditorShellTest, SelectAllTakesCtrlAInTwoClicksAndKeepsItAcrossARestart) 
     CVelmarkView* view = NewDocument();
     ASSERT_NE(view, nullptr);
     op.onDialog = [](CDialog& dialog) {
-        ASSERT_EQ(dialog.GetTemplateID(), IDD_SHORTCUTS);
+        ASSERT_EQ(dialog.GetTemplateID(), IDD_SHORTCUTS::ID);
         dialog.ClickButton(IDC_SELECT_ALL_KEY);
         dialog.ClickButton(IDOK);
     };

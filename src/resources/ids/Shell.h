@@ -1,5 +1,6 @@
 #pragma once
-// Dialog and control numbers of the shell's own dialogs: About, Preferences and the tab stops.
+// Dialog and control numbers of the shell's own dialogs: About, Preferences, the tab stops, Go to Line
+// and Configure Shortcuts.
 #include "resources/ids/Common.h"
 
 namespace IDD_ABOUTBOX {
@@ -22,3 +23,18 @@ inline constexpr UINT ID = 228;
 inline constexpr UINT IDC_TABWIDTH = 1214;
 using ::IDC_HELP;
 } // namespace IDD_TABSTOPS
+
+namespace IDD_GOTO_LINE {
+inline constexpr UINT ID = 229;
+inline constexpr UINT IDC_LINE_NUMBER = 1300;
+} // namespace IDD_GOTO_LINE
+
+namespace IDD_SHORTCUTS {
+inline constexpr UINT ID = 230;
+inline constexpr UINT IDC_COMMAND = 1310;
+inline constexpr UINT IDC_KEYS = 1311;
+inline constexpr UINT IDC_ASSIGN = 1312;
+inline constexpr UINT IDC_DEFAULT = 1313;
+inline constexpr UINT IDC_CONFLICTS = 1314;
+inline constexpr UINT IDC_SELECT_ALL_KEY = 1315;
+} // namespace IDD_SHORTCUTS

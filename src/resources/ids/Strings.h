@@ -53,6 +53,10 @@ inline constexpr UINT IDP_PARSE_INT = 61800;
 inline constexpr UINT IDP_PARSE_INT_RANGE = 61801;
 inline constexpr UINT IDP_PARSE_STRING_SIZE = 61802;
 
+// shortcuts.json: Configure Shortcuts (app/ShortcutsDlg).
+inline constexpr UINT IDS_KEY_TAKEN = 61900;
+inline constexpr UINT IDS_NOT_A_KEY = 61901;
+
 // templates.json: the top row a template gets when it names none, and the two layouts of an expanding
 // dialog (the toggle's texts, the caption's endings).
 inline constexpr UINT IDS_BUTTON_OK = 62000;
