@@ -10,7 +10,7 @@ namespace {
 constexpr qsizetype kSize = qsizetype(100) << 20;
 
 const QString& File100() {
-    static const QString path = BenchFile("velmark-bench-colouring-100mb.html", MakePage(kSize, false));
+    static const QString path = WriteBenchFile("velmark-bench-colouring-100mb.html", MakePage(kSize, false));
     return path;
 }
 

@@ -10,8 +10,8 @@ namespace {
 constexpr qsizetype kSize = qsizetype(5) << 20;
 
 const QString& File(bool bOneLine) {
-    static const QString lines = BenchFile("velmark-bench-5mb-lines.html", MakePage(kSize, false));
-    static const QString one = BenchFile("velmark-bench-5mb-one-line.html", MakePage(kSize, true));
+    static const QString lines = WriteBenchFile("velmark-bench-5mb-lines.html", MakePage(kSize, false));
+    static const QString one = WriteBenchFile("velmark-bench-5mb-one-line.html", MakePage(kSize, true));
     return bOneLine ? one : lines;
 }
 

@@ -29,7 +29,11 @@ struct ShownDocument : QWidget {
         QApplication::processEvents();
     }
     void resizeEvent(QResizeEvent*) override { view->resize(size()); }
-    void Paint() { view->viewport()->repaint(); }
+    // The events the operation caused, then the paint of the view.
+    void Paint() {
+        QApplication::processEvents();
+        view->viewport()->repaint();
+    }
     bool Open(const QString& path) {
         const bool bOk = doc.OnOpenDocument(path);
         view->OnInitialUpdate();
@@ -39,7 +43,7 @@ struct ShownDocument : QWidget {
 };
 
 // A file of the given bytes in the temporary folder, written once per run.
-inline QString BenchFile(const QString& name, const QByteArray& bytes) {
+inline QString WriteBenchFile(const QString& name, const QByteArray& bytes) {
     const QString path = QDir::temp().filePath(name);
     QFile file(path);
     if (file.size() != bytes.size() && file.open(QIODevice::WriteOnly))

@@ -95,8 +95,8 @@ void CVelmarkView::paintEvent(QPaintEvent* event) {
     CEditView::paintEvent(event);
 }
 
-void CVelmarkView::OnTextChanging(int nPosition) {
-    m_colouring.TextChanging(nPosition);
+void CVelmarkView::OnTextChanging(int nPosition, int nDelta) {
+    m_colouring.TextChanging(nPosition, nDelta);
 }
 
 void CVelmarkView::SetDisplayFont(const QFont& font) {

@@ -114,12 +114,32 @@ void CSyntaxColouring::SetFont(const QFont& font) {
     }
 }
 
-void CSyntaxColouring::TextChanging(int nPosition) {
+void CSyntaxColouring::TextChanging(int nPosition, int nDelta) {
     const int nFrom = std::max(0, nPosition - kLookAhead);
-    while (!m_coloured.empty() && m_coloured.back().first >= nFrom)
-        m_coloured.pop_back();
-    if (!m_coloured.empty() && m_coloured.back().second > nFrom)
-        m_coloured.back().second = nFrom;
+    const auto line = static_cast<unsigned long>(
+        Send(m_editor, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(nPosition)));
+    const int nLineEnd = static_cast<int>(Send(m_editor, Base::SCI_GETLINEENDPOSITION, line));
+    const int nChangeEnd = nPosition + std::max(0, -nDelta);
+    if (nLineEnd - nChangeEnd <= kLongLine) {
+        // A change may turn all the text after it into a comment or a string: nothing after it is
+        // known any more.
+        while (!m_coloured.empty() && m_coloured.back().first >= nFrom)
+            m_coloured.pop_back();
+        if (!m_coloured.empty() && m_coloured.back().second > nFrom)
+            m_coloured.back().second = nFrom;
+        return;
+    }
+    // Within a long line: forget [nFrom, nChangeEnd + kLongLine / 16) and move what follows.
+    const int nForgetEnd = nChangeEnd + kLongLine / 16;
+    std::vector<std::pair<int, int>> kept;
+    kept.reserve(m_coloured.size() + 1);
+    for (auto [nStart, nEnd] : m_coloured) {
+        if (nStart < nFrom)
+            kept.emplace_back(nStart, std::min(nEnd, nFrom));
+        if (nEnd > nForgetEnd)
+            kept.emplace_back(std::max(nStart, nForgetEnd) + nDelta, nEnd + nDelta);
+    }
+    m_coloured = std::move(kept);
 }
 
 void CSyntaxColouring::MarkColoured(int nFrom, int nTo) {
@@ -209,7 +229,7 @@ void CSyntaxColouring::ColourShownText() {
                                                                    static_cast<unsigned long>(line + 1)))
                                            : nLength;
         std::vector<std::pair<int, int>> wanted;
-        if (nEnd - nStart <= 2 * kLongLineWindow) {
+        if (nEnd - nStart <= kLongestColouredWhole) {
             wanted.emplace_back(nStart, nEnd);
         } else {
             // A long line: the stretches that can be on screen, around the caret and where the view

@@ -36,11 +36,17 @@ public:
 
     // Colours what the next paint shows and is not coloured yet.
     void ColourShownText();
-    // The text changes at nPosition: colours from just before it on are no longer known.
-    void TextChanging(int nPosition);
+    // The text changes at nPosition by nDelta bytes (inserted, or deleted when negative): colours
+    // from just before it on are no longer known. On a long line only those of the next few thousand
+    // bytes are; the colours after them move with their text and stay.
+    void TextChanging(int nPosition, int nDelta);
 
-    // Longest stretch of one line coloured at a time; longer lines are coloured around the caret and
-    // the horizontal scroll position.
+    // A line longer than this is long: it is coloured whole when it is first shown (the control lays
+    // out a line whole, and a coloured one, in short runs of one style, takes it a fraction of the
+    // time), and after a change only near the change.
+    static constexpr int kLongLine = 1 << 16;
+    // Lines longer than this are coloured only around the caret and where the view is scrolled to.
+    static constexpr int kLongestColouredWhole = 16 << 20;
     static constexpr int kLongLineWindow = 1 << 15;
 
 private:

@@ -64,7 +64,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void OnTextChanging(int nPosition) override;
+    void OnTextChanging(int nPosition, int nDelta) override;
 
 private:
     void InitDisplaySettings();

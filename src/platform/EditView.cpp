@@ -44,8 +44,8 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
     SetEncoding(true);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
-                OnTextModified(position, type);
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                OnTextModified(position, length, type);
             });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { OnSavePointReached(); });
     RegisterEditCommands();
@@ -53,10 +53,10 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
 
 CEditView::~CEditView() = default;
 
-void CEditView::OnTextModified(int position, int modificationType) {
+void CEditView::OnTextModified(int position, int length, int modificationType) {
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
-    OnTextChanging(position);
+    OnTextChanging(position, (modificationType & SC_MOD_BEFOREINSERT) ? length : -length);
     m_caretCache.nPosition = -1;
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.

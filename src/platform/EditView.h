@@ -94,15 +94,16 @@ public:
     virtual void OnActivateView(bool /*bActivate*/) {}
 
 protected:
-    // Every change of the text, before it is made, from the position where it begins.
-    virtual void OnTextChanging(int /*nPosition*/) {}
+    // Every change of the text, before it is made: where it begins and how many bytes it inserts
+    // (positive) or deletes (negative).
+    virtual void OnTextChanging(int /*nPosition*/, int /*nDelta*/) {}
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
-    void OnTextModified(int position, int modificationType);
+    void OnTextModified(int position, int length, int modificationType);
     void OnSavePointReached();
     // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
     void NoteTyping(const QString& text);

@@ -121,22 +121,24 @@ TEST_F(ViewAidsTest, OnlyTheShownTextIsColoured) {
     EXPECT_EQ(StyleAt(*view, view->GetTextLength() / 2), 0) << "the middle was never shown";
 }
 
-TEST_F(ViewAidsTest, ALongLineIsColouredAroundTheCaret) {
+TEST_F(ViewAidsTest, ALongLineIsColouredWholeAndAfterAChangeOnlyNearIt) {
     CString text;
-    while (text.size() < 8 * CSyntaxColouring::kLongLineWindow)
+    while (text.size() < 4 * CSyntaxColouring::kLongLine)
         text += "<B CLASS=\"x\">bold</B> ";
     Load(text);
     Show();
     const int nEnd = view->GetTextLength();
-    EXPECT_EQ(StyleAt(*view, 1), Html::Tag);
-    EXPECT_EQ(StyleAt(*view, nEnd - 5), 0);
+    EXPECT_EQ(StyleAt(*view, nEnd - 5), Html::Tag) << "the end of the line, out of sight";
 
-    view->SetSel(nEnd, nEnd);
-    view->ScrollCaret();
-    view->ReplaceSel("<I>", true);
+    // A comment opened near the start: the text right after it is comment, the far end of the line
+    // keeps its colours, moved along with it.
+    const int nAt = static_cast<int>(text.find("bold"));
+    view->SetSel(nAt, nAt);
+    view->ReplaceSel("<!--", true);
     view->viewport()->repaint();
-    EXPECT_EQ(StyleAt(*view, nEnd + 1), Html::Tag) << "the typed tag, far along the line";
-    EXPECT_EQ(StyleAt(*view, nEnd - 2), Html::Tag) << "</B> before it";
+    EXPECT_EQ(StyleAt(*view, nAt + 4), Html::HTMLComment);
+    EXPECT_EQ(StyleAt(*view, nEnd + 4 - 5), Html::Tag);
+    EXPECT_EQ(StyleAt(*view, nEnd + 4 - 2), Html::Tag);
 }
 
 TEST_F(ViewAidsTest, LineAndColumnCountCharactersWithTabsExpanded) {
