@@ -93,6 +93,7 @@ void CVelmarkView::paintEvent(QPaintEvent* event) {
     SizeLineNumberMargin();
     m_colouring.ColourShownText();
     CEditView::paintEvent(event);
+    m_colouring.PaintDone();
 }
 
 void CVelmarkView::OnTextChanging(int nPosition, int nDelta) {

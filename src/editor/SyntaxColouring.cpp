@@ -180,32 +180,38 @@ bool CSyntaxColouring::IsColoured(int nPosition) const {
     return it != m_coloured.begin() && std::prev(it)->second > nPosition;
 }
 
+void CSyntaxColouring::PrepareStart(int nStart) {
+    if (nStart <= 0)
+        return;
+    // Where the state before the start is not known, or is inside a tag that began out of reach, the
+    // lexer starts afresh in plain text. After a line end inside a tag it goes back line by line to the
+    // tag's start itself.
+    const auto before = static_cast<unsigned long>(nStart - 1);
+    const char ch = static_cast<char>(Send(m_editor, Base::SCI_GETCHARAT, before));
+    const bool bLineEnd = ch == '\n' || ch == '\r';
+    const bool bUnknown = !IsColoured(nStart - 1);
+    if (bUnknown ||
+        (!bLineEnd && InTagState(static_cast<int>(Send(m_editor, Base::SCI_GETSTYLEAT, before))))) {
+        Send(m_editor, Base::SCI_STARTSTYLING, before, 0);
+        Send(m_editor, Base::SCI_SETSTYLING, 1, Html::Default);
+    }
+    // The lexer also carries its state from line to line; an unknown one is that of a document's start
+    // (plain HTML, JavaScript for scripts).
+    if (const long line = Send(m_editor, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(nStart));
+        bUnknown && line > 0 &&
+        Send(m_editor, Base::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1)) != kDocumentStartState)
+        Send(m_editor, Base::SCI_SETLINESTATE, static_cast<unsigned long>(line - 1), kDocumentStartState);
+}
+
 void CSyntaxColouring::ColourRange(int nFrom, int nTo) {
     const int nStart = SafeStart(nFrom);
-    if (nStart > 0) {
-        // Where the state before the start is not known, or is inside a tag that began out of reach,
-        // the lexer starts afresh in plain text. After a line end inside a tag it goes back line by
-        // line to the tag's start itself.
-        const auto before = static_cast<unsigned long>(nStart - 1);
-        const char ch = static_cast<char>(Send(m_editor, Base::SCI_GETCHARAT, before));
-        const bool bLineEnd = ch == '\n' || ch == '\r';
-        const bool bUnknown = !IsColoured(nStart - 1);
-        if (bUnknown ||
-            (!bLineEnd && InTagState(static_cast<int>(Send(m_editor, Base::SCI_GETSTYLEAT, before))))) {
-            Send(m_editor, Base::SCI_STARTSTYLING, before, 0);
-            Send(m_editor, Base::SCI_SETSTYLING, 1, Html::Default);
-        }
-        // The lexer also carries its state from line to line; an unknown one is that of a document's
-        // start (plain HTML, JavaScript for scripts).
-        if (const long line = Send(m_editor, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(nStart));
-            bUnknown && line > 0)
-            Send(m_editor, Base::SCI_SETLINESTATE, static_cast<unsigned long>(line - 1), kDocumentStartState);
-    }
+    PrepareStart(nStart);
     Send(m_editor, Base::SCI_COLOURISE, static_cast<unsigned long>(nStart), nTo);
     MarkColoured(nStart, nTo);
 }
 
 void CSyntaxColouring::ColourShownText() {
+    m_nHandedOver = -1;
     if (!m_pLexer)
         return;
     const int nLength = static_cast<int>(Send(m_editor, Base::SCI_GETLENGTH));
@@ -217,43 +223,83 @@ void CSyntaxColouring::ColourShownText() {
     const long firstLine = Send(m_editor, Base::SCI_DOCLINEFROMVISIBLE, first);
     const long lastLine =
         std::min(nLines - 1, Send(m_editor, Base::SCI_DOCLINEFROMVISIBLE, first + shown + 1));
-    const int nCaret = static_cast<int>(Send(m_editor, Base::SCI_GETCURRENTPOS));
-    const long charWidth =
-        std::max(1L, Send(m_editor, Base::SCI_TEXTWIDTH, Base::STYLE_DEFAULT, reinterpret_cast<long>("n")));
-    const int nScrolled = static_cast<int>(Send(m_editor, Base::SCI_GETXOFFSET) / charWidth);
+    const auto LineStart = [&](long line) {
+        return line < nLines ? static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE,
+                                                     static_cast<unsigned long>(line)))
+                             : nLength;
+    };
+    const int nShownStart = LineStart(firstLine);
 
+    // The stretches of the lines on screen that have to be coloured; a line too long to be coloured
+    // whole only around the caret and where the view is scrolled to.
+    std::vector<std::pair<int, int>> wanted;
+    bool bLongLine = false;
     for (long line = firstLine; line <= lastLine; ++line) {
-        const int nStart =
-            static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
-        const int nEnd = line + 1 < nLines ? static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE,
-                                                                   static_cast<unsigned long>(line + 1)))
-                                           : nLength;
-        std::vector<std::pair<int, int>> wanted;
+        const int nStart = LineStart(line);
+        const int nEnd = LineStart(line + 1);
+        bLongLine = bLongLine || nEnd - nStart > kLongLine;
         if (nEnd - nStart <= kLongestColouredWhole) {
             wanted.emplace_back(nStart, nEnd);
-        } else {
-            // A long line: the stretches that can be on screen, around the caret and where the view
-            // is scrolled to.
-            for (int centre : {nStart + nScrolled, nCaret})
-                if (centre >= nStart && centre <= nEnd)
-                    wanted.emplace_back(std::max(nStart, centre - kLongLineWindow),
-                                        std::min(nEnd, centre + kLongLineWindow));
+            continue;
         }
-        for (auto [nFrom, nTo] : wanted) {
-            // The parts of [nFrom, nTo) that are not coloured yet.
-            for (const auto& [cFrom, cTo] : std::vector<std::pair<int, int>>(m_coloured)) {
-                if (cTo <= nFrom || cFrom >= nTo)
-                    continue;
-                if (cFrom > nFrom)
-                    ColourRange(nFrom, cFrom);
-                nFrom = std::max(nFrom, cTo);
-            }
-            if (nFrom < nTo)
-                ColourRange(nFrom, nTo);
-        }
+        const long charWidth = std::max(
+            1L, Send(m_editor, Base::SCI_TEXTWIDTH, Base::STYLE_DEFAULT, reinterpret_cast<long>("n")));
+        const int nScrolled = static_cast<int>(Send(m_editor, Base::SCI_GETXOFFSET) / charWidth);
+        const int nCaret = static_cast<int>(Send(m_editor, Base::SCI_GETCURRENTPOS));
+        for (int centre : {nStart + nScrolled, nCaret})
+            if (centre >= nStart && centre <= nEnd)
+                wanted.emplace_back(std::max(nStart, centre - kLongLineWindow),
+                                    std::min(nEnd, centre + kLongLineWindow));
     }
-    // The control styles from its last change up to what it paints, or scrolls to, by itself: all the
-    // text counts as styled for it, and what is not coloured yet waits until it is shown.
+    // The parts of them that are not coloured yet.
+    std::vector<std::pair<int, int>> gaps;
+    for (auto [nFrom, nTo] : wanted) {
+        for (const auto& [cFrom, cTo] : m_coloured) {
+            if (cTo <= nFrom || cFrom >= nTo)
+                continue;
+            if (cFrom > nFrom)
+                gaps.emplace_back(nFrom, cFrom);
+            nFrom = std::max(nFrom, cTo);
+        }
+        if (nFrom < nTo)
+            gaps.emplace_back(nFrom, nTo);
+    }
+    if (gaps.empty()) {
+        Seal();
+        return;
+    }
+    if (bLongLine) {
+        for (auto [nFrom, nTo] : gaps)
+            ColourRange(nFrom, nTo);
+        Seal();
+        return;
+    }
+    // Short lines: the paint itself styles from the first line not coloured down to what it shows, as
+    // the control does; styling outside a paint would make the control paint everything again.
+    const auto gapLine = static_cast<unsigned long>(
+        Send(m_editor, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(gaps.front().first)));
+    m_nHandedOver =
+        std::max(nShownStart, static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE, gapLine)));
+    PrepareStart(m_nHandedOver);
+    Send(m_editor, Base::SCI_STARTSTYLING, static_cast<unsigned long>(m_nHandedOver), 0);
+}
+
+void CSyntaxColouring::PaintDone() {
+    if (!m_pLexer)
+        return;
+    if (m_nHandedOver >= 0) {
+        const int nStyled = static_cast<int>(Send(m_editor, Base::SCI_GETENDSTYLED));
+        if (nStyled > m_nHandedOver)
+            MarkColoured(m_nHandedOver, nStyled);
+        m_nHandedOver = -1;
+    }
+    Seal();
+}
+
+void CSyntaxColouring::Seal() {
+    // Between paints all the text counts as styled for the control, which would otherwise style
+    // everything from its last change up to where the view is scrolled to by itself.
+    const long nLength = Send(m_editor, Base::SCI_GETLENGTH);
     if (Send(m_editor, Base::SCI_GETENDSTYLED) < nLength)
         Send(m_editor, Base::SCI_STARTSTYLING, static_cast<unsigned long>(nLength), 0);
 }

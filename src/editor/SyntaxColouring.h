@@ -34,8 +34,10 @@ public:
     bool IsEnabled() const { return m_pLexer != nullptr; }
     void SetFont(const QFont& font);
 
-    // Colours what the next paint shows and is not coloured yet.
+    // Before a paint: colours what it shows and is not coloured yet, or leaves that to the paint
+    // itself; after it, notes what the paint coloured.
     void ColourShownText();
+    void PaintDone();
     // The text changes at nPosition by nDelta bytes (inserted, or deleted when negative): colours
     // from just before it on are no longer known. On a long line only those of the next few thousand
     // bytes are; the colours after them move with their text and stay.
@@ -51,6 +53,8 @@ public:
 
 private:
     void ColourRange(int nFrom, int nTo);
+    void PrepareStart(int nStart);
+    void Seal();
     int SafeStart(int nPosition) const;
     bool IsColoured(int nPosition) const;
     void MarkColoured(int nFrom, int nTo);
@@ -59,4 +63,6 @@ private:
     QsciLexerHTML* m_pLexer = nullptr;
     // Coloured stretches of the text, sorted and apart: [start, end).
     std::vector<std::pair<int, int>> m_coloured;
+    // Where the paint under way was left to style from (-1: nowhere).
+    int m_nHandedOver = -1;
 };
