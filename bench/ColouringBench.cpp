@@ -34,10 +34,12 @@ void BM_ColouringOpen100MB(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "coloured" : "plain");
 }
 
-// Arg: colouring off (0) or on (1). The caret goes to the end of the text (its paint measured once as
-// jump_ms), then each iteration types a character there and paints, and takes it back and paints.
+// Args: colouring off (0) or on (1); the paint the edit causes (0) or that and the whole view painted
+// again (1). The caret goes to the end of the text (its paint measured once as jump_ms), then each
+// iteration types a character there and paints, and takes it back and paints.
 void BM_ColouringEditNearEnd100MB(benchmark::State& state) {
     SetColouring(state.range(0) != 0);
+    const bool bWhole = state.range(1) != 0;
     ShownDocument window;
     window.Open(File100());
     CVelmarkView& view = *window.view;
@@ -50,13 +52,17 @@ void BM_ColouringEditNearEnd100MB(benchmark::State& state) {
     state.counters["jump_ms"] = static_cast<double>(jump.nsecsElapsed()) / 1e6;
     for (auto _ : state) {
         view.ReplaceSel("x", true);
-        window.Paint();
+        bWhole ? window.Paint() : QApplication::processEvents();
         view.Undo();
-        window.Paint();
+        bWhole ? window.Paint() : QApplication::processEvents();
     }
-    state.SetLabel(state.range(0) ? "coloured, insert + undo" : "plain, insert + undo");
+    state.SetLabel(std::string(state.range(0) ? "coloured" : "plain") +
+                   (bWhole ? ", insert + undo, whole view painted" : ", insert + undo"));
 }
 } // namespace
 
 BENCHMARK(BM_ColouringOpen100MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ColouringEditNearEnd100MB)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ColouringEditNearEnd100MB)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
