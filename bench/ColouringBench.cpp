@@ -19,19 +19,29 @@ void SetColouring(bool bOn) {
     WriteProfileInt("Settings", "SyntaxColouring", bOn ? 1 : 0);
 }
 
-// Arg: colouring off (0) or on (1).
-void BM_ColouringOpen100MB(benchmark::State& state) {
-    SetColouring(state.range(0) != 0);
+template <typename View> void MeasureOpen(benchmark::State& state) {
     const QString& path = File100();
     for (auto _ : state) {
-        auto window = std::make_unique<ShownDocument>();
+        auto window = std::make_unique<ShownDocument<View>>();
         window->Open(path);
         state.PauseTiming();
         window.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.SetLabel(state.range(0) ? "coloured" : "plain");
+}
+
+// Against the platform's edit view, which has no lexer at all: the program's view with colouring on
+// (arg 1) and off (arg 0, the lexer running in one colour).
+void BM_ColouringOpen100MBNoLexer(benchmark::State& state) {
+    UseScratchProfile();
+    MeasureOpen<CEditView>(state);
+}
+
+void BM_ColouringOpen100MB(benchmark::State& state) {
+    SetColouring(state.range(0) != 0);
+    MeasureOpen<CVelmarkView>(state);
+    state.SetLabel(state.range(0) ? "coloured" : "colouring off");
 }
 
 // Args: colouring off (0) or on (1); the paint the edit causes (0) or that and the whole view painted
@@ -40,7 +50,7 @@ void BM_ColouringOpen100MB(benchmark::State& state) {
 void BM_ColouringEditNearEnd100MB(benchmark::State& state) {
     SetColouring(state.range(0) != 0);
     const bool bWhole = state.range(1) != 0;
-    ShownDocument window;
+    ShownDocument<> window;
     window.Open(File100());
     CVelmarkView& view = *window.view;
     QElapsedTimer jump;
@@ -56,11 +66,12 @@ void BM_ColouringEditNearEnd100MB(benchmark::State& state) {
         view.Undo();
         bWhole ? window.Paint() : QApplication::processEvents();
     }
-    state.SetLabel(std::string(state.range(0) ? "coloured" : "plain") +
+    state.SetLabel(std::string(state.range(0) ? "coloured" : "colouring off") +
                    (bWhole ? ", insert + undo, whole view painted" : ", insert + undo"));
 }
 } // namespace
 
+BENCHMARK(BM_ColouringOpen100MBNoLexer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ColouringOpen100MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ColouringEditNearEnd100MB)
     ->ArgsProduct({{0, 1}, {0, 1}})

@@ -23,7 +23,7 @@ const char* Label(const benchmark::State& state) {
 void BM_LongLineOpen(benchmark::State& state) {
     UseScratchProfile();
     for (auto _ : state) {
-        auto window = std::make_unique<ShownDocument>();
+        auto window = std::make_unique<ShownDocument<>>();
         window->Open(File(state.range(0) != 0));
         state.PauseTiming();
         window.reset();
@@ -35,7 +35,7 @@ void BM_LongLineOpen(benchmark::State& state) {
 
 void BM_LongLineScroll(benchmark::State& state) {
     UseScratchProfile();
-    ShownDocument window;
+    ShownDocument<> window;
     window.Open(File(state.range(0) != 0));
     CVelmarkView& view = *window.view;
     const bool bOneLine = state.range(0) != 0;
@@ -52,7 +52,7 @@ void BM_LongLineScroll(benchmark::State& state) {
 
 void BM_LongLineType(benchmark::State& state) {
     UseScratchProfile();
-    ShownDocument window;
+    ShownDocument<> window;
     window.Open(File(state.range(0) != 0));
     CVelmarkView& view = *window.view;
     const int nMiddle = view.GetTextLength() / 2;

@@ -1,6 +1,7 @@
 #pragma once
-// A document window as the user sees it: a CVelmarkDoc with its real view in a shown window of
-// 800 by 600 pixels, on a scratch profile, each operation followed by the paint it causes.
+// A document window as the user sees it: a CVelmarkDoc with its real view (or the platform's edit
+// view, which knows nothing of HTML) in a shown window of 800 by 600 pixels, on a scratch profile, each
+// operation followed by the paint it causes.
 #include "app/VelmarkDoc.h"
 #include "editor/VelmarkView.h"
 #include "platform/Profile.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <type_traits>
 
 // The benchmarks' own profile, so that a setting they make never reaches the user's.
 inline void UseScratchProfile() {
@@ -18,9 +20,9 @@ inline void UseScratchProfile() {
     profile::setPath(dir.filePath("velmark-bench.ini"));
 }
 
-struct ShownDocument : QWidget {
+template <typename View = CVelmarkView> struct ShownDocument : QWidget {
     CVelmarkDoc doc;
-    CVelmarkView* view = new CVelmarkView(this);
+    View* view = new View(this);
     ShownDocument() {
         doc.SetView(view);
         view->SetDocument(&doc);
@@ -36,7 +38,8 @@ struct ShownDocument : QWidget {
     }
     bool Open(const QString& path) {
         const bool bOk = doc.OnOpenDocument(path);
-        view->OnInitialUpdate();
+        if constexpr (std::is_same_v<View, CVelmarkView>)
+            view->OnInitialUpdate();
         Paint();
         return bOk;
     }

@@ -64,9 +64,6 @@ void CVelmarkView::InitDisplaySettings() {
 
 void CVelmarkView::SetSyntaxColouring(BOOL bColour) {
     m_colouring.SetEnabled(bColour, m_font);
-    // Without the lexer the plain style takes the display font again.
-    if (!bColour)
-        SetDisplayFont(m_font);
 }
 
 void CVelmarkView::SetLineNumbers(BOOL bShow) {

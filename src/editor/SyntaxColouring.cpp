@@ -79,31 +79,28 @@ CSyntaxColouring::CSyntaxColouring(QsciScintilla& editor) : m_editor(editor) {}
 CSyntaxColouring::~CSyntaxColouring() = default;
 
 void CSyntaxColouring::SetEnabled(bool bEnabled, const QFont& font) {
-    if (bEnabled == IsEnabled())
-        return;
-    m_coloured.clear();
-    if (!bEnabled) {
-        m_editor.setLexer(nullptr);
-        delete m_pLexer;
-        m_pLexer = nullptr;
-        // No lexer at all, so that nothing runs over the text any more, and every byte plain again.
-        Send(m_editor, Base::SCI_SETLEXER, Base::SCLEX_CONTAINER);
-        Send(m_editor, Base::SCI_CLEARDOCUMENTSTYLE);
+    if (!m_pLexer) {
+        // The lexer runs with colouring off too, in one colour: the control lays out text of many
+        // short runs of one style much faster than long runs (it keeps the widths of short ones), which
+        // on a long line makes the difference between a fraction of a second and several seconds.
+        m_pLexer = new QsciLexerHTML(&m_editor);
+        m_pLexer->setDefaultFont(font);
+        m_pLexer->setFont(font, -1);
+        m_editor.setLexer(m_pLexer);
+    } else if (bEnabled == m_bColoured) {
         return;
     }
-    m_pLexer = new QsciLexerHTML(&m_editor);
+    m_bColoured = bEnabled;
     const QPalette palette = m_editor.palette();
-    const ColourScheme scheme = SchemeForBase(palette.color(QPalette::Base), palette.color(QPalette::Text));
+    ColourScheme scheme = SchemeForBase(palette.color(QPalette::Base), palette.color(QPalette::Text));
+    if (!bEnabled)
+        scheme.styles.clear();
     m_pLexer->setDefaultPaper(scheme.paper);
     m_pLexer->setDefaultColor(scheme.text);
     m_pLexer->setPaper(scheme.paper, -1);
     m_pLexer->setColor(scheme.text, -1);
     for (const auto& [style, colour] : scheme.styles)
         m_pLexer->setColor(colour, style);
-    // One font for every style, so that colouring never changes the width of the text.
-    m_pLexer->setDefaultFont(font);
-    m_pLexer->setFont(font, -1);
-    m_editor.setLexer(m_pLexer);
     m_editor.setCaretForegroundColor(scheme.text);
 }
 

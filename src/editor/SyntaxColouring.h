@@ -28,10 +28,10 @@ public:
     CSyntaxColouring(const CSyntaxColouring&) = delete;
     CSyntaxColouring& operator=(const CSyntaxColouring&) = delete;
 
-    // Turns the colouring on (in the given display font) or off; off leaves the text in the plain
-    // default style, to which the caller gives its font again.
+    // Turns the colouring on or off (all the text in the window's text colour); the first call also
+    // gives the lexer the display font.
     void SetEnabled(bool bEnabled, const QFont& font);
-    bool IsEnabled() const { return m_pLexer != nullptr; }
+    bool IsEnabled() const { return m_bColoured; }
     void SetFont(const QFont& font);
 
     // Before a paint: colours what it shows and is not coloured yet, or leaves that to the paint
@@ -48,7 +48,7 @@ public:
     // time), and after a change only near the change.
     static constexpr int kLongLine = 1 << 16;
     // Lines longer than this are coloured only around the caret and where the view is scrolled to.
-    static constexpr int kLongestColouredWhole = 16 << 20;
+    static constexpr int kLongestColouredWhole = 64 << 20;
     static constexpr int kLongLineWindow = 1 << 15;
 
 private:
@@ -61,6 +61,7 @@ private:
 
     QsciScintilla& m_editor;
     QsciLexerHTML* m_pLexer = nullptr;
+    bool m_bColoured = false;
     // Coloured stretches of the text, sorted and apart: [start, end).
     std::vector<std::pair<int, int>> m_coloured;
     // Where the paint under way was left to style from (-1: nowhere).

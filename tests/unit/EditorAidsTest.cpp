@@ -291,12 +291,20 @@ TEST_F(EditorShellTest, ColouringAndLineNumbersAreKeptAcrossARestart) {
     EXPECT_FALSE(view->IsSyntaxColouring());
     EXPECT_FALSE(view->IsLineNumbers());
     EXPECT_FALSE(Checked(ID_VIEW_SYNTAX_COLOURING));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     view->viewport()->repaint();
-    EXPECT_EQ(StyleAt(*view, 1), 0) << "plain text";
+    EXPECT_NE(StyleAt(*view, 1), 0) << "the text is styled all the same";
+    const auto foreground = [view](int pos) {
+        return view->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
+                                   static_cast<unsigned long>(StyleAt(*view, pos)));
+    };
+    const long text =
+        view->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, static_cast<unsigned long>(Html::Default));
+    EXPECT_EQ(foreground(1), text) << "a tag in the colour of the text";
 
     ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
     view->viewport()->repaint();
-    EXPECT_NE(StyleAt(*view, 1), 0);
+    EXPECT_NE(foreground(1), text);
     EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 0), 1);
 }
 
