@@ -19,28 +19,16 @@ void SetColouring(bool bOn) {
     WriteProfileInt("Settings", "SyntaxColouring", bOn ? 1 : 0);
 }
 
-template <typename View> void MeasureOpen(benchmark::State& state) {
-    const QString& path = File100();
-    for (auto _ : state) {
-        auto window = std::make_unique<ShownDocument<View>>();
-        window->Open(path);
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-
 // Against the platform's edit view, which has no lexer at all: the program's view with colouring on
 // (arg 1) and off (arg 0, the lexer running in one colour).
 void BM_ColouringOpen100MBNoLexer(benchmark::State& state) {
     UseScratchProfile();
-    MeasureOpen<CEditView>(state);
+    MeasureOpen<CEditView>(state, File100());
 }
 
 void BM_ColouringOpen100MB(benchmark::State& state) {
     SetColouring(state.range(0) != 0);
-    MeasureOpen<CVelmarkView>(state);
+    MeasureOpen(state, File100());
     state.SetLabel(state.range(0) ? "coloured" : "colouring off");
 }
 

@@ -22,14 +22,7 @@ const char* Label(const benchmark::State& state) {
 // Arg for each: short lines (0) or one line (1).
 void BM_LongLineOpen(benchmark::State& state) {
     UseScratchProfile();
-    for (auto _ : state) {
-        auto window = std::make_unique<ShownDocument<>>();
-        window->Open(File(state.range(0) != 0));
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    MeasureOpen(state, File(state.range(0) != 0));
     state.SetLabel(Label(state));
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <type_traits>
@@ -44,6 +45,18 @@ template <typename View = CVelmarkView> struct ShownDocument : QWidget {
         return bOk;
     }
 };
+
+// Opening path in a new shown window up to its first paint; closing it is not timed.
+template <typename View = CVelmarkView> void MeasureOpen(benchmark::State& state, const QString& path) {
+    for (auto _ : state) {
+        auto window = std::make_unique<ShownDocument<View>>();
+        window->Open(path);
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
 
 // A file of the given bytes in the temporary folder, written once per run.
 inline QString WriteBenchFile(const QString& name, const QByteArray& bytes) {
