@@ -87,6 +87,8 @@ void CSyntaxColouring::SetEnabled(bool bEnabled, const QFont& font) {
         m_pLexer->setDefaultFont(font);
         m_pLexer->setFont(font, -1);
         m_editor.setLexer(m_pLexer);
+        // Paper prints as it did before there were colours: black on white, whatever the theme.
+        Send(m_editor, Base::SCI_SETPRINTCOLOURMODE, Base::SC_PRINT_BLACKONWHITE);
     } else if (bEnabled == m_bColoured) {
         return;
     }
