@@ -9,27 +9,32 @@
 namespace {
 constexpr qsizetype kSize = qsizetype(5) << 20;
 
-const QString& File(bool bOneLine) {
-    static const QString lines = WriteBenchFile("velmark-bench-5mb-lines.html", MakePage(kSize, false));
-    static const QString one = WriteBenchFile("velmark-bench-5mb-one-line.html", MakePage(kSize, true));
-    return bOneLine ? one : lines;
+// Args of each benchmark: short lines (0) or one line (1); one piece repeated (0) or pieces that
+// differ (1).
+QString File(const benchmark::State& state) {
+    const bool bOneLine = state.range(0) != 0;
+    const bool bVaried = state.range(1) != 0;
+    return WriteBenchFile(QString("velmark-bench-5mb-%1-%2.html")
+                              .arg(bOneLine ? "one-line" : "lines", bVaried ? "varied" : "repeated"),
+                          MakePage(kSize, bOneLine, bVaried));
 }
 
-const char* Label(const benchmark::State& state) {
-    return state.range(0) ? "one line" : "short lines";
+std::string Label(const benchmark::State& state) {
+    return std::string(state.range(0) ? "one line" : "short lines") +
+           (state.range(1) ? ", varied" : ", repeated");
 }
 
 // Arg for each: short lines (0) or one line (1).
 void BM_LongLineOpen(benchmark::State& state) {
     UseScratchProfile();
-    MeasureOpen(state, File(state.range(0) != 0));
+    MeasureOpen(state, File(state));
     state.SetLabel(Label(state));
 }
 
 void BM_LongLineScroll(benchmark::State& state) {
     UseScratchProfile();
     ShownDocument<> window;
-    window.Open(File(state.range(0) != 0));
+    window.Open(File(state));
     CVelmarkView& view = *window.view;
     const bool bOneLine = state.range(0) != 0;
     for (auto _ : state) {
@@ -46,7 +51,7 @@ void BM_LongLineScroll(benchmark::State& state) {
 void BM_LongLineType(benchmark::State& state) {
     UseScratchProfile();
     ShownDocument<> window;
-    window.Open(File(state.range(0) != 0));
+    window.Open(File(state));
     CVelmarkView& view = *window.view;
     const int nMiddle = view.GetTextLength() / 2;
     view.SetSel(nMiddle, nMiddle);
@@ -60,6 +65,6 @@ void BM_LongLineType(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_LongLineOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LongLineScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_LongLineType)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LongLineOpen)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongLineScroll)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LongLineType)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(10);

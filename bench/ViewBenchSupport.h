@@ -67,14 +67,21 @@ inline QString WriteBenchFile(const QString& name, const QByteArray& bytes) {
     return path;
 }
 
-// HTML as pages have it, in lines with CR LF ends or all on one line (minified), about size bytes.
-inline QByteArray MakePage(qsizetype size, bool bOneLine) {
+// HTML as pages have it, in lines with CR LF ends or all on one line (minified), about size bytes: one
+// piece over and over, or pieces that differ in their numbers as real pages do (which the control's
+// cache of measured runs helps far less with).
+inline QByteArray MakePage(qsizetype size, bool bOneLine, bool bVaried = false) {
     const QByteArray piece = "<div class=\"item\"><a href=\"/page/x.html\">Some link text</a> and "
                              "&amp; words <!-- note --></div>";
     QByteArray text;
-    text.reserve(size + piece.size() + 2);
-    while (text.size() < size) {
-        text += piece;
+    text.reserve(size + 2 * piece.size());
+    for (int i = 0; text.size() < size; ++i) {
+        if (bVaried)
+            text += "<div id=\"item" + QByteArray::number(i) + "\" class=\"c" + QByteArray::number(i % 97) +
+                    "\"><a href=\"/p/" + QByteArray::number(i * 7919 % 100003) + ".html\">Entry " +
+                    QByteArray::number(i) + "</a> costs " + QByteArray::number(i % 1000) + " units</div>";
+        else
+            text += piece;
         if (!bOneLine)
             text += "\r\n";
     }

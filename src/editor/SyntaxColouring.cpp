@@ -18,6 +18,8 @@ constexpr int kSafeStartSearch = 4096;
 // The lexer's line state at the start of a document: JavaScript as the language of scripts, of
 // client-side and of server-side ones.
 constexpr long kDocumentStartState = (1 << 8) | (1 << 4);
+// Entries of the control's cache of measured runs (its own default is 1024).
+constexpr unsigned long kMeasuredRuns = 16384;
 
 // The lexer's states inside a tag: starting in one of them, it goes back to the start of the line
 // to find the tag's beginning, which on a long line is far away.
@@ -87,6 +89,9 @@ void CSyntaxColouring::SetEnabled(bool bEnabled, const QFont& font) {
         m_pLexer->setDefaultFont(font);
         m_pLexer->setFont(font, -1);
         m_editor.setLexer(m_pLexer);
+        // The widths of more short runs are kept: on a long line of real text (runs that differ) that
+        // takes a third off laying the line out again.
+        Send(m_editor, Base::SCI_SETPOSITIONCACHE, kMeasuredRuns);
         // Paper prints as it did before there were colours: black on white, whatever the theme.
         Send(m_editor, Base::SCI_SETPRINTCOLOURMODE, Base::SC_PRINT_BLACKONWHITE);
     } else if (bEnabled == m_bColoured) {
