@@ -134,6 +134,7 @@ bool CDocument::ReloadFromDisk() {
     static_cast<void>(nEnd);
     const auto nFirstLine = m_pView->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
     m_pView->SetTextBytes(bytes);
+    m_pView->MarkSaved();
     // The caret where it was, on a character's start.
     int nCaret = std::min(nStart, m_pView->GetTextLength());
     if (nCaret > 0)

@@ -211,7 +211,8 @@ void CEditView::EndLoad(bool bUtf8) {
     // The caret at the start before the first paint spares laying out the whole text.
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
-    MarkSaved();
+    // Text that does not come from its file (a restored copy, a script's) is never the saved one.
+    m_bSavedTextReachable = false;
     m_bLoading = false;
 }
 
@@ -240,6 +241,8 @@ bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp
     if (!bOk)
         SendScintilla(SCI_CLEARALL);
     EndLoad(!bOk || validator.IsValid());
+    if (bOk)
+        MarkSaved();
     return bOk;
 }
 

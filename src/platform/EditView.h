@@ -57,7 +57,8 @@ public:
     // Puts the caret at the start of line nLine (from 1; beyond the last line: the last line).
     void GoToLine(int nLine);
     // The whole text as bytes, and replacing it in one step with nothing left to undo (loading a file).
-    // Setting the text also picks its encoding and the line end that Enter inserts.
+    // Setting the text also picks its encoding and the line end that Enter inserts; it is not taken for
+    // the file's text (MarkSaved says when it is).
     QByteArray GetTextBytes() const;
     void SetTextBytes(const QByteArray& bytes);
     // Direct read access to the text without a copy; valid until the next change.

@@ -244,6 +244,18 @@ TEST_F(SavedTextTest, UndoAndRedoBackToTheSavedTextClearTheModifiedMark) {
     EXPECT_TRUE(doc.IsModified()) << "before the save is not what the file holds";
 }
 
+TEST_F(SavedTextTest, ATextThatIsNotTheFilesNeverCountsAsSaved) {
+    // As a restored copy of unsaved changes arrives: the text set, the document marked modified.
+    ASSERT_TRUE(Open(Write("page.html", "on disk")));
+    view->SetTextBytes("restored changes");
+    doc.SetModifiedFlag(true);
+    view->SetSel(16, 16);
+    QTest::keyClicks(view.get(), "x");
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "restored changes");
+    EXPECT_TRUE(doc.IsModified()) << "closing must still ask";
+}
+
 TEST_F(SavedTextTest, AfterATagInsertionUndoingTypingLeavesTheDocumentModified) {
     ASSERT_TRUE(Open(Write("page.html", "text")));
     view->SetSel(0, 4);
