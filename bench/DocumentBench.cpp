@@ -1,6 +1,8 @@
 // Opening and saving a 100 MB document against the floor of the stack: a bare QScintilla window
 // loading the same file, and plain file I/O writing the same bytes. Peak memory is the rise of the
 // process's high-water mark during one open, reset before each run.
+#include "BenchFiles.h"
+
 #include "app/VelmarkDoc.h"
 #include "editor/VelmarkView.h"
 
@@ -16,26 +18,6 @@
 
 namespace {
 constexpr qint64 kSize = 100 << 20;
-
-QString BenchFile() {
-    static const QString path = [] {
-        const QString p = QDir::temp().filePath("velmark-bench-100mb.html");
-        if (QFileInfo(p).size() != kSize) {
-            QFile file(p);
-            file.open(QIODevice::WriteOnly);
-            const QByteArray line =
-                "<P>The quick brown fox jumps over the lazy dog, again and again.</P>\r\n";
-            QByteArray block;
-            while (block.size() < (1 << 20))
-                block += line;
-            block.truncate(1 << 20);
-            for (qint64 n = 0; n < kSize; n += block.size())
-                file.write(block);
-        }
-        return p;
-    }();
-    return path;
-}
 
 long StatusKiB(const char* key) {
     std::ifstream status("/proc/self/status");
@@ -64,7 +46,7 @@ void ShowAndPaint(QWidget& w) {
 }
 
 template <typename Open> void MeasureOpen(benchmark::State& state, Open open) {
-    const QString path = BenchFile();
+    const QString path = BenchFile(100);
     double peakMiB = 0;
     double openMiB = 0;
     for (auto _ : state) {
@@ -114,7 +96,7 @@ void BM_DocumentOpen(benchmark::State& state) {
 }
 
 void BM_DocumentSavePlainFileIO(benchmark::State& state) {
-    QFile source(BenchFile());
+    QFile source(BenchFile(100));
     source.open(QIODevice::ReadOnly);
     const QByteArray bytes = source.readAll();
     const QString target = QDir::temp().filePath("velmark-bench-plain.html");
@@ -133,7 +115,7 @@ void BM_DocumentSave(benchmark::State& state) {
     CVelmarkView view;
     doc.SetView(&view);
     view.SetDocument(&doc);
-    doc.OnOpenDocument(BenchFile());
+    doc.OnOpenDocument(BenchFile(100));
     // An edit in the middle leaves the buffer's gap there, as after real editing.
     view.SetSel(static_cast<int>(kSize / 2), static_cast<int>(kSize / 2));
     view.ReplaceSel("<B>", true);

@@ -1,4 +1,6 @@
 // One tag insertion must cost the same near the end of a 100 MB document as near its start.
+#include "BenchFiles.h"
+
 #include "editor/VelmarkView.h"
 
 #include <benchmark/benchmark.h>
@@ -9,21 +11,10 @@
 
 namespace {
 
-// Lines of HTML-ish text with CR LF ends, about megabytes long.
-QByteArray MakeDocument(int megabytes) {
-    const QByteArray line =
-        "<P>The quick brown fox jumps over the lazy dog, again and again and again.</P>\r\n";
-    QByteArray text;
-    text.reserve(qsizetype(megabytes) << 20);
-    while (text.size() < (qsizetype(megabytes) << 20))
-        text += line;
-    return text;
-}
-
 // Args: document size in MB, position in percent of the document.
 void BM_InsertTags(benchmark::State& state) {
     CVelmarkView view;
-    view.SetTextBytes(MakeDocument(static_cast<int>(state.range(0))));
+    view.SetTextBytes(BenchLines(state.range(0) << 20));
     const int length = view.GetTextLength();
     const int start = static_cast<int>(qint64(length - 10) * state.range(1) / 100);
     for (auto _ : state) {
@@ -46,7 +37,7 @@ BENCHMARK(BM_InsertTags)
 namespace {
 // The first insertion after a load, which is when the text buffer first has to make room.
 void BM_FirstInsertAfterLoad(benchmark::State& state) {
-    const QByteArray text = MakeDocument(100);
+    const QByteArray text = BenchLines(100 << 20);
     std::unique_ptr<CVelmarkView> view;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,5 +1,7 @@
 // Loading bytes into the edit surface and reading them back, beside a bare QScintilla control loading the
 // same bytes in one call with undo collection off (the floor of our stack).
+#include "BenchFiles.h"
+
 #include "platform/EditView.h"
 
 #include <benchmark/benchmark.h>
@@ -10,17 +12,8 @@
 
 namespace {
 
-QByteArray MakeBytes(int megabytes) {
-    const QByteArray line = "<LI>Some list item text, long enough to look like a real line of a page.\r\n";
-    QByteArray text;
-    text.reserve(qsizetype(megabytes) << 20);
-    while (text.size() < (qsizetype(megabytes) << 20))
-        text += line;
-    return text;
-}
-
 const QByteArray& Bytes100() {
-    static const QByteArray bytes = MakeBytes(100);
+    static const QByteArray bytes = BenchLines(100 << 20);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/EditView.h"
 
 #include "platform/Document.h"
+#include "platform/EditViewAccessible.h"
 #include "platform/FileIO.h"
 #include "platform/FindReplaceDialog.h"
 #include "platform/Print.h"
@@ -43,6 +44,7 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETMODEVENTMASK, kModEventMask);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
     SetEncoding(true);
+    InstallEditViewAccessibility();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 OnTextModified(position, length, type);
@@ -261,6 +263,10 @@ bool CEditView::SaveFile(const QString& path, QString& reason, FileStamp* pStamp
 }
 
 void CEditView::SetEncoding(bool bUtf8) {
+    // The index of line starts in UTF-16 units that the accessible interface may have asked for is
+    // counted for one encoding: it is made again when asked for next.
+    if (SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16)
+        SendScintilla(SCI_RELEASELINECHARACTERINDEX, static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
     m_bUtf8 = bUtf8;
     setUtf8(bUtf8);
     if (bUtf8)

@@ -1,0 +1,33 @@
+#pragma once
+// Documents for the benchmarks: HTML-ish lines of about 80 bytes with CR LF ends, written once into the
+// temporary folder and kept there between runs.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+inline QByteArray BenchLines(qint64 size) {
+    const QByteArray line =
+        "<P>The quick brown fox jumps over the lazy dog, again and again and bold.</P>\r\n";
+    QByteArray text;
+    text.reserve(size + line.size());
+    while (text.size() < size)
+        text += line;
+    text.truncate(size);
+    return text;
+}
+
+// The file of megabytes MiB, made when it is missing or of another size.
+inline QString BenchFile(int megabytes) {
+    const qint64 size = qint64(megabytes) << 20;
+    const QString path = QDir::temp().filePath(QString("velmark-bench-%1mb.htm").arg(megabytes));
+    if (QFileInfo(path).size() != size) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        const QByteArray block = BenchLines(1 << 20);
+        for (qint64 n = 0; n < size; n += block.size())
+            file.write(block);
+    }
+    return path;
+}
