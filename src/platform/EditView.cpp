@@ -43,6 +43,9 @@ bool NeedsOwnEncoding(const QString& text) {
 CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETMODEVENTMASK, kModEventMask);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    // The layouts of the lines on screen are kept, so that a paint after a change lays out only the
+    // lines that changed rather than every line shown.
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
     SetEncoding(true);
     InstallEditViewAccessibility();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,

@@ -202,10 +202,12 @@ void CEditViewAccessible::UnitAt(int nPos, QAccessible::TextBoundaryType boundar
         nEnd = static_cast<int>(Send(Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(nPos)));
         return;
     case QAccessible::WordBoundary:
-        nStart = static_cast<int>(Send(Sci::SCI_WORDSTARTPOSITION, static_cast<unsigned long>(nPos), 1));
+        // The word that holds the character at nPos; any other character is a unit of its own.
         nEnd = static_cast<int>(Send(Sci::SCI_WORDENDPOSITION, static_cast<unsigned long>(nPos), 1));
-        if (nStart == nEnd)
+        if (nEnd == nPos)
             UnitAt(nPos, QAccessible::CharBoundary, nStart, nEnd);
+        else
+            nStart = static_cast<int>(Send(Sci::SCI_WORDSTARTPOSITION, static_cast<unsigned long>(nPos), 1));
         return;
     case QAccessible::NoBoundary:
         nStart = 0;

@@ -1,0 +1,131 @@
+// The edit view's accessible interface: ours rather than QScintilla's (whose updates count every
+// character before the caret on each paint), and offsets that agree with the text however they are
+// reached.
+#include "ViewFixture.h"
+
+#include "platform/EditViewAccessible.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+// The UTF-16 offset of a byte position, counted the slow and sure way.
+int Utf16Offset(const CString& text, int nPos) {
+    return static_cast<int>(QString::fromUtf8(text.data(), nPos).size());
+}
+} // namespace
+
+class AccessibleTest : public ViewTest {
+protected:
+    CEditViewAccessible& Accessible() {
+        auto* pAccessible = dynamic_cast<CEditViewAccessible*>(QAccessible::queryAccessibleInterface(view.get()));
+        EXPECT_NE(pAccessible, nullptr);
+        return *pAccessible;
+    }
+    QAccessibleTextInterface& TextInterface() { return *Accessible().textInterface(); }
+};
+
+TEST_F(AccessibleTest, TheViewShownFocusedAndEditedHasOnlyOurInterface) {
+    doc.SetTitle("page.htm");
+    Load("<P>text</P>\r\n");
+    view->resize(400, 300);
+    view->show();
+    view->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(view.get(), &press);
+    QApplication::processEvents();
+    view->viewport()->repaint();
+    // Qt keeps one interface per object: had QScintilla's been made along the way, it would be the one.
+    QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_NE(dynamic_cast<CEditViewAccessible*>(pInterface), nullptr);
+    EXPECT_EQ(pInterface->role(), QAccessible::EditableText);
+    EXPECT_EQ(pInterface->text(QAccessible::Name), "page.htm");
+    EXPECT_TRUE(pInterface->state().editable);
+    EXPECT_TRUE(pInterface->state().multiLine);
+    EXPECT_TRUE(pInterface->editableTextInterface());
+    EXPECT_EQ(pInterface->textInterface()->cursorPosition(), 1);
+}
+
+TEST_F(AccessibleTest, Utf8OffsetsAgreeWithTheTextAfterEdits) {
+    // Two-, three- and four-byte characters (the last is two UTF-16 units) on several lines.
+    CString text = "<P>caf\xC3\xA9 \xF0\x9F\x98\x80 end</P>\r\n";
+    for (int i = 0; i < 50; ++i)
+        text += "line \xE2\x82\xAC" + std::to_string(i) + " \xC3\xA9t\xC3\xA9\r\n";
+    Load(text);
+    ASSERT_TRUE(view->IsUtf8Document());
+    CEditViewAccessible& accessible = Accessible();
+    const auto checkAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const CString now = Text();
+        EXPECT_EQ(accessible.characterCount(), Utf16Offset(now, static_cast<int>(now.size())));
+        // Far, near, backwards and forwards, so that every way of counting is taken.
+        for (int nPos : {static_cast<int>(now.size()), 0, 900, 905, 40, 899, 3, 1000, 8, 7}) {
+            nPos = std::min(nPos, static_cast<int>(now.size()));
+            while (nPos > 0 && (static_cast<unsigned char>(now[nPos]) & 0xC0) == 0x80)
+                --nPos; // a character start
+            const int offset = Utf16Offset(now, nPos);
+            EXPECT_EQ(accessible.OffsetOf(nPos), offset) << nPos;
+            EXPECT_EQ(accessible.PositionOf(offset), nPos) << offset;
+        }
+    };
+    checkAll("as loaded");
+    view->SetSel(500, 500);
+    view->ReplaceSel("\xF0\x9F\x98\x80\xC3\xA9", true); // before the last offset counted
+    checkAll("after an insertion");
+    view->SetSel(2, 30);
+    view->ReplaceSel("", true);
+    checkAll("after a deletion");
+    view->Undo();
+    checkAll("after Undo");
+}
+
+TEST_F(AccessibleTest, CaretSelectionAndTextNearIt) {
+    Load("<P>caf\xC3\xA9</P>\r\n\xE2\x82\xAC two\r\nthree");
+    QAccessibleTextInterface& text = TextInterface();
+    view->SetSel(8, 12); // from after the e-acute to the end of the first line
+    EXPECT_EQ(text.cursorPosition(), 11);
+    EXPECT_EQ(text.selectionCount(), 1);
+    int start = 0;
+    int end = 0;
+    text.selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(7, 11));
+
+    struct Case {
+        QAccessible::TextBoundaryType type;
+        int offset;
+        QString at, before, after;
+    };
+    const Case cases[] = {
+        {QAccessible::LineBoundary, 13, QString::fromUtf8("\xE2\x82\xAC two\r\n"),
+         QString::fromUtf8("<P>caf\xC3\xA9</P>\r\n"), "three"},
+        {QAccessible::CharBoundary, 6, QString::fromUtf8("\xC3\xA9"), "f", "<"},
+        {QAccessible::WordBoundary, 16, "two", " ", "\r\n"}, // Scintilla keeps CR LF together
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at.toStdString());
+        EXPECT_EQ(text.textAtOffset(c.offset, c.type, &start, &end), c.at);
+        EXPECT_EQ(text.text(start, end), c.at);
+        EXPECT_EQ(text.textBeforeOffset(c.offset, c.type, &start, &end), c.before);
+        EXPECT_EQ(text.textAfterOffset(c.offset, c.type, &start, &end), c.after);
+    }
+    text.setCursorPosition(15);
+    EXPECT_EQ(Sel(), std::make_pair(18, 18)) << "after the euro sign (three bytes) and the blank";
+    Accessible().editableTextInterface()->insertText(0, QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(Text().substr(0, 3), "\xC3\xA9<");
+    EXPECT_TRUE(view->CanUndo());
+}
+
+TEST_F(AccessibleTest, LongLinesComeInPiecesAndSingleBytesAreUnits) {
+    CString text(3 * CEditViewAccessible::kPieceBytes, 'a');
+    text += "\x93quoted\x94"; // Windows-1252
+    Load(text);
+    ASSERT_FALSE(view->IsUtf8Document());
+    QAccessibleTextInterface& access = TextInterface();
+    EXPECT_EQ(access.characterCount(), static_cast<int>(text.size()));
+    int start = 0;
+    int end = 0;
+    const int piece = CEditViewAccessible::kPieceBytes;
+    EXPECT_EQ(access.textAtOffset(piece + 10, QAccessible::LineBoundary, &start, &end).size(), piece);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(piece, 2 * piece));
+    EXPECT_EQ(access.text(3 * piece, 3 * piece + 8), QString::fromUtf8("\xE2\x80\x9Cquoted\xE2\x80\x9D"));
+}
