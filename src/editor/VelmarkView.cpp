@@ -3,9 +3,13 @@
 #include "editor/FixedTags.h"
 #include "platform/Document.h"
 #include "resources/ids/Structure.h"
+#include "platform/FindReplaceDialog.h"
+#include "platform/Print.h"
 #include "resources/resource.h"
 
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
+    AttachFindReplace(*this);
+    AttachPrinting(*this);
     OnCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); });
     OnUpdateCommand(ID_EDIT_UNDO, [this](CCmdUI& cmdUI) { OnUpdateEditUndo(cmdUI); });
     OnCommand(ID_REPEAT_TAGS, [this] { OnRepeatTags(); });

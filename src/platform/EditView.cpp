@@ -3,8 +3,9 @@
 #include "platform/Document.h"
 #include "platform/EditViewAccessible.h"
 #include "platform/FileIO.h"
-#include "platform/FindReplaceDialog.h"
-#include "platform/Print.h"
+#include "platform/Operator.h"
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 #include "platform/TextEncoding.h"
 #include "resources/resource.h"
 
@@ -404,20 +405,24 @@ bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bW
     return true;
 }
 
-bool CEditView::ReplaceText(const QString& strFind, const QString& strReplace, bool bNext, bool bCase,
-                            bool bWord) {
+bool CEditView::ReplaceSelectedMatch(const QString& strFind, const QString& strReplace, bool bCase,
+                                     bool bWord) {
     const QByteArray bytes = EncodeText(strFind);
-    if (bytes.isEmpty())
-        return false;
     int nStart = 0;
     int nEnd = 0;
     GetSel(nStart, nEnd);
     int nFoundEnd = -1;
-    if (nEnd > nStart && Search(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd) == nStart &&
-        nFoundEnd == nEnd) {
-        const QByteArray with = EncodeText(strReplace);
-        ReplaceSel(CString(with.constData(), static_cast<std::size_t>(with.size())), true);
-    }
+    if (bytes.isEmpty() || nEnd <= nStart ||
+        Search(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd) != nStart || nFoundEnd != nEnd)
+        return false;
+    const QByteArray with = EncodeText(strReplace);
+    ReplaceSel(CString(with.constData(), static_cast<std::size_t>(with.size())), true);
+    return true;
+}
+
+bool CEditView::ReplaceText(const QString& strFind, const QString& strReplace, bool bNext, bool bCase,
+                            bool bWord) {
+    ReplaceSelectedMatch(strFind, strReplace, bCase, bWord);
     return FindText(strFind, bNext, bCase, bWord);
 }
 
@@ -427,20 +432,41 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
         return 0;
     const QByteArray with = EncodeText(strReplace);
     const int flags = SearchFlags(bCase, bWord);
-    int nCount = 0;
+    const int length = GetTextLength();
+    const QString label = LoadQString(IDS_REPLACING);
+    // The new text of the span from the first match to the end of the last one, built while searching;
+    // the text itself changes only once, at the end.
+    QByteArray replaced;
+    const char* text = GetTextPointer(); // the gap moves to the end once; the text does not change
+    int nFirst = -1;
     int nPos = 0;
+    int nCount = 0;
     int nFoundEnd = -1;
+    for (int nFound; (nFound = Search(bytes, nPos, length, flags, nFoundEnd)) >= 0;) {
+        if (nFirst < 0)
+            nFirst = nFound;
+        else
+            replaced.append(text + nPos, nFound - nPos);
+        replaced += with;
+        nPos = nFoundEnd;
+        if (++nCount % 4096 == 0) {
+            if (!Operator().Progress(label, nPos, length)) {
+                Operator().Progress(label, length, length);
+                return -1;
+            }
+            text = GetTextPointer();
+        }
+    }
+    Operator().Progress(label, length, length);
+    if (nCount == 0)
+        return 0;
     SendScintilla(SCI_BEGINUNDOACTION);
-    while (Search(bytes, nPos, GetTextLength(), flags, nFoundEnd) >= 0) {
-        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(with.size()), with.constData());
-        nPos = static_cast<int>(SendScintilla(SCI_GETTARGETEND));
-        ++nCount;
-    }
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFirst), static_cast<long>(nPos));
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(replaced.size()), replaced.constData());
     SendScintilla(SCI_ENDUNDOACTION);
-    if (nCount > 0) {
-        SetSel(nPos, nPos);
-        ScrollCaret();
-    }
+    const int nAfter = nFirst + static_cast<int>(replaced.size());
+    SetSel(nAfter, nAfter);
+    ScrollCaret();
     return nCount;
 }
 
@@ -458,9 +484,4 @@ void CEditView::RegisterEditCommands() {
     OnCommand(ID_EDIT_SELECT_ALL, [this] { selectAll(true); });
     OnCommand(ID_EDIT_REDO, [this] { Redo(); });
     OnUpdateCommand(ID_EDIT_REDO, [this](CCmdUI& cmdUI) { cmdUI.Enable(CanRedo() && !isReadOnly()); });
-    OnCommand(ID_EDIT_FIND, [this] { ShowFindReplaceDialog(*this, false); });
-    OnCommand(ID_EDIT_REPLACE, [this] { ShowFindReplaceDialog(*this, true); });
-    OnCommand(ID_EDIT_REPEAT, [this] { OnEditRepeat(*this); });
-    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
-    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(*this); });
 }

@@ -83,9 +83,13 @@ public:
     // Find and Replace. Find selects the next match after the selection (bNext) or the one before it,
     // going round the end of the text; false, with the selection unchanged, when there is none.
     bool FindText(const QString& strFind, bool bNext, bool bCase, bool bWord);
+    // Replaces the selection when it is a match (as one undo step); false when it is not.
+    bool ReplaceSelectedMatch(const QString& strFind, const QString& strReplace, bool bCase, bool bWord);
     // Replaces the selection when it is a match, then finds the next one; false when no more is found.
     bool ReplaceText(const QString& strFind, const QString& strReplace, bool bNext, bool bCase, bool bWord);
-    // Replaces every match in the text as one undo step; the number of replacements.
+    // Replaces every match in the text, the matches found in one pass over the text and the new text
+    // put in with one replacement, one undo step; the number of replacements. The pass reports its
+    // progress to the operator, and when the user stops it the text stays as it was (-1).
     int ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord);
 
     // The document this view shows; the framework sets it when it creates the view.

@@ -4,6 +4,7 @@
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
+#include "resources/resource.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -32,6 +33,12 @@ void OnTextNotFound(const QString& strFind) {
     AfxMessageBox(LoadQString(IDS_TEXT_NOT_FOUND).arg(strFind).toStdString());
 }
 
+void AttachFindReplace(CEditView& view) {
+    view.OnCommand(ID_EDIT_FIND, [&view] { ShowFindReplaceDialog(view, false); });
+    view.OnCommand(ID_EDIT_REPLACE, [&view] { ShowFindReplaceDialog(view, true); });
+    view.OnCommand(ID_EDIT_REPEAT, [&view] { OnEditRepeat(view); });
+}
+
 void ShowFindReplaceDialog(CEditView& view, bool bReplace) {
     if (!g_pDialog) {
         g_pDialog = new CFindReplaceDialog(view, bReplace);
@@ -39,11 +46,9 @@ void ShowFindReplaceDialog(CEditView& view, bool bReplace) {
     } else {
         g_pDialog->Attach(view, bReplace);
     }
-    g_pDialog->show();
-    g_pDialog->raise();
-    g_pDialog->activateWindow();
     g_pDialog->m_pFind->setFocus();
     g_pDialog->m_pFind->selectAll();
+    Operator().ShowModeless(*g_pDialog);
 }
 
 void OnEditRepeat(CEditView& view) {
@@ -158,26 +163,40 @@ void CFindReplaceDialog::Store() {
     last.bNext = m_bReplace || m_pDown->isChecked();
 }
 
-void CFindReplaceDialog::OnFindNext() {
+CFindReplaceDialog::Outcome CFindReplaceDialog::OnFindNext() {
     Store();
     const CFindState& last = LastFind();
-    if (m_pView && !last.strFind.isEmpty() &&
-        !m_pView->FindText(last.strFind, last.bNext, last.bCase, last.bWord))
+    Outcome outcome;
+    if (!m_pView || last.strFind.isEmpty())
+        return outcome;
+    outcome.bFound = m_pView->FindText(last.strFind, last.bNext, last.bCase, last.bWord);
+    if (!outcome.bFound)
         OnTextNotFound(last.strFind);
+    return outcome;
 }
 
-void CFindReplaceDialog::OnReplace() {
+CFindReplaceDialog::Outcome CFindReplaceDialog::OnReplace() {
     Store();
     const CFindState& last = LastFind();
-    if (m_pView && !last.strFind.isEmpty() &&
-        !m_pView->ReplaceText(last.strFind, last.strReplace, true, last.bCase, last.bWord))
+    Outcome outcome;
+    if (!m_pView || last.strFind.isEmpty())
+        return outcome;
+    outcome.nReplaced =
+        m_pView->ReplaceSelectedMatch(last.strFind, last.strReplace, last.bCase, last.bWord) ? 1 : 0;
+    outcome.bFound = m_pView->FindText(last.strFind, true, last.bCase, last.bWord);
+    if (!outcome.bFound)
         OnTextNotFound(last.strFind);
+    return outcome;
 }
 
-void CFindReplaceDialog::OnReplaceAll() {
+CFindReplaceDialog::Outcome CFindReplaceDialog::OnReplaceAll() {
     Store();
     const CFindState& last = LastFind();
-    if (m_pView && !last.strFind.isEmpty() &&
-        m_pView->ReplaceAll(last.strFind, last.strReplace, last.bCase, last.bWord) == 0)
+    Outcome outcome;
+    if (!m_pView || last.strFind.isEmpty())
+        return outcome;
+    outcome.nReplaced = m_pView->ReplaceAll(last.strFind, last.strReplace, last.bCase, last.bWord);
+    if (outcome.nReplaced == 0)
         OnTextNotFound(last.strFind);
+    return outcome;
 }

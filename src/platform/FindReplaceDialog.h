@@ -21,7 +21,9 @@ struct CFindState {
 };
 CFindState& LastFind();
 
-// Find (57636) and Replace (57641): shows the dialog for the view, the selection as the text to find.
+// Find (57636), Replace (57641) and Find Next (57640) on the view.
+void AttachFindReplace(CEditView& view);
+// Find and Replace: the dialog for the view, through the operator, the selection as the text to find.
 void ShowFindReplaceDialog(CEditView& view, bool bReplace);
 // Find Next (57640): the last search again, or the Find dialog when there was none.
 void OnEditRepeat(CEditView& view);
@@ -34,10 +36,18 @@ public:
     CFindReplaceDialog(CEditView& view, bool bReplace);
     void Attach(CEditView& view, bool bReplace);
 
-    // The buttons' work, callable without clicking.
-    void OnFindNext();
-    void OnReplace();
-    void OnReplaceAll();
+    bool IsReplace() const { return m_bReplace; }
+    CEditView* View() const { return m_pView; }
+
+    // The buttons' work, callable without clicking: whether a match is selected afterwards and how
+    // many were replaced (-1: Replace All was stopped, the text is as it was).
+    struct Outcome {
+        bool bFound = false;
+        int nReplaced = 0;
+    };
+    Outcome OnFindNext();
+    Outcome OnReplace();
+    Outcome OnReplaceAll();
 
     QLineEdit* m_pFind;
     QLineEdit* m_pReplace;

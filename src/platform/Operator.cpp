@@ -7,15 +7,20 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -132,6 +137,34 @@ public:
     bool StartProgram(const QString& program, const QStringList& arguments) override {
         return QProcess::startDetached(program, arguments);
     }
+
+    bool Progress(const QString& label, qint64 nDone, qint64 nTotal) override {
+        if (nDone >= nTotal) {
+            delete m_pProgress;
+            m_bRunning = false;
+            return true;
+        }
+        if (!m_bRunning) {
+            m_bRunning = true;
+            m_started.start();
+        }
+        if (!m_pProgress && m_started.elapsed() >= 1000) {
+            m_pProgress =
+                new QProgressDialog(label, LoadQString(IDS_BUTTON_CANCEL), 0, 1000, QApplication::activeWindow());
+            m_pProgress->setWindowModality(Qt::ApplicationModal);
+            m_pProgress->setMinimumDuration(0);
+        }
+        if (!m_pProgress)
+            return true;
+        // Setting the value of a modal progress window lets the events through, Escape among them.
+        m_pProgress->setValue(static_cast<int>(nDone * 1000 / std::max<qint64>(nTotal, 1)));
+        return !m_pProgress->wasCanceled();
+    }
+
+private:
+    QPointer<QProgressDialog> m_pProgress;
+    QElapsedTimer m_started;
+    bool m_bRunning = false;
 };
 
 CInteractiveOperator g_interactive;
@@ -145,6 +178,16 @@ COperator& Operator() {
 
 void SetOperator(COperator* pOperator) {
     g_pOperator = pOperator;
+}
+
+void COperator::ShowModeless(QDialog& dialog) {
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+bool COperator::Progress(const QString&, qint64, qint64) {
+    return true;
 }
 
 int AfxMessageBox(const CString& text, UINT nType) {

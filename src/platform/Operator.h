@@ -12,6 +12,7 @@
 #include <functional>
 
 class CDialog;
+class QDialog;
 class QPrinter;
 
 // Message box types and answers.
@@ -60,6 +61,12 @@ public:
     // print preview window, which calls paint to draw the pages. False when cancelled.
     virtual bool ChoosePrinter(QPrinter& printer, bool bSetupOnly) = 0;
     virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) = 0;
+    // A modeless window (Find, Replace), which then lives on its own; this one shows it.
+    virtual void ShowModeless(QDialog& dialog);
+    // Work that may take more than a second reports nDone of nTotal now and then, and nTotal when it
+    // ends; false when the user asked it to stop. The interactive operator shows the progress once the
+    // work has taken a second, and Escape stops it; this one shows nothing and never stops.
+    virtual bool Progress(const QString& label, qint64 nDone, qint64 nTotal);
 };
 
 // The operator in charge; the interactive one unless another has been installed.

@@ -5,6 +5,7 @@
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
+#include "resources/resource.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -38,6 +39,11 @@ QsciPrinter& AppPrinter() {
         return p;
     }();
     return *pPrinter;
+}
+
+void AttachPrinting(CEditView& view) {
+    view.OnCommand(ID_FILE_PRINT, [&view] { OnFilePrint(view); });
+    view.OnCommand(ID_FILE_PRINT_PREVIEW, [&view] { OnFilePrintPreview(view); });
 }
 
 void OnFilePrintSetup() {

@@ -8,7 +8,9 @@ class QsciPrinter;
 QsciPrinter& AppPrinter();
 // Print Setup (57606), an application command: the page and printer settings.
 void OnFilePrintSetup();
-// Print (57607) and Print Preview (57608) of a view.
+// Print (57607) and Print Preview (57608) on the view.
+void AttachPrinting(CEditView& view);
+// Print and Print Preview of a view.
 void OnFilePrint(CEditView& view);
 void OnFilePrintPreview(CEditView& view);
 // Prints the view's text (or its selected lines, when the printer's range says so) on printer.

@@ -3,9 +3,14 @@
 #include "app/script/Transcript.h"
 #include "dialogs/ExpandDialog.h"
 #include "platform/Dialog.h"
+#include "platform/EditView.h"
+#include "platform/FindReplaceDialog.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -352,4 +357,45 @@ bool CScriptedOperator::ChoosePrinter(QPrinter& printer, bool bSetupOnly) {
 
 void CScriptedOperator::ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) {
     m_transcript.Write("preview");
+}
+
+void CScriptedOperator::ShowModeless(QDialog& dialog) {
+    auto* pFind = dynamic_cast<CFindReplaceDialog*>(&dialog);
+    QJsonObject entry;
+    if (pFind && TakeEntry(QJsonValue(pFind->IsReplace() ? "replace" : "find"), entry))
+        RunFindReplace(*pFind, entry);
+    dialog.close();
+}
+
+void CScriptedOperator::RunFindReplace(CFindReplaceDialog& dialog, const QJsonObject& entry) {
+    if (!entry.value("find").isString()) {
+        Fail(QString("the %1 entry has no \"find\" text").arg(dialog.IsReplace() ? "replace" : "find"));
+        return;
+    }
+    const QString action = entry.value("action").toString("next");
+    const bool bKnown = action == "next" || (dialog.IsReplace() && (action == "replace" || action == "all"));
+    if (!bKnown) {
+        Fail(QString("unknown find action \"%1\"").arg(action));
+        return;
+    }
+    dialog.m_pFind->setText(entry.value("find").toString());
+    dialog.m_pReplace->setText(entry.value("replace").toString());
+    dialog.m_pCase->setChecked(entry.value("matchCase").toBool());
+    dialog.m_pWord->setChecked(entry.value("wholeWord").toBool());
+    (entry.value("down").toBool(true) ? dialog.m_pDown : dialog.m_pUp)->setChecked(true);
+    const CFindReplaceDialog::Outcome outcome =
+        action == "all" ? dialog.OnReplaceAll()
+                        : (action == "replace" ? dialog.OnReplace() : dialog.OnFindNext());
+    if (action != "next")
+        m_transcript.Write("replaced", {{"count", outcome.nReplaced}});
+    if (action == "all")
+        return;
+    QJsonValue selection = QJsonValue::Null;
+    if (outcome.bFound && dialog.View()) {
+        int nStart = 0;
+        int nEnd = 0;
+        dialog.View()->GetSel(nStart, nEnd);
+        selection = QJsonArray{nStart, nEnd};
+    }
+    m_transcript.Write("found", {{"selection", selection}});
 }

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+class CFindReplaceDialog;
 class CTranscript;
 
 class CScriptedOperator : public COperator {
@@ -34,6 +35,11 @@ public:
     // "cancel" (or no entry) cancels. The preview window is only written to the transcript.
     bool ChoosePrinter(QPrinter& printer, bool bSetupOnly) override;
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+    // Find and Replace take a "find" or "replace" entry: the dialog's fields are set from it, one
+    // button is pressed (Find Next; for Replace the entry's "action"), a `found` event gives the
+    // selection afterwards (or none) and a `replaced` event the number replaced; then the dialog
+    // closes. Without an entry it closes untouched.
+    void ShowModeless(QDialog& dialog) override;
 
 private:
     // The next entry when it answers a moment of this kind ("message", "file", ... or a dialog number);
@@ -43,6 +49,7 @@ private:
     bool RunAction(CDialog& dialog, const QJsonArray& action);
     // ["inspect"] or ["inspect", [C, ...]]: a controls event.
     bool Inspect(CDialog& dialog, const QJsonValue& which);
+    void RunFindReplace(CFindReplaceDialog& dialog, const QJsonObject& entry);
     QString Resolve(const QString& path) const;
 
     CTranscript& m_transcript;

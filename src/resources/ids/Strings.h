@@ -35,6 +35,8 @@ inline constexpr UINT IDS_FILE_DELETED = 61722;
 inline constexpr UINT IDS_RECOVER_CHANGES = 61730;
 inline constexpr UINT IDS_RECOVER_SAVING = 61731;
 inline constexpr UINT IDS_RECOVER_BEFORE = 61732;
+// ...and the progress of Replace All.
+inline constexpr UINT IDS_REPLACING = 61740;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
