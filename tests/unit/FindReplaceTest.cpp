@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <vector>
+
 class FindTest : public ViewTest {
 protected:
     void SetUp() override {
@@ -139,4 +142,39 @@ TEST_F(FindTest, ClipboardCommands) {
     EXPECT_EQ(view->GetTextBytes(), " worldhello");
     view->OnCmdMsg(ID_EDIT_SELECT_ALL);
     EXPECT_EQ(Sel(), std::make_pair(0, 11));
+}
+
+TEST_F(FindTest, ReplaceAllReportsProgressAndCanBeStopped) {
+    struct CProgressOperator : CRecordingOperator {
+        bool Progress(const QString&, qint64 nDone, qint64 nTotal) override {
+            done.push_back(nDone);
+            total = nTotal;
+            return nDone < stopAt;
+        }
+        std::vector<qint64> done;
+        qint64 total = 0;
+        qint64 stopAt = 0;
+    } progress;
+    SetOperator(&progress);
+    CString text;
+    for (int i = 0; i < 10000; ++i)
+        text += "<b>x</b>\r\n";
+    Load(text);
+
+    progress.stopAt = 30000; // the user stops a third of the way through
+    EXPECT_EQ(view->ReplaceAll("<b>", "<strong>", false, false), -1);
+    EXPECT_EQ(Text(), text) << "a stopped Replace All leaves the text as it was";
+    EXPECT_FALSE(view->CanUndo());
+    EXPECT_TRUE(progress.messages.isEmpty());
+    EXPECT_EQ(progress.done.back(), progress.total) << "the progress ends";
+
+    progress.done.clear();
+    progress.stopAt = progress.total + 1;
+    EXPECT_EQ(view->ReplaceAll("<b>", "<strong>", false, false), 10000);
+    EXPECT_TRUE(std::is_sorted(progress.done.begin(), progress.done.end()));
+    EXPECT_GT(progress.done.size(), 2u);
+    EXPECT_EQ(progress.done.back(), progress.total);
+    EXPECT_EQ(Text().substr(0, 23), "<strong>x</b>\r\n<strong>");
+    view->Undo();
+    EXPECT_EQ(Text(), text);
 }
