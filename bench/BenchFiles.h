@@ -18,16 +18,22 @@ inline QByteArray BenchLines(qint64 size) {
     return text;
 }
 
-// The file of megabytes MiB, made when it is missing or of another size.
-inline QString BenchFile(int megabytes) {
+// The file of megabytes MiB, made when it is missing or of another size. A Windows-1252 one has a
+// curly quote (0x93, not UTF-8) in its first line and is then held in single bytes.
+inline QString BenchFile(int megabytes, bool bWindows1252 = false) {
     const qint64 size = qint64(megabytes) << 20;
-    const QString path = QDir::temp().filePath(QString("velmark-bench-%1mb.htm").arg(megabytes));
+    const QString path = QDir::temp().filePath(
+        QString("velmark-bench-%1mb%2.htm").arg(megabytes).arg(bWindows1252 ? "-1252" : ""));
     if (QFileInfo(path).size() != size) {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        const QByteArray block = BenchLines(1 << 20);
-        for (qint64 n = 0; n < size; n += block.size())
+        QByteArray block = BenchLines(1 << 20);
+        if (bWindows1252)
+            block[3] = '\x93';
+        for (qint64 n = 0; n < size; n += block.size()) {
             file.write(block);
+            block[3] = 'T';
+        }
     }
     return path;
 }

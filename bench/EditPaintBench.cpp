@@ -1,15 +1,23 @@
 // What the user waits for while editing: the program itself (main frame, document window, status bar,
 // toolbar), a document opened from a file, each operation followed by the events it causes and the paint
-// of the view, then the clock stops. Typed character, caret move, ten characters selected with
-// Shift+Right, Bold through its command, Repeat and Undo, at the start, middle and end of 1, 10 and 100
-// MiB, with word wrap off and on. Run under xcb with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and an
-// accessibility bus for the figures with assistive technology active (see bench/README).
+// of the view, then the clock stops. A typed character, a caret move, ten characters selected with
+// Shift+Right, Bold through its command, Repeat, Undo and Find Next (F3), at the start, middle and end of
+// 1, 10 and 100 MiB, with word wrap off and on; Replace All of about 100,000 and 1.3 million matches; the
+// open of 100 MiB with word wrap on up to its first paint; the toolbar's idle update.
+//
+// The figures with assistive technology active come from the same program under X with an
+// accessibility bus:
+//   dbus-run-session -- xvfb-run -a env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+//       build/bench/velmark_bench --benchmark_filter=BM_Edit
+// (the label of each figure says whether accessibility was on).
 #include "BenchFiles.h"
 
 #include "app/MainFrame.h"
 #include "app/VelmarkApp.h"
 #include "editor/VelmarkView.h"
+#include "platform/FindReplaceDialog.h"
 #include "platform/MDIChildWnd.h"
+#include "platform/MDIFrameWnd.h"
 #include "platform/Profile.h"
 #include "resources/resource.h"
 
@@ -19,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -28,12 +37,13 @@
 namespace {
 constexpr UINT kBoldCommand = 32774; // a fixed-tag command: "<B>" and "</B>"
 
+void Paint(CVelmarkView& view);
+
 // The application on a scratch profile, with at most one document open.
 struct Program {
     QTemporaryDir profileDir;
     CVelmarkApp app;
-    int nOpenSize = 0;
-    bool bWrap = false;
+    QString openPath;
 
     Program() {
         profile::setPath(profileDir.filePath("velmark.ini"));
@@ -45,15 +55,26 @@ struct Program {
         CMDIChildWnd* pChild = app.GetMainFrame()->MDIGetActive();
         return pChild ? dynamic_cast<CVelmarkView*>(pChild->GetView()) : nullptr;
     }
-    // The document of size MiB, open and shown, with word wrap as asked and its wrapping done.
-    CVelmarkView& Open(int size, bool bWrapOn) {
-        if (nOpenSize != size) {
-            app.GetMainFrame()->CloseAllDocuments();
-            app.OpenDocumentFile(BenchFile(size));
-            nOpenSize = size;
-            if (CMDIChildWnd* pChild = app.GetMainFrame()->MDIGetActive())
-                pChild->showMaximized();
-        }
+    void Close() {
+        app.GetMainFrame()->CloseAllDocuments();
+        QApplication::processEvents();
+        openPath.clear();
+    }
+    // The document at path, open and shown in a maximized document window.
+    CVelmarkView& OpenShown(const QString& path) {
+        Close();
+        app.OpenDocumentFile(path);
+        openPath = path;
+        app.GetMainFrame()->MDIGetActive()->showMaximized();
+        CVelmarkView& view = *View();
+        view.setFocus();
+        Paint(view);
+        return view;
+    }
+    // The document, open and shown, with word wrap as asked and its wrapping done.
+    CVelmarkView& Open(const QString& path, bool bWrapOn) {
+        if (openPath != path)
+            OpenShown(path);
         CVelmarkView& view = *View();
         view.SetWordWrap(bWrapOn);
         view.setFocus();
@@ -132,10 +153,18 @@ const Operation kOperations[] = {
          Paint(v);
      },
      [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_UNDO); }, Nothing},
+    // From the end the search goes round to the start of the text.
+    {"FindNext",
+     [](CVelmarkView& v, int pos) {
+         LastFind().strFind = "bold";
+         v.SetSel(pos, pos);
+     },
+     [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_REPEAT); }, Nothing},
 };
 
-void RunOperation(benchmark::State& state, const Operation& op, int size, int percent, bool bWrap) {
-    CVelmarkView& view = TheProgram().Open(size, bWrap);
+void RunOperation(benchmark::State& state, const Operation& op, const QString& path, int percent,
+                  bool bWrap) {
+    CVelmarkView& view = TheProgram().Open(path, bWrap);
     const int length = view.GetTextLength();
     const int pos = static_cast<int>(qint64(length - 20) * percent / 100);
     for (auto _ : state) {
@@ -149,31 +178,111 @@ void RunOperation(benchmark::State& state, const Operation& op, int size, int pe
         op.restore(view);
         Paint(view);
     }
-    state.SetLabel(QString("%1 MiB at %2%, wrap %3, accessibility %4")
-                       .arg(size)
+    state.SetLabel(QString("%1 MiB%2 at %3%, wrap %4, accessibility %5")
+                       .arg(length >> 20)
+                       .arg(view.IsUtf8Document() ? "" : " Windows-1252")
                        .arg(percent)
                        .arg(bWrap ? "on" : "off")
                        .arg(QAccessible::isActive() ? "on" : "off")
                        .toStdString());
 }
 
-// Registered by document size first, so that each document is opened once.
+// Replace All of "bold" (once in every line) by "strong" through the Replace dialog's button, then the
+// paint; the Undo of it, in one step, is timed too.
+void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap) {
+    CVelmarkView& view = TheProgram().Open(path, bWrap);
+    ShowFindReplaceDialog(view, true);
+    CFindReplaceDialog& dialog = *FindReplaceDialog();
+    dialog.m_pFind->setText("bold");
+    dialog.m_pReplace->setText("strong");
+    double undoSeconds = 0;
+    int nCount = 0;
+    for (auto _ : state) {
+        view.SetSel(0, 0);
+        Paint(view);
+        auto start = std::chrono::steady_clock::now();
+        nCount = dialog.OnReplaceAll().nReplaced;
+        Paint(view);
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        Program::Settle(view);
+        start = std::chrono::steady_clock::now();
+        view.OnCmdMsg(ID_EDIT_UNDO);
+        Paint(view);
+        end = std::chrono::steady_clock::now();
+        undoSeconds += std::chrono::duration<double>(end - start).count();
+        Program::Settle(view);
+    }
+    dialog.close();
+    state.counters["matches"] = nCount;
+    state.counters["undo_ms"] = undoSeconds * 1000 / static_cast<double>(state.iterations());
+    state.SetLabel(
+        QString("%1 MiB, wrap %2").arg(view.GetTextLength() >> 20).arg(bWrap ? "on" : "off").toStdString());
+}
+
+// Opening 100 MiB with word wrap on, up to the first paint of the document window; the wrapping of the
+// lines not shown goes on in the background, and how long that takes is a counter.
+void BM_OpenWrapped(benchmark::State& state) {
+    Program& program = TheProgram();
+    program.Close();
+    WriteProfileInt("Settings", "WordWrap", 1); // what a new view takes
+    double backgroundSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        CVelmarkView& view = program.OpenShown(BenchFile(100));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        Program::Settle(view);
+        backgroundSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - end).count();
+        program.Close();
+    }
+    WriteProfileInt("Settings", "WordWrap", 0);
+    state.counters["background_s"] = backgroundSeconds / static_cast<double>(state.iterations());
+}
+
+// The toolbar and indicators brought up to date, as every 200 ms when idle, at the end of 100 MiB.
+void BM_IdleUpdate(benchmark::State& state) {
+    CVelmarkView& view = TheProgram().Open(BenchFile(100), false);
+    view.SetSel(view.GetTextLength() - 10, view.GetTextLength() - 5);
+    for (auto _ : state)
+        TheProgram().app.GetMainFrame()->Commands().UpdateToolBar();
+}
+
+void Register(const std::string& name, const std::function<void(benchmark::State&)>& run, int iterations) {
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
+}
+
+// Registered by document first, so that each document is opened once.
 const bool kRegistered = [] {
-    for (int size : {1, 10, 100})
-        for (const Operation& op : kOperations)
-            for (bool bWrap : {false, true})
-                for (int percent : {0, 50, 100}) {
-                    const std::string name = std::string("BM_Edit") + op.name + "/" + std::to_string(size) +
-                                             "MiB/" + std::to_string(percent) + "%/wrap" +
-                                             (bWrap ? "On" : "Off");
-                    benchmark::RegisterBenchmark(name.c_str(),
-                                                 [&op, size, percent, bWrap](benchmark::State& s) {
-                                                     RunOperation(s, op, size, percent, bWrap);
-                                                 })
-                        ->UseManualTime()
-                        ->Unit(benchmark::kMillisecond)
-                        ->Iterations(20);
-                }
+    for (int size : {1, 8, 10, 100}) {
+        for (bool bWrap : {false, true}) {
+            if (size == 8 || size == 100)
+                Register(
+                    "BM_ReplaceAll/" + std::to_string(size) + "MiB/wrap" + (bWrap ? "On" : "Off"),
+                    [size, bWrap](benchmark::State& s) { RunReplaceAll(s, BenchFile(size), bWrap); }, 3);
+            if (size == 8)
+                continue;
+            for (const Operation& op : kOperations)
+                for (int percent : {0, 50, 100})
+                    Register(
+                        std::string("BM_Edit") + op.name + "/" + std::to_string(size) + "MiB/" +
+                            std::to_string(percent) + "%/wrap" + (bWrap ? "On" : "Off"),
+                        [&op, size, percent, bWrap](benchmark::State& s) {
+                            RunOperation(s, op, BenchFile(size), percent, bWrap);
+                        },
+                        20);
+        }
+    }
+    // The single-byte display path, at the end of 100 MiB.
+    for (const Operation& op : kOperations)
+        Register(
+            std::string("BM_Edit") + op.name + "/100MiB-1252/100%/wrapOff",
+            [&op](benchmark::State& s) { RunOperation(s, op, BenchFile(100, true), 100, false); }, 20);
+    benchmark::RegisterBenchmark("BM_IdleUpdate", BM_IdleUpdate)->Unit(benchmark::kMicrosecond);
+    Register("BM_OpenWrapped", BM_OpenWrapped, 3);
     return true;
 }();
 

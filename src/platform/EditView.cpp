@@ -47,6 +47,9 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     // The layouts of the lines on screen are kept, so that a paint after a change lays out only the
     // lines that changed rather than every line shown.
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
+    // No annotations are shown. With them on (QScintilla's default), every line a change adds is laid
+    // out at once when word wrap is on, instead of only the lines on screen.
+    SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     SetEncoding(true);
     InstallEditViewAccessibility();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
