@@ -481,8 +481,10 @@ void CEditView::RegisterEditCommands() {
     OnUpdateCommand(ID_EDIT_COPY, needSelection);
     OnCommand(ID_EDIT_PASTE, [this] { paste(); });
     OnUpdateCommand(ID_EDIT_PASTE, [this](CCmdUI& cmdUI) {
+        // Only the kinds of data on the clipboard are asked for: this runs whenever the program is idle,
+        // and the text itself may be large and come from another program each time.
         const QMimeData* mime = QApplication::clipboard()->mimeData();
-        cmdUI.Enable(!isReadOnly() && mime && mime->hasText() && !mime->text().isEmpty());
+        cmdUI.Enable(!isReadOnly() && mime && mime->hasText());
     });
     OnCommand(ID_EDIT_SELECT_ALL, [this] { selectAll(true); });
     OnCommand(ID_EDIT_REDO, [this] { Redo(); });
