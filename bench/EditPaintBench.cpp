@@ -6,9 +6,7 @@
 // open of 100 MiB with word wrap on up to its first paint; the toolbar's idle update.
 //
 // The figures with assistive technology active come from the same program under X with an
-// accessibility bus:
-//   dbus-run-session -- xvfb-run -a env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-//       build/bench/velmark_bench --benchmark_filter=BM_Edit
+// accessibility bus: bench/with-accessibility.sh build/bench/velmark_bench --benchmark_filter=BM_Edit
 // (the label of each figure says whether accessibility was on).
 #include "BenchFiles.h"
 
@@ -81,8 +79,13 @@ struct Program {
         Settle(view);
         return view;
     }
-    // Lets the background work (wrapping) finish: until rounds of events take almost nothing.
+    // The background work (wrapping) done: the control wraps every line at once when asked to make
+    // sure the last line can be shown, which is much quicker than waiting for its idle wrapping; then
+    // until rounds of events take almost nothing.
     static void Settle(CVelmarkView& view) {
+        const auto lines =
+            static_cast<unsigned long>(view.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+        view.SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLE, lines - 1);
         view.viewport()->repaint();
         for (int quiet = 0; quiet < 5;) {
             QElapsedTimer timer;
@@ -128,12 +131,11 @@ const Operation kOperations[] = {
      [](CVelmarkView& v) { Key(v, Qt::Key_X, Qt::NoModifier, "x"); }, [](CVelmarkView& v) { v.Undo(); }},
     {"CaretMove", [](CVelmarkView& v, int pos) { v.SetSel(pos, pos); },
      [](CVelmarkView& v) { Key(v, Qt::Key_Right); }, Nothing},
+    // Ten presses of Shift+Right, as they come from a held key faster than the view paints.
     {"Select10", [](CVelmarkView& v, int pos) { v.SetSel(pos, pos); },
      [](CVelmarkView& v) {
-         for (int i = 0; i < 10; ++i) {
+         for (int i = 0; i < 10; ++i)
              Key(v, Qt::Key_Right, Qt::ShiftModifier);
-             Paint(v);
-         }
      },
      Nothing},
     {"Bold", [](CVelmarkView& v, int pos) { v.SetSel(pos, pos + 4); },
@@ -220,8 +222,8 @@ void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap) {
         QString("%1 MiB, wrap %2").arg(view.GetTextLength() >> 20).arg(bWrap ? "on" : "off").toStdString());
 }
 
-// Opening 100 MiB with word wrap on, up to the first paint of the document window; the wrapping of the
-// lines not shown goes on in the background, and how long that takes is a counter.
+// Opening 100 MiB with word wrap on, up to the first paint of the document window; the lines not shown
+// are wrapped in the background when the program is idle, and how long that goes on is a counter.
 void BM_OpenWrapped(benchmark::State& state) {
     Program& program = TheProgram();
     program.Close();
@@ -232,8 +234,14 @@ void BM_OpenWrapped(benchmark::State& state) {
         CVelmarkView& view = program.OpenShown(BenchFile(100));
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        Program::Settle(view);
+        for (int quiet = 0; quiet < 5;) {
+            QElapsedTimer timer;
+            timer.start();
+            QApplication::processEvents();
+            quiet = timer.nsecsElapsed() < 1000000 ? quiet + 1 : 0;
+        }
         backgroundSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - end).count();
+        view.SetWordWrap(FALSE);
         program.Close();
     }
     WriteProfileInt("Settings", "WordWrap", 0);
@@ -262,7 +270,8 @@ const bool kRegistered = [] {
             if (size == 8 || size == 100)
                 Register(
                     "BM_ReplaceAll/" + std::to_string(size) + "MiB/wrap" + (bWrap ? "On" : "Off"),
-                    [size, bWrap](benchmark::State& s) { RunReplaceAll(s, BenchFile(size), bWrap); }, 3);
+                    [size, bWrap](benchmark::State& s) { RunReplaceAll(s, BenchFile(size), bWrap); },
+                    size == 100 ? 1 : 3);
             if (size == 8)
                 continue;
             for (const Operation& op : kOperations)
@@ -282,7 +291,7 @@ const bool kRegistered = [] {
             std::string("BM_Edit") + op.name + "/100MiB-1252/100%/wrapOff",
             [&op](benchmark::State& s) { RunOperation(s, op, BenchFile(100, true), 100, false); }, 20);
     benchmark::RegisterBenchmark("BM_IdleUpdate", BM_IdleUpdate)->Unit(benchmark::kMicrosecond);
-    Register("BM_OpenWrapped", BM_OpenWrapped, 3);
+    Register("BM_OpenWrapped", BM_OpenWrapped, 1);
     return true;
 }();
 

@@ -85,6 +85,11 @@ void CEditView::OnSavePointReached() {
         m_pDocument->SetModifiedFlag(false);
 }
 
+void CEditView::setWrapMode(WrapMode mode) {
+    QsciScintilla::setWrapMode(mode);
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
+}
+
 void CEditView::GetSel(int& nStart, int& nEnd) const {
     nStart = static_cast<int>(SendScintilla(SCI_GETSELECTIONSTART));
     nEnd = static_cast<int>(SendScintilla(SCI_GETSELECTIONEND));

@@ -98,6 +98,11 @@ public:
     // The frame tells the view of its document window's activation.
     virtual void OnActivateView(bool /*bActivate*/) {}
 
+    // QScintilla's, with the layouts of the lines on screen kept rather than of every line of the text:
+    // QScintilla asks for a layout cache as large as the document when it wraps, which every change and
+    // caret move then walks.
+    void setWrapMode(WrapMode mode) override;
+
 protected:
     // Every change of the text, before it is made: where it begins and how many bytes it inserts
     // (positive) or deletes (negative).

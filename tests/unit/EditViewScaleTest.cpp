@@ -1,6 +1,7 @@
-// The edit view's accessible interface: ours rather than QScintilla's (whose updates count every
-// character before the caret on each paint), and offsets that agree with the text however they are
-// reached.
+// What keeps an edit's cost from growing with the document: the view's own accessible interface rather
+// than QScintilla's (whose updates count every character before the caret on each paint), with offsets
+// that agree with the text however they are reached; with word wrap on, a layout cache of the lines on
+// screen and no annotations (either would lay out or walk every line of the text).
 #include "ViewFixture.h"
 
 #include "platform/EditViewAccessible.h"
@@ -15,10 +16,22 @@ int Utf16Offset(const CString& text, int nPos) {
 }
 } // namespace
 
+TEST_F(ViewTest, WrappedTextKeepsLayoutsOfTheScreenOnly) {
+    Load("<P>text</P>\r\n");
+    for (const BOOL bWrap : {TRUE, FALSE, TRUE}) {
+        view->SetWordWrap(bWrap);
+        EXPECT_EQ(view->SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE),
+                  QsciScintillaBase::SC_CACHE_PAGE);
+    }
+    EXPECT_EQ(view->SendScintilla(QsciScintillaBase::SCI_ANNOTATIONGETVISIBLE),
+              QsciScintillaBase::ANNOTATION_HIDDEN);
+}
+
 class AccessibleTest : public ViewTest {
 protected:
     CEditViewAccessible& Accessible() {
-        auto* pAccessible = dynamic_cast<CEditViewAccessible*>(QAccessible::queryAccessibleInterface(view.get()));
+        auto* pAccessible =
+            dynamic_cast<CEditViewAccessible*>(QAccessible::queryAccessibleInterface(view.get()));
         EXPECT_NE(pAccessible, nullptr);
         return *pAccessible;
     }
