@@ -18,22 +18,19 @@ inline QByteArray BenchLines(qint64 size) {
     return text;
 }
 
-// The file of megabytes MiB, made when it is missing or of another size. A Windows-1252 one has a
-// curly quote (0x93, not UTF-8) in its first line and is then held in single bytes.
+// The file of megabytes MiB, whole lines but the last, made when it is missing or of another size. A
+// Windows-1252 one has a curly quote (0x93, not UTF-8) in its first line and is then held in single bytes.
 inline QString BenchFile(int megabytes, bool bWindows1252 = false) {
     const qint64 size = qint64(megabytes) << 20;
     const QString path = QDir::temp().filePath(
         QString("velmark-bench-%1mb%2.htm").arg(megabytes).arg(bWindows1252 ? "-1252" : ""));
     if (QFileInfo(path).size() != size) {
+        QByteArray text = BenchLines(size);
+        if (bWindows1252)
+            text[3] = '\x93';
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        QByteArray block = BenchLines(1 << 20);
-        if (bWindows1252)
-            block[3] = '\x93';
-        for (qint64 n = 0; n < size; n += block.size()) {
-            file.write(block);
-            block[3] = 'T';
-        }
+        file.write(text);
     }
     return path;
 }
