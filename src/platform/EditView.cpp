@@ -5,8 +5,8 @@
 #include "platform/FileIO.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
-#include "resources/ids/Strings.h"
 #include "platform/TextEncoding.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <QApplication>
@@ -198,6 +198,15 @@ int CEditView::GetTextLength() const {
     return static_cast<int>(SendScintilla(SCI_GETLENGTH));
 }
 
+int CEditView::CharStart(int nPos) const {
+    const int length = GetTextLength();
+    if (nPos >= length)
+        return length;
+    return nPos <= 0
+               ? 0
+               : static_cast<int>(SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(nPos + 1)));
+}
+
 const char* CEditView::GetTextPointer() const {
     return static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
 }
@@ -359,6 +368,39 @@ void CEditView::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     QsciScintilla::inputMethodEvent(event);
+}
+
+QVariant CEditView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query != Qt::ImSurroundingText && query != Qt::ImCursorPosition && query != Qt::ImAnchorPosition &&
+        query != Qt::ImTextBeforeCursor && query != Qt::ImTextAfterCursor)
+        return QsciScintilla::inputMethodQuery(query);
+    const auto nCaret = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
+    const auto nAnchor = static_cast<int>(SendScintilla(SCI_GETANCHOR));
+    const auto line =
+        static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(nCaret)));
+    const int nFrom = std::max(static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
+                               CharStart(nCaret - kInputMethodBytes));
+    const int nTo = std::min(static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, line)),
+                             CharStart(nCaret + kInputMethodBytes));
+    const QByteArray before = bytes(nFrom, nCaret);
+    const QByteArray after = bytes(nCaret, nTo);
+    const QString textBefore = DecodeText(before.constData(), nCaret - nFrom);
+    const QString textAfter = DecodeText(after.constData(), nTo - nCaret);
+    switch (query) {
+    case Qt::ImCursorPosition:
+        return static_cast<int>(textBefore.size());
+    case Qt::ImAnchorPosition: {
+        const int nAt = std::clamp(nAnchor, nFrom, nTo);
+        const QByteArray upTo = bytes(nFrom, nAt);
+        return static_cast<int>(DecodeText(upTo.constData(), nAt - nFrom).size());
+    }
+    case Qt::ImTextBeforeCursor:
+        return textBefore;
+    case Qt::ImTextAfterCursor:
+        return textAfter;
+    default:
+        return textBefore + textAfter;
+    }
 }
 
 QByteArray CEditView::fromMimeData(const QMimeData* source, bool& rectangular) const {

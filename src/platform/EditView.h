@@ -24,6 +24,7 @@ public:
 
     // Largest text the view takes; kept for LimitText, the view itself sets no smaller limit.
     static constexpr int nMaxSize = 0x7fffffff;
+    static constexpr int kInputMethodBytes = 1024;
 
     // EM_GETSEL: start is the lower and end the higher position, whatever the direction of the selection.
     void GetSel(int& nStart, int& nEnd) const;
@@ -61,6 +62,8 @@ public:
     // the file's text (MarkSaved says when it is).
     QByteArray GetTextBytes() const;
     void SetTextBytes(const QByteArray& bytes);
+    // The start of the character that holds the byte at nPos (the length for a position at the end).
+    int CharStart(int nPos) const;
     // Direct read access to the text without a copy; valid until the next change.
     const char* GetTextPointer() const;
 
@@ -109,6 +112,10 @@ protected:
     virtual void OnTextChanging(int /*nPosition*/, int /*nDelta*/) {}
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // The text around the caret that input methods ask for on every caret move: the caret's line, at
+    // most kInputMethodBytes either side of the caret. QScintilla gives the paragraph, which in HTML
+    // without blank lines is the whole text.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 

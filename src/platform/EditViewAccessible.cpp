@@ -189,12 +189,7 @@ QString CEditViewAccessible::text(int startOffset, int endOffset) const {
 void CEditViewAccessible::UnitAt(int nPos, QAccessible::TextBoundaryType boundaryType, int& nStart,
                                  int& nEnd) const {
     const int length = View().GetTextLength();
-    // The start of the character that holds a position.
-    const auto charStart = [this, length](int n) {
-        return n >= length
-                   ? length
-                   : static_cast<int>(Send(Sci::SCI_POSITIONBEFORE, static_cast<unsigned long>(n + 1)));
-    };
+    const auto charStart = [this](int n) { return View().CharStart(n); };
     nPos = charStart(std::clamp(nPos, 0, length));
     switch (boundaryType) {
     case QAccessible::CharBoundary:

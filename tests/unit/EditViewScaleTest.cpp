@@ -1,7 +1,8 @@
 // What keeps an edit's cost from growing with the document: the view's own accessible interface rather
 // than QScintilla's (whose updates count every character before the caret on each paint), with offsets
 // that agree with the text however they are reached; with word wrap on, a layout cache of the lines on
-// screen and no annotations (either would lay out or walk every line of the text).
+// screen and no annotations (either would lay out or walk every line of the text); input methods given
+// the caret's line, not QScintilla's paragraph (the whole text of HTML without blank lines).
 #include "ViewFixture.h"
 
 #include "platform/EditViewAccessible.h"
@@ -141,4 +142,22 @@ TEST_F(AccessibleTest, LongLinesComeInPiecesAndSingleBytesAreUnits) {
     EXPECT_EQ(access.textAtOffset(piece + 10, QAccessible::LineBoundary, &start, &end).size(), piece);
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(piece, 2 * piece));
     EXPECT_EQ(access.text(3 * piece, 3 * piece + 8), QString::fromUtf8("\xE2\x80\x9Cquoted\xE2\x80\x9D"));
+}
+
+TEST_F(ViewTest, InputMethodsGetTheCaretsLineNotTheParagraph) {
+    // No blank line: to QScintilla the whole text is one paragraph.
+    CString text;
+    for (int i = 0; i < 200; ++i)
+        text += "<P>line " + std::to_string(i) + "</P>\r\n";
+    text += "<P>caf\xC3\xA9 au lait</P>\r\n";
+    const int nLine = static_cast<int>(text.size()) - 22; // the start of the last line
+    Load(text);
+    view->SetSel(nLine + 3, nLine + 8); // "caf" and the e-acute selected from the left
+    QWidget& widget = *view;
+    EXPECT_EQ(widget.inputMethodQuery(Qt::ImSurroundingText).toString(),
+              QString::fromUtf8("<P>caf\xC3\xA9 au lait</P>"));
+    EXPECT_EQ(widget.inputMethodQuery(Qt::ImCursorPosition).toInt(), 7);
+    EXPECT_EQ(widget.inputMethodQuery(Qt::ImAnchorPosition).toInt(), 3);
+    EXPECT_EQ(widget.inputMethodQuery(Qt::ImTextBeforeCursor).toString(),
+              QString::fromUtf8("<P>caf\xC3\xA9"));
 }
