@@ -101,8 +101,11 @@ void CEditView::SetSel(int nStart, int nEnd) {
         nEnd = length;
     nStart = std::clamp(nStart, 0, length);
     nEnd = std::clamp(nEnd, 0, length);
-    SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(nStart));
-    SendScintilla(SCI_SETCURRENTPOS, static_cast<unsigned long>(nEnd));
+    // The caret first, alone, then the anchor: the anchor set first would make a selection up to the old
+    // caret on the way, possibly the whole text, which under X is copied to the primary selection.
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nEnd));
+    if (nStart != nEnd)
+        SendScintilla(SCI_SETANCHOR, static_cast<unsigned long>(nStart));
 }
 
 void CEditView::ScrollCaret() {
