@@ -2,9 +2,9 @@
 
 #include "editor/FixedTags.h"
 #include "platform/Document.h"
-#include "resources/ids/Structure.h"
 #include "platform/FindReplaceDialog.h"
 #include "platform/Print.h"
+#include "resources/ids/Structure.h"
 #include "resources/resource.h"
 
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {

@@ -149,8 +149,8 @@ public:
             m_started.start();
         }
         if (!m_pProgress && m_started.elapsed() >= 1000) {
-            m_pProgress =
-                new QProgressDialog(label, LoadQString(IDS_BUTTON_CANCEL), 0, 1000, QApplication::activeWindow());
+            m_pProgress = new QProgressDialog(label, LoadQString(IDS_BUTTON_CANCEL), 0, 1000,
+                                              QApplication::activeWindow());
             m_pProgress->setWindowModality(Qt::ApplicationModal);
             m_pProgress->setMinimumDuration(0);
         }
