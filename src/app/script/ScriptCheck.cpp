@@ -127,8 +127,18 @@ Fault CheckEntry(const QJsonValue& value) {
     if (name == "font")
         return CheckPicker(
             entry, name, [](const QJsonValue& v) { return v.isObject(); }, "an object");
+    if (name == "find" || name == "replace") {
+        if (!entry.value("find").isString())
+            return QString("a %1 entry takes \"find\": the text to find").arg(name);
+        const QJsonValue action = entry.value("action");
+        const QStringList actions =
+            name == "find" ? QStringList{"next"} : QStringList{"next", "replace", "all"};
+        if (entry.contains("action") && !actions.contains(action.toString()))
+            return QString("unknown find action \"%1\"").arg(action.toString());
+        return Fault();
+    }
     return QString("\"dialog\" must be a dialog number or \"message\", \"file\", \"colour\", \"font\", "
-                   "\"printer\"");
+                   "\"printer\", \"find\", \"replace\"");
 }
 
 Fault CheckEntries(const QJsonValue& entries, const char* key) {

@@ -367,17 +367,9 @@ void CScriptedOperator::ShowModeless(QDialog& dialog) {
     dialog.close();
 }
 
+// The entry's form was checked with the script.
 void CScriptedOperator::RunFindReplace(CFindReplaceDialog& dialog, const QJsonObject& entry) {
-    if (!entry.value("find").isString()) {
-        Fail(QString("the %1 entry has no \"find\" text").arg(dialog.IsReplace() ? "replace" : "find"));
-        return;
-    }
     const QString action = entry.value("action").toString("next");
-    const bool bKnown = action == "next" || (dialog.IsReplace() && (action == "replace" || action == "all"));
-    if (!bKnown) {
-        Fail(QString("unknown find action \"%1\"").arg(action));
-        return;
-    }
     dialog.m_pFind->setText(entry.value("find").toString());
     dialog.m_pReplace->setText(entry.value("replace").toString());
     dialog.m_pCase->setChecked(entry.value("matchCase").toBool());
