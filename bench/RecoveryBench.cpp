@@ -51,7 +51,6 @@ void BM_RecoveryCopy100MB(benchmark::State& state) {
             pass.start();
             QApplication::processEvents();
             longestMs = std::max(longestMs, static_cast<double>(pass.nsecsElapsed()) / 1e6);
-
         }
         state.PauseTiming();
         doc.GetRecoveryCopy()->Discard();
