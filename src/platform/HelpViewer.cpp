@@ -3,6 +3,7 @@
 #include "platform/HelpContexts.h"
 #include "platform/HelpPages.h"
 #include "platform/Resources.h"
+#include "platform/ScreenPlacement.h"
 #include "resources/ids/Strings.h"
 
 #include <QApplication>
@@ -167,8 +168,7 @@ void PlaceBeside(QWidget& viewer, const QWidget* owner) {
         else
             at = QPoint(ownerRect.right() + 1 - size.width(), top);
     }
-    at.setX(std::clamp(at.x(), area.left(), area.right() + 1 - size.width()));
-    at.setY(std::clamp(at.y(), area.top(), area.bottom() + 1 - size.height()));
+    at = FitInto(QRect(at, size), area);
     viewer.resize(size);
     viewer.move(at);
 }
