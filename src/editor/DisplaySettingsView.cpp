@@ -86,8 +86,44 @@ void CVelmarkView::SizeLineNumberMargin() {
     setMarginWidth(0, QString(nDigits + 2, '9'));
 }
 
+QByteArray CVelmarkView::ShownMarginText(int nLine) const {
+    const auto line = static_cast<unsigned long>(nLine);
+    QByteArray text(
+        static_cast<qsizetype>(SendScintilla(SCI_MARGINGETTEXT, line, static_cast<void*>(nullptr))), '\0');
+    SendScintilla(SCI_MARGINGETTEXT, line, static_cast<void*>(text.data()));
+    return text;
+}
+
+void CVelmarkView::NumberShownLines() {
+    const bool bFileNumbers = m_bLineNumbers && HasSoftBreaks();
+    const bool bTextMargin = marginType(0) == TextMarginRightJustified;
+    if (bFileNumbers != bTextMargin) {
+        if (bFileNumbers) {
+            setMarginType(0, TextMarginRightJustified);
+        } else {
+            clearMarginText();
+            setMarginLineNumbers(0, m_bLineNumbers);
+        }
+    }
+    if (!bFileNumbers)
+        return;
+    const auto first = static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const auto nShown = static_cast<unsigned long>(SendScintilla(SCI_LINESONSCREEN));
+    const int nLines = static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+    const int nFrom = static_cast<int>(SendScintilla(SCI_DOCLINEFROMVISIBLE, first));
+    const int nTo =
+        std::min(nLines - 1, static_cast<int>(SendScintilla(SCI_DOCLINEFROMVISIBLE, first + nShown + 1)));
+    // Only a number that changed is set: setting one repaints the margin.
+    for (int line = nFrom; line <= nTo; ++line) {
+        const QString number = IsContinuedLine(line) ? QString() : QString::number(FileLineNumber(line));
+        if (ShownMarginText(line) != number.toLatin1())
+            setMarginText(line, number, STYLE_LINENUMBER);
+    }
+}
+
 void CVelmarkView::paintEvent(QPaintEvent* event) {
     SizeLineNumberMargin();
+    NumberShownLines();
     m_colouring.ColourShownText();
     CEditView::paintEvent(event);
     m_colouring.PaintDone();

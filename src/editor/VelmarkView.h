@@ -69,6 +69,10 @@ protected:
 private:
     void InitDisplaySettings();
     void SizeLineNumberMargin();
+    // A text shown with soft breaks numbers the lines of its file: the margin then holds the numbers of
+    // the lines on screen as text, with none beside a piece that continues a line.
+    void NumberShownLines();
+    QByteArray ShownMarginText(int nLine) const;
     void OnGoToLine();
     void SetDisplayFont(const QFont& font);
     void OnChooseDisplayFont();

@@ -132,11 +132,12 @@ bool CDocument::ReloadFromDisk() {
     int nEnd = 0;
     m_pView->GetSel(nStart, nEnd);
     static_cast<void>(nEnd);
+    const int nFileStart = m_pView->ToFilePosition(nStart);
     const auto nFirstLine = m_pView->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
     m_pView->SetTextBytes(bytes);
     m_pView->MarkSaved();
-    // The caret where it was, on a character's start.
-    int nCaret = std::min(nStart, m_pView->GetTextLength());
+    // The caret where it was in the file, on a character's start.
+    int nCaret = std::min(m_pView->FromFilePosition(nFileStart), m_pView->GetTextLength());
     if (nCaret > 0)
         nCaret = static_cast<int>(m_pView->SendScintilla(
             QsciScintillaBase::SCI_POSITIONAFTER,

@@ -9,6 +9,8 @@
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
+#include <Qsci/qscicommandset.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -65,6 +67,18 @@ CEditView::~CEditView() = default;
 void CEditView::OnTextModified(int position, int length, int modificationType) {
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
+    if (m_bTrackBreaks && !m_bSplitting) {
+        using Origin = CSoftBreaks::Origin;
+        const Origin origin = (modificationType & SC_PERFORMED_UNDO)   ? Origin::Undo
+                              : (modificationType & SC_PERFORMED_REDO) ? Origin::Redo
+                                                                       : Origin::User;
+        const bool bRecorded = origin == Origin::User && m_bCollectingUndo;
+        if (modificationType & SC_MOD_BEFOREINSERT)
+            m_softBreaks.Inserting(position, length, origin, bRecorded);
+        else
+            m_softBreaks.Deleting(position, length, origin, bRecorded);
+        Q_ASSERT(m_softBreaks.InStep());
+    }
     OnTextChanging(position, (modificationType & SC_MOD_BEFOREINSERT) ? length : -length);
     m_caretCache.nPosition = -1;
     m_bModify = true;
@@ -123,14 +137,24 @@ void CEditView::ReplaceSel(const CString& text, bool bCanUndo) {
         SendScintilla(SCI_ENDUNDOACTION);
     } else {
         // The undo history must go as well: its positions no longer match the text.
-        SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+        SetUndoCollection(false);
         SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
-        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-        SendScintilla(SCI_EMPTYUNDOBUFFER);
+        SetUndoCollection(true);
+        EmptyUndoBuffer();
         if (nStart != nEnd || !text.empty())
             m_bSavedTextReachable = false;
     }
     SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nStart + static_cast<int>(text.size())));
+}
+
+void CEditView::SetUndoCollection(bool bCollect) {
+    m_bCollectingUndo = bCollect;
+    SendScintilla(SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(bCollect));
+}
+
+void CEditView::EmptyUndoBuffer() {
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    m_softBreaks.HistoryCleared();
 }
 
 bool CEditView::CanUndo() const {
@@ -174,25 +198,77 @@ void CEditView::NoteTyping(const QString& text) {
 }
 
 int CEditView::GetLineCount() const {
-    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT)) -
+           static_cast<int>(m_softBreaks.Positions().size());
 }
+
+int CEditView::FileLineNumber(int nLine) const {
+    const auto nStart =
+        static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(nLine)));
+    // Every soft break before the line ended a line of the control that was not one of the file.
+    return nLine + 1 - m_softBreaks.CountBefore(nStart);
+}
+
+bool CEditView::IsContinuedLine(int nLine) const {
+    if (nLine <= 0 || !HasSoftBreaks())
+        return false;
+    const auto nStart =
+        static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(nLine)));
+    return m_softBreaks.IsBreakAt(nStart - 1);
+}
+
+namespace {
+// Columns of a piece of a line: characters, a tab taking the room up to the next tab stop.
+int AddColumns(int nColumn, std::string_view piece, bool bUtf8, int nTabWidth) {
+    for (const char c : piece) {
+        if (c == '\t')
+            nColumn = (nColumn / nTabWidth + 1) * nTabWidth;
+        else if (!bUtf8 || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++nColumn;
+    }
+    return nColumn;
+}
+} // namespace
 
 void CEditView::GetCaretLineColumn(int& nLine, int& nColumn) const {
     const auto pos = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
     // The column is counted from the line start: on a long line that is worth doing once only.
     if (pos != m_caretCache.nPosition || tabWidth() != m_caretCache.nTabWidth) {
         const auto at = static_cast<unsigned long>(pos);
-        m_caretCache = {pos, tabWidth(), static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, at)) + 1,
-                        static_cast<int>(SendScintilla(SCI_GETCOLUMN, at)) + 1};
+        auto line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, at));
+        int nCount = 0;
+        if (!HasSoftBreaks()) {
+            nCount = static_cast<int>(SendScintilla(SCI_GETCOLUMN, at));
+        } else {
+            // A line shown in pieces is counted from its first piece, soft breaks left out.
+            const int nFileLine = FileLineNumber(line);
+            while (IsContinuedLine(line))
+                --line;
+            const auto nStart =
+                static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+            for (const std::string_view piece : FilePieces(nStart, pos))
+                nCount = AddColumns(nCount, piece, m_bUtf8, std::max(1, tabWidth()));
+            line = nFileLine - 1;
+        }
+        m_caretCache = {pos, tabWidth(), line + 1, nCount + 1};
     }
     nLine = m_caretCache.nLine;
     nColumn = m_caretCache.nColumn;
 }
 
 void CEditView::GoToLine(int nLine) {
-    const int nLast = GetLineCount();
-    const auto line = static_cast<unsigned long>(std::clamp(nLine, 1, nLast) - 1);
-    const auto pos = static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line));
+    const int nWanted = std::clamp(nLine, 1, GetLineCount());
+    // The first line of the control that belongs to the file's line: its number never decreases.
+    int nLow = 0;
+    int nHigh = static_cast<int>(SendScintilla(SCI_GETLINECOUNT)) - 1;
+    while (nLow < nHigh) {
+        const int nMid = (nLow + nHigh) / 2;
+        if (FileLineNumber(nMid) < nWanted)
+            nLow = nMid + 1;
+        else
+            nHigh = nMid;
+    }
+    const auto pos = static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(nLow)));
     SetSel(pos, pos);
     ScrollCaret();
 }
@@ -215,14 +291,59 @@ const char* CEditView::GetTextPointer() const {
 }
 
 QByteArray CEditView::GetTextBytes() const {
-    return QByteArray(GetTextPointer(), GetTextLength());
+    if (!HasSoftBreaks())
+        return QByteArray(GetTextPointer(), GetTextLength());
+    return FileBytes(0, GetTextLength());
+}
+
+QByteArray CEditView::FileBytes(int nFrom, int nTo) const {
+    QByteArray bytes;
+    bytes.reserve(std::max(0, nTo - nFrom));
+    for (const std::string_view piece : FilePieces(nFrom, nTo))
+        bytes.append(piece.data(), static_cast<qsizetype>(piece.size()));
+    return bytes;
+}
+
+std::vector<std::string_view> CEditView::FilePieces(int nFrom, int nTo) const {
+    const int nLength = GetTextLength();
+    nFrom = std::clamp(nFrom, 0, nLength);
+    nTo = std::clamp(nTo, nFrom, nLength);
+    // A range on one side of the buffer's gap is read where it lies; one across it would move the gap.
+    const auto nGap = static_cast<int>(SendScintilla(SCI_GETGAPPOSITION));
+    std::vector<std::string_view> pieces;
+    const auto add = [&](int a, int b) {
+        if (a >= b)
+            return;
+        const auto* p = reinterpret_cast<const char*>(
+            SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(a), static_cast<long>(b - a)));
+        pieces.emplace_back(p ? p : "", p ? static_cast<std::size_t>(b - a) : 0);
+    };
+    const auto addSpan = [&](int a, int b) {
+        if (a < nGap && nGap < b) {
+            add(a, nGap);
+            add(nGap, b);
+        } else {
+            add(a, b);
+        }
+    };
+    const std::vector<int>& breaks = m_softBreaks.Positions();
+    int nAt = nFrom;
+    for (auto it = std::lower_bound(breaks.begin(), breaks.end(), nFrom); it != breaks.end() && *it < nTo;
+         ++it) {
+        addSpan(nAt, *it);
+        nAt = *it + 1;
+    }
+    addSpan(nAt, nTo);
+    return pieces;
 }
 
 // Loading: no undo collection, the buffer sized once for the whole file, the pieces appended as they
 // are read, so the text is never held twice.
 void CEditView::BeginLoad(qint64 size) {
     m_bLoading = true;
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    m_bTrackBreaks = false;
+    m_softBreaks.Clear();
+    SetUndoCollection(false);
     SendScintilla(SCI_CLEARALL);
     // Room to spare after the text: with the buffer filled to the last byte, the first look at the
     // text (or the first keystroke) would reallocate and copy all of it.
@@ -232,14 +353,43 @@ void CEditView::BeginLoad(qint64 size) {
 void CEditView::EndLoad(bool bUtf8) {
     SetEncoding(bUtf8);
     PickEolMode();
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SplitLongLines();
+    SetUndoCollection(true);
+    EmptyUndoBuffer();
     // The caret at the start before the first paint spares laying out the whole text.
     SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     // Text that does not come from its file (a restored copy, a script's) is never the saved one.
     m_bSavedTextReachable = false;
     m_bLoading = false;
+}
+
+void CEditView::SplitLongLines() {
+    const int nLength = GetTextLength();
+    if (nLength <= CSoftBreaks::kLongLine)
+        return;
+    const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(GetTextPointer(), nLength, m_bUtf8);
+    if (breaks.empty() || nLength + static_cast<qint64>(breaks.size()) > kMaxDocumentSize)
+        return;
+    // From the end backwards: the buffer's gap then travels over the text once.
+    m_bSplitting = true;
+    const char soft[] = {CSoftBreaks::kBreak, 0};
+    for (auto it = breaks.rbegin(); it != breaks.rend(); ++it)
+        SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(*it), soft);
+    m_bSplitting = false;
+    std::vector<int> positions(breaks.size());
+    for (std::size_t i = 0; i < breaks.size(); ++i)
+        positions[i] = breaks[i] + static_cast<int>(i);
+    m_softBreaks.Reset(std::move(positions));
+    m_bTrackBreaks = true;
+    // The commands that put a copy of the selected text back would make its soft breaks the file's.
+    for (const auto command : {QsciCommand::SelectionDuplicate, QsciCommand::SelectionLowerCase,
+                               QsciCommand::SelectionUpperCase}) {
+        if (QsciCommand* pCommand = standardCommands()->find(command)) {
+            pCommand->setKey(0);
+            pCommand->setAlternateKey(0);
+        }
+    }
 }
 
 void CEditView::SetTextBytes(const QByteArray& bytes) {
@@ -273,17 +423,8 @@ bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp
 }
 
 bool CEditView::SaveFile(const QString& path, QString& reason, FileStamp* pStamp) const {
-    // The text in its two pieces on either side of the buffer's gap: no copy, and the gap stays put.
-    const auto gap = static_cast<long>(SendScintilla(SCI_GETGAPPOSITION));
-    const long length = GetTextLength();
-    const auto* before =
-        reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, 0UL, static_cast<long>(gap)));
-    const auto* after = reinterpret_cast<const char*>(
-        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(gap), length - gap));
-    return WriteFileSafely(path,
-                           {std::string_view(before ? before : "", static_cast<std::size_t>(gap)),
-                            std::string_view(after ? after : "", static_cast<std::size_t>(length - gap))},
-                           reason, pStamp);
+    // The text where it lies, without a copy: the gap stays put.
+    return WriteFileSafely(path, FilePieces(0, GetTextLength()), reason, pStamp);
 }
 
 void CEditView::SetEncoding(bool bUtf8) {
@@ -343,8 +484,27 @@ bool CEditView::InsertTyped(const QString& text) {
     return true;
 }
 
+void CEditView::StepOverSoftBreaks(bool bBack) {
+    int nPos = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
+    const int nFrom = nPos;
+    if (bBack) {
+        while (nPos > 0 && m_softBreaks.IsBreakAt(nPos - 1))
+            --nPos;
+    } else {
+        while (m_softBreaks.IsBreakAt(nPos))
+            ++nPos;
+    }
+    if (nPos != nFrom)
+        SetSel(nPos, nPos);
+}
+
 void CEditView::keyPressEvent(QKeyEvent* event) {
     const bool bTyping = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
+    // Backspace and Delete next to a soft break take the file's character beyond it: the break is only
+    // where the line is shown divided.
+    if (bTyping && HasSoftBreaks() && !(event->modifiers() & Qt::AltModifier) && !hasSelectedText() &&
+        (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete))
+        StepOverSoftBreaks(event->key() == Qt::Key_Backspace);
     if (bTyping) {
         // Enter and Tab are blanks between words; other keys leave the typing as it was.
         const bool bBreak =
@@ -413,10 +573,39 @@ QByteArray CEditView::fromMimeData(const QMimeData* source, bool& rectangular) c
     return bytes;
 }
 
+bool CEditView::StripCopiedRange(QByteArray& text, int nFrom, int nTo) const {
+    if (nFrom >= nTo || nTo - nFrom != text.size())
+        return false;
+    const std::vector<int>& breaks = m_softBreaks.Positions();
+    const auto first = std::lower_bound(breaks.begin(), breaks.end(), nFrom);
+    const auto last = std::lower_bound(first, breaks.end(), nTo);
+    for (auto it = first; it != last; ++it)
+        if (text.at(*it - nFrom) != CSoftBreaks::kBreak)
+            return false;
+    // From the last one back, so that the offsets of the others stay valid.
+    for (auto it = last; it != first;) {
+        --it;
+        text.remove(*it - nFrom, 1);
+    }
+    return true;
+}
+
 QMimeData* CEditView::toMimeData(const QByteArray& text, bool rectangular) const {
-    QMimeData* mime = QsciScintilla::toMimeData(text, rectangular);
+    // What is copied or dragged is the selection, or for a line copy the caret's line with its end.
+    QByteArray bytes = text;
+    if (HasSoftBreaks() && !rectangular) {
+        int nStart = 0;
+        int nEnd = 0;
+        GetSel(nStart, nEnd);
+        const auto line =
+            static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
+        if (!StripCopiedRange(bytes, nStart, nEnd))
+            StripCopiedRange(bytes, static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
+                             static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line + 1)));
+    }
+    QMimeData* mime = QsciScintilla::toMimeData(bytes, rectangular);
     if (!m_bUtf8)
-        mime->setText(DecodeText(text.constData(), static_cast<int>(text.size())));
+        mime->setText(DecodeText(bytes.constData(), static_cast<int>(bytes.size())));
     return mime;
 }
 
@@ -427,6 +616,83 @@ int CEditView::Search(const QByteArray& bytes, int from, int to, int flags, int&
         SendScintilla(SCI_SEARCHINTARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData()));
     nEnd = pos < 0 ? -1 : static_cast<int>(SendScintilla(SCI_GETTARGETEND));
     return pos;
+}
+
+int CEditView::SearchFile(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const {
+    const int nFound = Search(bytes, from, to, flags, nEnd);
+    if (!HasSoftBreaks())
+        return nFound;
+    int nAcrossEnd = -1;
+    const int nAcross = SearchAcrossBreaks(bytes, from, to, flags, nFound, nAcrossEnd);
+    if (nAcross < 0 || (nFound >= 0 && (from <= to ? nAcross > nFound : nAcross < nFound)))
+        return nFound;
+    nEnd = nAcrossEnd;
+    return nAcross;
+}
+
+int CEditView::SearchAcrossBreaks(const QByteArray& bytes, int from, int to, int flags, int nBeat,
+                                  int& nEnd) const {
+    const bool bBack = from > to;
+    const int nLow = std::min(from, to);
+    const int nHigh = std::max(from, to);
+    if (!m_pScratch) {
+        m_pScratch = std::make_unique<QsciScintillaBase>();
+        m_pScratch->SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    }
+    m_pScratch->SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(m_bUtf8 ? SC_CP_UTF8 : 0));
+    m_pScratch->SendScintilla(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+    // A match that a break divides starts at most the pattern's length before it and ends as far after;
+    // twice that, and a character more for the word test, covers case variants of other lengths.
+    const int nReach = 2 * static_cast<int>(bytes.size()) + 4;
+    const std::vector<int>& breaks = m_softBreaks.Positions();
+    const auto first = std::upper_bound(breaks.begin(), breaks.end(), nLow);
+    const auto last = std::lower_bound(first, breaks.end(), nHigh);
+    const auto tryBreak = [&](int nBreak) {
+        const int nFileBreak = ToFilePosition(nBreak);
+        const int nFrom = CharStart(FromFilePosition(std::max(ToFilePosition(nLow), nFileBreak - nReach)));
+        const int nTo =
+            CharStart(FromFilePosition(std::min(ToFilePosition(nHigh), nFileBreak + nReach), false));
+        const int nFileFrom = ToFilePosition(nFrom);
+        const QByteArray window = FileBytes(nFrom, nTo);
+        m_pScratch->SendScintilla(SCI_SETTEXT, 0UL, window.constData());
+        int nBest = -1;
+        for (int nAt = 0; nAt < window.size();) {
+            m_pScratch->SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nAt),
+                                      static_cast<long>(window.size()));
+            const auto nMatch = static_cast<int>(m_pScratch->SendScintilla(
+                SCI_SEARCHINTARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData()));
+            if (nMatch < 0)
+                break;
+            const auto nMatchEnd = static_cast<int>(m_pScratch->SendScintilla(SCI_GETTARGETEND));
+            // Only a match on both sides of the break: the others are found in the text itself.
+            if (nFileFrom + nMatch < nFileBreak && nFileFrom + nMatchEnd > nFileBreak) {
+                nBest = nMatch;
+                nEnd = FromFilePosition(nFileFrom + nMatchEnd, false);
+                if (!bBack)
+                    break;
+            }
+            nAt = nMatch + 1;
+        }
+        return nBest < 0 ? -1 : FromFilePosition(nFileFrom + nBest);
+    };
+    // In the order of the search, up to the breaks whose matches could no longer come before nBeat.
+    if (bBack) {
+        for (auto it = last; it != first;) {
+            --it;
+            if (nBeat >= 0 && *it <= nBeat)
+                break;
+            if (const int nFound = tryBreak(*it); nFound >= 0)
+                return nFound;
+        }
+    } else {
+        for (auto it = first; it != last; ++it) {
+            if (nBeat >= 0 && *it - nReach > nBeat)
+                break;
+            if (const int nFound = tryBreak(*it); nFound >= 0)
+                return nFound;
+        }
+    }
+    return -1;
 }
 
 namespace {
@@ -446,11 +712,11 @@ bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bW
     int nEnd = 0;
     GetSel(nStart, nEnd);
     int nFoundEnd = -1;
-    int nFound =
-        bNext ? Search(bytes, nEnd, length, flags, nFoundEnd) : Search(bytes, nStart, 0, flags, nFoundEnd);
+    int nFound = bNext ? SearchFile(bytes, nEnd, length, flags, nFoundEnd)
+                       : SearchFile(bytes, nStart, 0, flags, nFoundEnd);
     if (nFound < 0) // round the end of the text
-        nFound = bNext ? Search(bytes, 0, nEnd, flags, nFoundEnd)
-                       : Search(bytes, length, nStart, flags, nFoundEnd);
+        nFound = bNext ? SearchFile(bytes, 0, nEnd, flags, nFoundEnd)
+                       : SearchFile(bytes, length, nStart, flags, nFoundEnd);
     if (nFound < 0)
         return false;
     SetSel(nFound, nFoundEnd);
@@ -466,7 +732,7 @@ bool CEditView::ReplaceSelectedMatch(const QString& strFind, const QString& strR
     GetSel(nStart, nEnd);
     int nFoundEnd = -1;
     if (bytes.isEmpty() || nEnd <= nStart ||
-        Search(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd) != nStart || nFoundEnd != nEnd)
+        SearchFile(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd) != nStart || nFoundEnd != nEnd)
         return false;
     const QByteArray with = EncodeText(strReplace);
     ReplaceSel(CString(with.constData(), static_cast<std::size_t>(with.size())), true);
@@ -490,16 +756,23 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
     // The new text of the span from the first match to the end of the last one, built while searching;
     // the text itself changes only once, at the end.
     QByteArray replaced;
+    // The soft breaks of the text between the matches stay, as offsets in the new text.
+    std::vector<int> carried;
+    const std::vector<int>& breaks = m_softBreaks.Positions();
     const char* text = GetTextPointer(); // the gap moves to the end once; the text does not change
     int nFirst = -1;
     int nPos = 0;
     int nCount = 0;
     int nFoundEnd = -1;
-    for (int nFound; (nFound = Search(bytes, nPos, length, flags, nFoundEnd)) >= 0;) {
-        if (nFirst < 0)
+    for (int nFound; (nFound = SearchFile(bytes, nPos, length, flags, nFoundEnd)) >= 0;) {
+        if (nFirst < 0) {
             nFirst = nFound;
-        else
+        } else {
+            for (auto it = std::lower_bound(breaks.begin(), breaks.end(), nPos);
+                 it != breaks.end() && *it < nFound; ++it)
+                carried.push_back(static_cast<int>(replaced.size()) + (*it - nPos));
             replaced.append(text + nPos, nFound - nPos);
+        }
         replaced += with;
         nPos = nFoundEnd;
         if (++nCount % 4096 == 0) {
@@ -515,7 +788,10 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
         return 0;
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFirst), static_cast<long>(nPos));
+    if (m_bTrackBreaks)
+        m_softBreaks.CarryBreaks(std::move(carried));
     SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(replaced.size()), replaced.constData());
+    m_softBreaks.CarryBreaks({});
     SendScintilla(SCI_ENDUNDOACTION);
     const int nAfter = nFirst + static_cast<int>(replaced.size());
     SetSel(nAfter, nAfter);

@@ -4,14 +4,23 @@
 // end are clamped. The modify flag is the program's own marker: every change of the text sets it,
 // whoever makes it (typing, cut, paste, a replacement, the control's own undo).
 //
-// The text is the file's bytes, unchanged. Valid UTF-8 shows as UTF-8; any other text is held in
-// single bytes and shown, typed and pasted as Windows-1252.
+// The text is the file's bytes, unchanged, except that a line too long to edit quickly is shown in
+// pieces: each piece but the last ends with a soft break, a line break that the control's text holds and
+// the file does not. Positions are those of the control's text; the file's are asked for by name
+// (ToFilePosition, FromFilePosition), and every way the text leaves the view (save, copy, drag, the
+// recovery copy, GetTextBytes) leaves the soft breaks out. Valid UTF-8 shows as UTF-8; any other text is
+// held in single bytes and shown, typed and pasted as Windows-1252.
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
+#include "platform/SoftBreaks.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArray>
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 class CDocument;
 struct FileStamp;
@@ -51,12 +60,34 @@ public:
     int GetLimitText() const { return m_nLimit; }
 
     int GetTextLength() const;
-    // Line and column of the caret, both from 1; the column counts characters, a tab taking the
-    // room up to the next tab stop.
+    // Line and column of the caret in the file, both from 1; the column counts characters, a tab taking
+    // the room up to the next tab stop.
     void GetCaretLineColumn(int& nLine, int& nColumn) const;
+    // Lines of the file (a line shown in pieces counts once).
     int GetLineCount() const;
-    // Puts the caret at the start of line nLine (from 1; beyond the last line: the last line).
+    // Puts the caret at the start of line nLine of the file (from 1; beyond the last line: the last line).
     void GoToLine(int nLine);
+
+    // Soft breaks: whether the text holds any, the file position of a position and back (a file position
+    // where a soft break stands maps to the start of the piece after it, or with bAfter false to the end
+    // of the piece before), the length of the file's text.
+    bool HasSoftBreaks() const { return !m_softBreaks.IsEmpty(); }
+    const std::vector<int>& SoftBreakPositions() const { return m_softBreaks.Positions(); }
+    int ToFilePosition(int nPos) const { return m_softBreaks.ToFile(nPos); }
+    int FromFilePosition(int nFilePos, bool bAfter = true) const {
+        return m_softBreaks.FromFile(nFilePos, bAfter);
+    }
+    int GetFileLength() const { return ToFilePosition(GetTextLength()); }
+    // For a line of the control (from 0): the number of its line in the file (from 1), and whether it
+    // continues a line of the file that the line before it began.
+    int FileLineNumber(int nLine) const;
+    bool IsContinuedLine(int nLine) const;
+    // The file's bytes of the text in [nFrom, nTo), in pieces that point into the control's text (valid
+    // until the next change); the pieces around the buffer's gap are read without moving it.
+    std::vector<std::string_view> FilePieces(int nFrom, int nTo) const;
+    // The text of [nFrom, nTo) as the file has it.
+    QByteArray FileBytes(int nFrom, int nTo) const;
+
     // The whole text as bytes, and replacing it in one step with nothing left to undo (loading a file).
     // Setting the text also picks its encoding and the line end that Enter inserts; it is not taken for
     // the file's text (MarkSaved says when it is).
@@ -64,7 +95,8 @@ public:
     void SetTextBytes(const QByteArray& bytes);
     // The start of the character that holds the byte at nPos (the length for a position at the end).
     int CharStart(int nPos) const;
-    // Direct read access to the text without a copy; valid until the next change.
+    // Direct read access to the control's text (soft breaks included) without a copy; valid until the
+    // next change.
     const char* GetTextPointer() const;
 
     // Raw serialization: the file's bytes become the text and the text's bytes become the file.
@@ -121,6 +153,16 @@ protected:
 
 private:
     void OnTextModified(int position, int length, int modificationType);
+    // Shows the lines of the text just loaded that are too long to edit quickly in pieces.
+    void SplitLongLines();
+    // The control's undo collection and history, with the soft breaks' record of it kept in step.
+    void SetUndoCollection(bool bCollect);
+    void EmptyUndoBuffer();
+    // Moves the caret off soft breaks in the direction that Backspace (bBack) or Delete works, so that
+    // the key takes the character of the file next to it.
+    void StepOverSoftBreaks(bool bBack);
+    // Whether text (copied from the view) is [nFrom, nTo) of it; then the text without its soft breaks.
+    bool StripCopiedRange(QByteArray& text, int nFrom, int nTo) const;
     void OnSavePointReached();
     // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
     void NoteTyping(const QString& text);
@@ -131,9 +173,20 @@ private:
     // Position of the first match of bytes in [from, to) (searching backwards when from > to), or -1;
     // nEnd gets the end of the match.
     int Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
+    // Search, finding also the matches that a soft break divides.
+    int SearchFile(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
+    // The first (or, searching backwards, the last) match between from and to that a soft break
+    // divides; the breaks are tried only as long as such a match could come before nBeat (when >= 0).
+    int SearchAcrossBreaks(const QByteArray& bytes, int from, int to, int flags, int nBeat, int& nEnd) const;
     bool InsertTyped(const QString& text);
     void RegisterEditCommands();
 
+    CSoftBreaks m_softBreaks;
+    // The soft breaks are kept in step with the changes from the split of a loaded text on, even once
+    // none is left: undo may bring them back.
+    bool m_bTrackBreaks = false;
+    bool m_bSplitting = false;
+    bool m_bCollectingUndo = true;
     bool m_bModify = false;
     bool m_bUtf8 = true;
     bool m_bLoading = false;
@@ -150,4 +203,7 @@ private:
     qint64 m_nLastTyped = 0;
     int m_nLimit = nMaxSize;
     CDocument* m_pDocument = nullptr;
+    // A control that holds a few lines around a soft break when a match may cross it: searched there
+    // with the same rules as the text.
+    mutable std::unique_ptr<QsciScintillaBase> m_pScratch;
 };

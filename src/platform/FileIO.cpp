@@ -74,7 +74,7 @@ bool WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
 }
 
 // Writes the pieces from the start of fd, hashing them; false with errno set when a write failed.
-bool WritePieces(int fd, std::initializer_list<std::string_view> pieces, CContentHash& hash) {
+bool WritePieces(int fd, const std::vector<std::string_view>& pieces, CContentHash& hash) {
     off_t offset = 0;
     for (const std::string_view piece : pieces) {
         if (!WriteAt(fd, piece.data(), piece.size(), offset))
@@ -106,7 +106,7 @@ bool OnlyInPlaceKeepsIt(const FileStamp& file) {
 }
 
 // The bytes into a temporary file beside the target, then renamed over it.
-bool WriteByRename(const QString& target, std::initializer_list<std::string_view> pieces,
+bool WriteByRename(const QString& target, const std::vector<std::string_view>& pieces,
                    const FileStamp& before, qint64 nTotal, QString& reason, quint64& hash) {
     const QFileInfo info(target);
     const QString temp =
@@ -194,8 +194,8 @@ bool RestoreFromSafetyCopy(int fd, const QString& name) {
 }
 
 // The bytes into the file itself, after a safety copy of it.
-bool WriteInPlace(const QString& target, std::initializer_list<std::string_view> pieces,
-                  const FileStamp& before, qint64 nTotal, QString& reason, quint64& hash) {
+bool WriteInPlace(const QString& target, const std::vector<std::string_view>& pieces, const FileStamp& before,
+                  qint64 nTotal, QString& reason, quint64& hash) {
     const QString name = recovery::newName("before");
     QString why;
     if (!MakeSafetyCopy(target, name, why)) {
@@ -306,7 +306,7 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
     return true;
 }
 
-bool WriteFileSafely(const QString& path, std::initializer_list<std::string_view> pieces, QString& reason,
+bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, QString& reason,
                      FileStamp* pStamp) {
     // A link stays a link: its target gets the bytes.
     const QFileInfo info(path);

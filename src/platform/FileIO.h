@@ -16,8 +16,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 // Calls sink for each piece of the file in order; sizeHint gets the expected size first (for
 // reserving). False with reason set when the file cannot be read; reason is a sentence fragment
@@ -29,7 +29,7 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
 // Replaces the content of the file at path with the given pieces of bytes, one after the other. False
 // with reason set when it failed; the old file is then as it was. pStamp, when given, gets what the
 // file is after the write.
-bool WriteFileSafely(const QString& path, std::initializer_list<std::string_view> pieces, QString& reason,
+bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, QString& reason,
                      FileStamp* pStamp = nullptr);
 
 // Writes all of the bytes to fd, going on after an interrupted write; false with errno set when a write

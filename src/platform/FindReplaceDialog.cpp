@@ -135,10 +135,8 @@ void CFindReplaceDialog::Attach(CEditView& view, bool bReplace) {
     int nEnd = 0;
     view.GetSel(nStart, nEnd);
     if (nEnd > nStart && nEnd - nStart <= 1024) {
-        const auto* text = reinterpret_cast<const char*>(
-            view.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(nStart),
-                               static_cast<long>(nEnd - nStart)));
-        const QString selected = view.DecodeText(text, nEnd - nStart);
+        const QByteArray bytes = view.FileBytes(nStart, nEnd);
+        const QString selected = view.DecodeText(bytes.constData(), static_cast<int>(bytes.size()));
         if (!selected.contains('\n') && !selected.contains('\r'))
             m_pFind->setText(selected);
     }

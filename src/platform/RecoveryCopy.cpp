@@ -109,13 +109,13 @@ void CRecoveryCopy::Slice() {
     const qint64 nLength = m_pView->GetTextLength();
     const qint64 n = std::min(kSlice, nLength - m_nWritten);
     if (n > 0) {
-        // A range of the text where it lies: only a range across the buffer's gap moves the gap.
-        const auto* pText = reinterpret_cast<const char*>(
-            m_pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
-                                   static_cast<unsigned long>(m_nWritten), static_cast<long>(n)));
-        if (!pText || !WriteAll(m_fd, pText, static_cast<std::size_t>(n))) {
-            Abort();
-            return;
+        // A range of the text where it lies, as the file has it (without the soft breaks).
+        const auto nFrom = static_cast<int>(m_nWritten);
+        for (const std::string_view piece : m_pView->FilePieces(nFrom, nFrom + static_cast<int>(n))) {
+            if (!WriteAll(m_fd, piece.data(), piece.size())) {
+                Abort();
+                return;
+            }
         }
         m_nWritten += n;
     }

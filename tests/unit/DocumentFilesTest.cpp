@@ -55,7 +55,7 @@ TEST_F(DocumentTest, OddFilesRoundTripUnchanged) {
         EXPECT_FALSE(page.doc.IsModified()) << "opening inserts nothing";
         EXPECT_TRUE(page.view.GetModify());
         EXPECT_FALSE(page.view.CanUndo()) << "the load itself cannot be undone";
-        EXPECT_EQ(page.view.GetTextLength(), c.bytes.size());
+        EXPECT_EQ(page.view.GetFileLength(), c.bytes.size());
         EXPECT_EQ(page.view.IsUtf8Document(), c.bUtf8);
         EXPECT_EQ(page.view.SendScintilla(QsciScintillaBase::SCI_GETEOLMODE), c.eolMode);
         ASSERT_TRUE(page.doc.DoFileSave());

@@ -130,9 +130,11 @@ TEST_F(AccessibleTest, CaretSelectionAndTextNearIt) {
 }
 
 TEST_F(AccessibleTest, LongLinesComeInPiecesAndSingleBytesAreUnits) {
-    CString text(3 * CEditViewAccessible::kPieceBytes, 'a');
-    text += "\x93quoted\x94"; // Windows-1252
-    Load(text);
+    const CString quoted = "\x93quoted\x94"; // Windows-1252
+    Load(quoted);
+    // The long line pasted rather than loaded, which would show it in pieces of its own.
+    const CString text = CString(3 * CEditViewAccessible::kPieceBytes, 'a') + quoted;
+    view->ReplaceSel(CString(3 * CEditViewAccessible::kPieceBytes, 'a'), true);
     ASSERT_FALSE(view->IsUtf8Document());
     QAccessibleTextInterface& access = TextInterface();
     EXPECT_EQ(access.characterCount(), static_cast<int>(text.size()));

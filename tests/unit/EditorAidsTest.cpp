@@ -125,7 +125,10 @@ TEST_F(ViewAidsTest, ALongLineIsColouredWholeAndAfterAChangeOnlyNearIt) {
     CString text;
     while (text.size() < 4 * CSyntaxColouring::kLongLine)
         text += "<B CLASS=\"x\">bold</B> ";
-    Load(text);
+    // Pasted rather than loaded, which would show the line in pieces.
+    Load("");
+    view->ReplaceSel(text, true);
+    view->SetSel(0, 0);
     Show();
     const int nEnd = view->GetTextLength();
     EXPECT_EQ(StyleAt(*view, nEnd - 5), Html::Tag) << "the end of the line, out of sight";

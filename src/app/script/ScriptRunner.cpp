@@ -213,8 +213,9 @@ std::optional<QString> CScriptRun::Select(const QJsonValue& value, const QJsonAr
     CVelmarkView* pView = ActiveView();
     if (!pView)
         return QString("no document is open");
+    // Positions in the file's bytes.
     const QJsonArray range = value.toArray();
-    const int nLength = pView->GetTextLength();
+    const int nLength = pView->GetFileLength();
     const int nStart = range.at(0).toInt();
     // An end of -1 is the end of the text.
     const int nEnd = range.at(1).toInt() == -1 ? nLength : range.at(1).toInt();
@@ -228,10 +229,10 @@ std::optional<QString> CScriptRun::Select(const QJsonValue& value, const QJsonAr
         // A UTF-8 character is one piece: a position on one of its continuation bytes would let
         // typing split it.
         if (pView->IsUtf8Document() && nPos < nLength &&
-            (static_cast<unsigned char>(text[nPos]) & 0xC0) == 0x80)
+            (static_cast<unsigned char>(text[pView->FromFilePosition(nPos)]) & 0xC0) == 0x80)
             return QString("position %1 of the selection lies inside a UTF-8 character").arg(nPos);
     }
-    pView->SetSel(nStart, nEnd);
+    pView->SetSel(pView->FromFilePosition(nStart), pView->FromFilePosition(nEnd, nEnd == nStart));
     return std::nullopt;
 }
 

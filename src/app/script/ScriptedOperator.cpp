@@ -387,7 +387,7 @@ void CScriptedOperator::RunFindReplace(CFindReplaceDialog& dialog, const QJsonOb
         int nStart = 0;
         int nEnd = 0;
         dialog.View()->GetSel(nStart, nEnd);
-        selection = QJsonArray{nStart, nEnd};
+        selection = QJsonArray{dialog.View()->ToFilePosition(nStart), dialog.View()->ToFilePosition(nEnd)};
     }
     m_transcript.Write("found", {{"selection", selection}});
 }

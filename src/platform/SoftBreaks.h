@@ -1,0 +1,77 @@
+#pragma once
+// Line breaks that exist only on screen. The control lays out a whole line again after every change
+// in it, which on a line of megabytes (minified HTML) takes a second per key; such a line is shown in
+// pieces instead, each piece but the last ended by a break character that the control's text holds
+// and the file does not. This class knows where those characters are, keeps that true through every
+// change, undo and redo, and translates between positions in the control's text and in the file.
+//
+// The control announces each change before it makes it, with its origin; the history of changes is
+// mirrored here so that undoing a deletion that took soft breaks brings them back as soft breaks, not
+// as line breaks of the file.
+#include <cstddef>
+#include <vector>
+
+class CSoftBreaks {
+public:
+    // A line is split when it is longer than nLongLine bytes, into pieces of at most nPiece bytes.
+    static constexpr int kLongLine = 8192;
+    static constexpr int kPiece = 4096;
+    // The byte the control's text holds for a soft break.
+    static constexpr char kBreak = '\n';
+
+    // Where to break the lines of text longer than nLongLine: the file positions, ascending, before
+    // which a break goes. A piece ends after a '>' where one lies in its second half, else after a
+    // blank, else on a character's start (UTF-8) or anywhere (single-byte text).
+    static std::vector<int> ChooseBreaks(const char* text, int nLength, bool bUtf8, int nLongLine = kLongLine,
+                                         int nPiece = kPiece);
+
+    // The breaks now in the control's text (positions of their characters there, ascending), with an
+    // empty history: the text has just been loaded and split.
+    void Reset(std::vector<int> positions);
+    void Clear() { Reset({}); }
+    bool IsEmpty() const { return m_positions.empty(); }
+    const std::vector<int>& Positions() const { return m_positions; }
+    bool IsBreakAt(int nPos) const;
+    // Soft breaks at positions before nPos.
+    int CountBefore(int nPos) const;
+    // The file position of a position of the control's text, and back. A file position where a soft
+    // break stands maps to the start of the piece after it (bAfter) or to the end of the piece before.
+    int ToFile(int nPos) const { return nPos - CountBefore(nPos); }
+    int FromFile(int nFilePos, bool bAfter = true) const;
+
+    enum class Origin { User, Undo, Redo };
+    // Every change of the control's text, before it is made. bRecorded: the control keeps it in its
+    // undo history (user changes while undo collection is on).
+    void Inserting(int nPos, int nLength, Origin origin, bool bRecorded);
+    void Deleting(int nPos, int nLength, Origin origin, bool bRecorded);
+    // The next recorded user insertion holds soft breaks at these offsets in its text (text put back
+    // by the program with its breaks, such as the text between the matches of Replace All).
+    void CarryBreaks(std::vector<int> offsets) { m_carried = std::move(offsets); }
+    // The control's undo history was emptied.
+    void HistoryCleared();
+    // False once a change undone or redone did not match the history kept here (a fault).
+    bool InStep() const { return m_bInStep; }
+
+private:
+    struct Action {
+        bool bDelete;
+        int nPos;
+        int nLength;
+        // The soft breaks in the text inserted or deleted: offsets in it, in m_offsets.
+        std::size_t nFirst;
+        std::size_t nCount;
+    };
+    void Shift(int nPos, int nDelta);
+    void AddBreaks(int nPos, const Action& action);
+    // Removes the breaks in [nPos, nPos + nLength) and returns their offsets from nPos.
+    std::vector<int> RemoveBreaks(int nPos, int nLength);
+    void Record(bool bDelete, int nPos, int nLength, const std::vector<int>& offsets);
+    const Action* Step(bool bUndo, bool bDelete, int nPos, int nLength);
+
+    std::vector<int> m_positions;
+    std::vector<Action> m_history;
+    std::vector<int> m_offsets;
+    std::size_t m_nDone = 0;
+    std::vector<int> m_carried;
+    bool m_bInStep = true;
+};

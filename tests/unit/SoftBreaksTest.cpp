@@ -1,0 +1,326 @@
+// A line too long to edit quickly is shown in pieces; the file's bytes never change for it.
+#include "DocumentFixture.h"
+#include "ViewFixture.h"
+
+#include "platform/RecoveryCopy.h"
+#include "platform/SoftBreaks.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+// A minified page: tags and text on one line, nothing but '>' and blanks to break at.
+QByteArray OneLinePage(int nSize) {
+    QByteArray page;
+    for (int i = 0; page.size() < nSize; ++i)
+        page += "<LI CLASS=\"item\"><A HREF=\"page" + QByteArray::number(i) + ".html\">Item " +
+                QByteArray::number(i) + "</A></LI>";
+    return page;
+}
+
+std::vector<int> Pieces(const QByteArray& text, const std::vector<int>& breaks) {
+    std::vector<int> lengths;
+    int nFrom = 0;
+    for (const int nBreak : breaks) {
+        lengths.push_back(nBreak - nFrom);
+        nFrom = nBreak;
+    }
+    lengths.push_back(static_cast<int>(text.size()) - nFrom);
+    return lengths;
+}
+} // namespace
+
+TEST(SoftBreaksChoice, PiecesEndAfterATagABlankOrOnACharacter) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool bUtf8;
+        char before; // the byte before every break, or 0 for any
+    };
+    const QByteArray page = OneLinePage(100000);
+    QByteArray words;
+    while (words.size() < 20000)
+        words += "word ";
+    QByteArray accents;
+    while (accents.size() < 20000)
+        accents += "\xC3\xA9"; // e acute, two bytes
+    const Case cases[] = {
+        {"tags", page, true, '>'},
+        {"words", words, true, ' '},
+        {"two-byte characters", "x" + accents, true, 0},
+        {"single bytes", QByteArray(20001, '\xE9'), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(c.text.constData(), c.text.size(), c.bUtf8);
+        ASSERT_FALSE(breaks.empty());
+        for (const int nLength : Pieces(c.text, breaks)) {
+            EXPECT_GT(nLength, 0);
+            EXPECT_LE(nLength, CSoftBreaks::kPiece);
+        }
+        for (const int nBreak : breaks) {
+            if (c.before) {
+                EXPECT_EQ(c.text[nBreak - 1], c.before) << nBreak;
+            }
+            if (c.bUtf8) {
+                EXPECT_NE(static_cast<unsigned char>(c.text[nBreak]) & 0xC0, 0x80) << "inside a character";
+            }
+        }
+    }
+}
+
+TEST(SoftBreaksChoice, OnlyLongLinesAreSplit) {
+    QByteArray text;
+    for (int i = 0; i < 2000; ++i)
+        text += "<P>short line</P>\r\n";
+    const QByteArray longLine(CSoftBreaks::kLongLine + 1, 'x');
+    EXPECT_TRUE(CSoftBreaks::ChooseBreaks(text.constData(), text.size(), true).empty());
+    const QByteArray justShort = text + QByteArray(CSoftBreaks::kLongLine, 'x') + "\r" + text;
+    EXPECT_TRUE(CSoftBreaks::ChooseBreaks(justShort.constData(), justShort.size(), true).empty());
+    // A long line between short ones, ended by CR, LF or nothing: broken inside itself only.
+    for (const QByteArray& end : {QByteArray("\r"), QByteArray("\n"), QByteArray()}) {
+        const QByteArray mixed = text + longLine + end + text;
+        const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(mixed.constData(), mixed.size(), true);
+        ASSERT_EQ(breaks.size(), 2u);
+        EXPECT_EQ(breaks.front(), text.size() + CSoftBreaks::kPiece);
+        EXPECT_LT(breaks.back(), text.size() + longLine.size());
+    }
+}
+
+TEST(SoftBreaksPositions, FilePositionsSkipTheBreaks) {
+    CSoftBreaks breaks;
+    breaks.Reset({3, 8, 9}); // "abc\ndefg\n\nhij": file "abcdefghij" broken after c, and twice after g
+    EXPECT_EQ(breaks.ToFile(0), 0);
+    EXPECT_EQ(breaks.ToFile(3), 3);
+    EXPECT_EQ(breaks.ToFile(4), 3);
+    EXPECT_EQ(breaks.ToFile(9), 7);
+    EXPECT_EQ(breaks.ToFile(10), 7);
+    EXPECT_EQ(breaks.FromFile(3), 4);
+    EXPECT_EQ(breaks.FromFile(3, false), 3);
+    EXPECT_EQ(breaks.FromFile(7), 10);
+    EXPECT_EQ(breaks.FromFile(7, false), 8);
+    EXPECT_EQ(breaks.FromFile(8), 11);
+    for (int n = 0; n < 12; ++n)
+        EXPECT_EQ(breaks.ToFile(breaks.FromFile(breaks.ToFile(n))), breaks.ToFile(n));
+}
+
+class SoftBreaksViewTest : public ViewTest {
+protected:
+    // The long line of a page with a short line before and after it.
+    QByteArray Page() const { return "<HTML>\r\n" + OneLinePage(50000) + "\r\n</HTML>\r\n"; }
+    // A view holding the same text without soft breaks, edited alongside to say what the file must be.
+    void LoadReference(const QByteArray& bytes) {
+        reference.SetTextBytes({});
+        reference.ReplaceSel(bytes.toStdString(), false);
+        ASSERT_FALSE(reference.HasSoftBreaks());
+    }
+    int Caret() const { return static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)); }
+
+    CEditView reference;
+};
+
+TEST_F(SoftBreaksViewTest, ALongLineIsShownInPiecesAndTheFileStaysAsItWas) {
+    const QByteArray page = Page();
+    Load(page.toStdString());
+    ASSERT_TRUE(view->HasSoftBreaks());
+    EXPECT_GT(view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT), 12);
+    EXPECT_EQ(view->GetTextBytes(), page);
+    EXPECT_EQ(view->GetFileLength(), page.size());
+    EXPECT_EQ(view->GetLineCount(), 4);
+    EXPECT_FALSE(view->CanUndo()) << "the pieces are not an edit";
+
+    // The line numbers of the file: pieces after the first carry the number of their line.
+    EXPECT_EQ(view->FileLineNumber(0), 1);
+    EXPECT_EQ(view->FileLineNumber(1), 2);
+    EXPECT_FALSE(view->IsContinuedLine(1));
+    EXPECT_TRUE(view->IsContinuedLine(2));
+    EXPECT_EQ(view->FileLineNumber(2), 2);
+    const int nLast = static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)) - 1;
+    EXPECT_EQ(view->FileLineNumber(nLast), 4);
+
+    // Go to Line and the status bar's line and column count the file's lines and characters.
+    view->GoToLine(3);
+    EXPECT_EQ(view->ToFilePosition(Caret()), page.indexOf("</HTML>"));
+    const int nEnd = page.indexOf("\r\n</HTML>");
+    view->SetSel(view->FromFilePosition(nEnd), view->FromFilePosition(nEnd));
+    int nLine = 0;
+    int nColumn = 0;
+    view->GetCaretLineColumn(nLine, nColumn);
+    EXPECT_EQ(std::make_pair(nLine, nColumn), std::make_pair(2, nEnd - 8 + 1));
+
+    // Saving writes the file's bytes.
+    const QString path = QDir::temp().filePath("velmark-soft-breaks.html");
+    QString reason;
+    ASSERT_TRUE(view->SaveFile(path, reason));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == page);
+    file.remove();
+}
+
+TEST_F(SoftBreaksViewTest, BackspaceAndDeleteBesideABreakTakeTheFilesCharacter) {
+    const QByteArray page = Page();
+    Load(page.toStdString());
+    view->show();
+    const int nBreak = view->SoftBreakPositions().front();
+    const int nFile = view->ToFilePosition(nBreak);
+
+    view->SetSel(nBreak + 1, nBreak + 1); // the start of the second piece
+    QTest::keyClick(view.get(), Qt::Key_Backspace);
+    QByteArray expected = page;
+    expected.remove(nFile - 1, 1);
+    EXPECT_TRUE(view->GetTextBytes() == expected);
+    EXPECT_TRUE(view->HasSoftBreaks());
+
+    view->SetSel(nBreak - 1, nBreak - 1); // now the end of the first piece
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    expected.remove(nFile - 1, 1);
+    EXPECT_TRUE(view->GetTextBytes() == expected);
+
+    view->Undo();
+    view->Undo();
+    EXPECT_TRUE(view->GetTextBytes() == page);
+    EXPECT_EQ(view->SoftBreakPositions().front(), nBreak) << "the pieces as they were";
+}
+
+TEST_F(SoftBreaksViewTest, CopyFindAndReplaceAllSeeTheFilesText) {
+    const QByteArray page = Page();
+    Load(page.toStdString());
+    LoadReference(page);
+    const int nBreak = view->SoftBreakPositions()[3];
+    const int nFile = view->ToFilePosition(nBreak);
+
+    // A copy across a break.
+    view->SetSel(nBreak - 5, nBreak + 6);
+    view->copy();
+    EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), page.mid(nFile - 5, 10));
+
+    // The text that a break divides is found, forwards and backwards.
+    const QString divided = QString::fromUtf8(page.mid(nFile - 20, 40));
+    ASSERT_EQ(QString::fromUtf8(page).count(divided, Qt::CaseInsensitive), 1);
+    view->SetSel(0, 0);
+    ASSERT_TRUE(view->FindText(divided, true, true, false));
+    int nStart = 0;
+    int nEnd = 0;
+    view->GetSel(nStart, nEnd);
+    EXPECT_EQ(std::make_pair(view->ToFilePosition(nStart), view->ToFilePosition(nEnd)),
+              std::make_pair(nFile - 20, nFile + 20));
+    view->SetSel(view->GetTextLength(), view->GetTextLength());
+    ASSERT_TRUE(view->FindText(divided.toLower(), false, false, false));
+    view->GetSel(nStart, nEnd);
+    EXPECT_EQ(view->ToFilePosition(nStart), nFile - 20);
+
+    // Replace All replaces the divided matches with the others; Undo brings back the text and its pieces.
+    const std::vector<int> before = view->SoftBreakPositions();
+    for (const QString& find : {divided, QString("CLASS"), QString(">")}) {
+        SCOPED_TRACE(find.toStdString());
+        const int nCount = view->ReplaceAll(find, "[x]", true, false);
+        EXPECT_EQ(nCount, reference.ReplaceAll(find, "[x]", true, false));
+        EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
+        EXPECT_TRUE(view->HasSoftBreaks());
+        view->Undo();
+        reference.Undo();
+        EXPECT_TRUE(view->GetTextBytes() == page);
+        EXPECT_EQ(view->SoftBreakPositions(), before);
+    }
+}
+
+// Random edits, each undone and redone at random, on the view in pieces and on one without: the
+// file's text of the two stays the same throughout.
+TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
+    const QByteArray page = Page();
+    Load(page.toStdString());
+    LoadReference(page);
+    QRandomGenerator random(18);
+    const auto edit = [](CEditView& v, bool bInsert, int nFrom, int nTo, const QByteArray& text) {
+        v.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+        if (bInsert)
+            v.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(nFrom),
+                            text.constData());
+        else
+            v.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(nFrom),
+                            static_cast<long>(nTo - nFrom));
+        v.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    };
+    // A position at random, never inside a CR LF (which the keys cannot divide either).
+    const auto anywhere = [&](int nFrom, int nLength) {
+        const int n = nFrom + static_cast<int>(random.bounded(nLength - nFrom + 1));
+        const char* text = reference.GetTextPointer();
+        return n > 0 && n < nLength && text[n - 1] == '\r' && text[n] == '\n' ? n + 1 : n;
+    };
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(step);
+        const int nLength = reference.GetTextLength();
+        const int nChoice = static_cast<int>(random.bounded(10));
+        if (nChoice < 3) {
+            const int nAt = anywhere(0, nLength);
+            const QByteArray text = nChoice == 0 ? "\r\n" : "<B>" + QByteArray::number(step) + "</B>";
+            edit(*view, true, view->FromFilePosition(nAt, random.bounded(2) == 0), 0, text);
+            edit(reference, true, nAt, 0, text);
+        } else if (nChoice < 6) {
+            const int nAt = anywhere(0, nLength);
+            const int nTo = anywhere(nAt, std::min(nLength, nAt + (nChoice == 5 ? 20000 : 20)));
+            if (nTo == nAt)
+                continue;
+            edit(*view, false, view->FromFilePosition(nAt), view->FromFilePosition(nTo, false), {});
+            edit(reference, false, nAt, nTo, {});
+        } else if (nChoice < 8) {
+            view->Undo();
+            reference.Undo();
+        } else {
+            view->Redo();
+            reference.Redo();
+        }
+        ASSERT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
+        ASSERT_EQ(view->GetLineCount(), reference.GetLineCount());
+    }
+    while (reference.CanUndo()) {
+        view->Undo();
+        reference.Undo();
+    }
+    EXPECT_FALSE(view->CanUndo());
+    EXPECT_TRUE(view->GetTextBytes() == page);
+}
+
+TEST_F(SoftBreaksViewTest, TheLineNumbersAreTheFilesLines) {
+    Load(Page().toStdString());
+    view->resize(600, 400);
+    view->show();
+    QApplication::processEvents();
+    view->viewport()->repaint();
+    const auto margin = [this](int nLine) {
+        const auto line = static_cast<unsigned long>(nLine);
+        QByteArray text(static_cast<qsizetype>(view->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, line,
+                                                                   static_cast<void*>(nullptr))),
+                        '\0');
+        view->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, line, static_cast<void*>(text.data()));
+        return text;
+    };
+    EXPECT_EQ(margin(0), "1");
+    EXPECT_EQ(margin(1), "2");
+    EXPECT_EQ(margin(2), "") << "a piece continuing line 2";
+    view->GoToLine(4);
+    view->viewport()->repaint();
+    const int nLast = static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)) - 1;
+    EXPECT_EQ(margin(nLast - 1), "3");
+    EXPECT_EQ(margin(nLast), "4");
+}
+
+TEST_F(DocumentTest, TheRecoveryCopyHoldsTheFilesBytes) {
+    QByteArray page;
+    while (page.size() < 3 * CSoftBreaks::kLongLine)
+        page += "<P CLASS=\"x\">text</P>";
+    const QString path = Write("minified.htm", page + "\n");
+    DocumentWithView minified;
+    ASSERT_TRUE(minified.Open(path));
+    ASSERT_TRUE(minified.view.HasSoftBreaks());
+    minified.view.SetSel(0, 0);
+    minified.view.ReplaceSel("<!-- changed -->", true);
+    minified.doc.GetRecoveryCopy()->WriteSoon(0);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !minified.doc.GetRecoveryCopy()->FileName().isEmpty(); }, 30000));
+    const QByteArray copy = Read(minified.doc.GetRecoveryCopy()->FileName());
+    EXPECT_TRUE(copy.mid(copy.indexOf('\n') + 1) == "<!-- changed -->" + page + "\n");
+}
