@@ -153,8 +153,8 @@ protected:
 
 private:
     void OnTextModified(int position, int length, int modificationType);
-    // Shows the lines of the text just loaded that are too long to edit quickly in pieces.
-    void SplitLongLines();
+    // The commands that would copy soft breaks into the file's text lose their keys.
+    void KeepSoftBreaksFromCopies();
     // The control's undo collection and history, with the soft breaks' record of it kept in step.
     void SetUndoCollection(bool bCollect);
     void EmptyUndoBuffer();
@@ -166,8 +166,10 @@ private:
     void OnSavePointReached();
     // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
     void NoteTyping(const QString& text);
-    void BeginLoad(qint64 size);
-    void EndLoad(bool bUtf8);
+    // Loading: the text goes in through the splitter returned, which shows long lines in pieces; then
+    // the encoding, the line end that Enter inserts and the breaks the splitter made are taken.
+    CLineSplitter BeginLoad(qint64 size);
+    void EndLoad(bool bUtf8, const std::vector<int>& breaks);
     void SetEncoding(bool bUtf8);
     void PickEolMode();
     // Position of the first match of bytes in [from, to) (searching backwards when from > to), or -1;

@@ -9,7 +9,7 @@ bool IsContinuationByte(char c) {
 }
 
 // Where the piece that starts at nFrom ends, given that more than nPiece bytes follow it on its line.
-int PieceEnd(const char* text, int nFrom, int nPiece, bool bUtf8) {
+int PieceEnd(const char* text, int nFrom, int nPiece) {
     const int nLimit = nFrom + nPiece;
     const int nHalf = nFrom + nPiece / 2;
     for (int i = nLimit - 1; i >= nHalf; --i)
@@ -19,37 +19,86 @@ int PieceEnd(const char* text, int nFrom, int nPiece, bool bUtf8) {
         if (text[i] == ' ' || text[i] == '\t')
             return i + 1;
     int nEnd = nLimit;
-    while (bUtf8 && nEnd > nFrom + 1 && IsContinuationByte(text[nEnd]))
+    while (nEnd > nFrom + 1 && IsContinuationByte(text[nEnd]))
         --nEnd;
     return nEnd;
 }
 
-// The end of the line that starts at nFrom: its first CR or LF, or the length.
-int LineEnd(const char* text, int nFrom, int nLength) {
-    const auto* p = text + nFrom;
-    const auto n = static_cast<std::size_t>(nLength - nFrom);
+// The first CR or LF in [nFrom, nLength), or nLength.
+std::size_t LineEnd(const char* text, std::size_t nFrom, std::size_t nLength) {
+    const char* p = text + nFrom;
+    const std::size_t n = nLength - nFrom;
     const void* lf = std::memchr(p, '\n', n);
     const std::size_t nLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : n;
     const void* cr = std::memchr(p, '\r', nLf);
-    const std::size_t nCr = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - p) : nLf;
-    return nFrom + static_cast<int>(nCr);
+    return nFrom + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - p) : nLf);
 }
 } // namespace
 
-std::vector<int> CSoftBreaks::ChooseBreaks(const char* text, int nLength, bool bUtf8, int nLongLine,
-                                           int nPiece) {
-    std::vector<int> breaks;
-    for (int nStart = 0; nStart < nLength;) {
-        const int nEnd = LineEnd(text, nStart, nLength);
-        if (nEnd - nStart > nLongLine) {
-            for (int nFrom = nStart; nEnd - nFrom > nPiece;) {
-                nFrom = PieceEnd(text, nFrom, nPiece, bUtf8);
-                breaks.push_back(nFrom);
-            }
+std::vector<int> CSoftBreaks::ChooseBreaks(const char* text, int nLength, int nLongLine, int nPiece) {
+    CLineSplitter splitter([](const char*, std::size_t) {}, nLongLine, nPiece);
+    splitter.Feed(text, static_cast<std::size_t>(nLength));
+    splitter.Finish();
+    return splitter.Breaks();
+}
+
+CLineSplitter::CLineSplitter(Sink sink, int nLongLine, int nPiece)
+    : m_sink(std::move(sink)), m_nLongLine(nLongLine), m_nPiece(nPiece) {}
+
+void CLineSplitter::PassOn(const char* data, std::size_t size) {
+    if (size == 0)
+        return;
+    m_sink(data, size);
+    m_nFile += static_cast<int>(size);
+}
+
+void CLineSplitter::Feed(const char* data, std::size_t size) {
+    // Bytes of whole short lines go on together, from nRun up to the line being looked at.
+    std::size_t nRun = 0;
+    for (std::size_t nPos = 0; nPos < size;) {
+        const std::size_t nEnd = LineEnd(data, nPos, size);
+        if (m_pending.empty() && !m_bLong && nEnd < size &&
+            nEnd - nPos <= static_cast<std::size_t>(m_nLongLine)) {
+            nPos = nEnd + 1;
+            continue;
         }
-        nStart = nEnd + 1;
+        PassOn(data + nRun, nPos - nRun);
+        Take(data + nPos, nEnd - nPos);
+        if (nEnd < size) {
+            EndLine();
+            PassOn(data + nEnd, 1);
+        }
+        nPos = nRun = std::min(size, nEnd + 1);
     }
-    return breaks;
+    PassOn(data + nRun, size - nRun);
+}
+
+void CLineSplitter::Take(const char* data, std::size_t size) {
+    m_pending.append(data, size);
+    if (static_cast<int>(m_pending.size()) > m_nLongLine)
+        m_bLong = true;
+    if (!m_bLong)
+        return;
+    // A piece is cut only once more than a piece's worth of the line is known: the last one stays.
+    int nFrom = 0;
+    while (static_cast<int>(m_pending.size()) - nFrom > m_nPiece) {
+        const int nEnd = PieceEnd(m_pending.data(), nFrom, m_nPiece);
+        PassOn(m_pending.data() + nFrom, static_cast<std::size_t>(nEnd - nFrom));
+        m_breaks.push_back(m_nFile);
+        m_sink(&CSoftBreaks::kBreak, 1);
+        nFrom = nEnd;
+    }
+    m_pending.erase(0, static_cast<std::size_t>(nFrom));
+}
+
+void CLineSplitter::EndLine() {
+    PassOn(m_pending.data(), m_pending.size());
+    m_pending.clear();
+    m_bLong = false;
+}
+
+void CLineSplitter::Finish() {
+    EndLine();
 }
 
 void CSoftBreaks::Reset(std::vector<int> positions) {

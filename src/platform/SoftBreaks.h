@@ -9,20 +9,21 @@
 // mirrored here so that undoing a deletion that took soft breaks brings them back as soft breaks, not
 // as line breaks of the file.
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 class CSoftBreaks {
 public:
     // A line is split when it is longer than nLongLine bytes, into pieces of at most nPiece bytes.
-    static constexpr int kLongLine = 8192;
-    static constexpr int kPiece = 4096;
+    static constexpr int kLongLine = 4096;
+    static constexpr int kPiece = 1024;
     // The byte the control's text holds for a soft break.
     static constexpr char kBreak = '\n';
 
     // Where to break the lines of text longer than nLongLine: the file positions, ascending, before
-    // which a break goes. A piece ends after a '>' where one lies in its second half, else after a
-    // blank, else on a character's start (UTF-8) or anywhere (single-byte text).
-    static std::vector<int> ChooseBreaks(const char* text, int nLength, bool bUtf8, int nLongLine = kLongLine,
+    // which a break goes (as CLineSplitter breaks them).
+    static std::vector<int> ChooseBreaks(const char* text, int nLength, int nLongLine = kLongLine,
                                          int nPiece = kPiece);
 
     // The breaks now in the control's text (positions of their characters there, ascending), with an
@@ -74,4 +75,35 @@ private:
     std::size_t m_nDone = 0;
     std::vector<int> m_carried;
     bool m_bInStep = true;
+};
+
+// Puts the soft breaks into a text as it streams past on its way into the control: a line longer than
+// nLongLine bytes goes on in pieces of at most nPiece bytes, each but the last followed by the break.
+// A piece ends after a '>' in its second half, else after a blank, else where no UTF-8 character
+// continues (harmless in single-byte text, whose encoding is known only at the end). Short lines pass
+// through without a copy.
+class CLineSplitter {
+public:
+    using Sink = std::function<void(const char* data, std::size_t size)>;
+    explicit CLineSplitter(Sink sink, int nLongLine = CSoftBreaks::kLongLine,
+                           int nPiece = CSoftBreaks::kPiece);
+    void Feed(const char* data, std::size_t size);
+    // The end of the text: what is held back goes on.
+    void Finish();
+    // The file positions before which a break went, ascending.
+    const std::vector<int>& Breaks() const { return m_breaks; }
+
+private:
+    void PassOn(const char* data, std::size_t size);
+    // The current line's next bytes: held until the line is known to be long, then cut into pieces.
+    void Take(const char* data, std::size_t size);
+    void EndLine();
+
+    Sink m_sink;
+    int m_nLongLine;
+    int m_nPiece;
+    std::string m_pending;
+    bool m_bLong = false;
+    int m_nFile = 0;
+    std::vector<int> m_breaks;
 };

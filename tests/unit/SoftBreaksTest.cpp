@@ -54,7 +54,7 @@ TEST(SoftBreaksChoice, PiecesEndAfterATagABlankOrOnACharacter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(c.text.constData(), c.text.size(), c.bUtf8);
+        const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(c.text.constData(), c.text.size());
         ASSERT_FALSE(breaks.empty());
         for (const int nLength : Pieces(c.text, breaks)) {
             EXPECT_GT(nLength, 0);
@@ -76,16 +76,42 @@ TEST(SoftBreaksChoice, OnlyLongLinesAreSplit) {
     for (int i = 0; i < 2000; ++i)
         text += "<P>short line</P>\r\n";
     const QByteArray longLine(CSoftBreaks::kLongLine + 1, 'x');
-    EXPECT_TRUE(CSoftBreaks::ChooseBreaks(text.constData(), text.size(), true).empty());
+    EXPECT_TRUE(CSoftBreaks::ChooseBreaks(text.constData(), text.size()).empty());
     const QByteArray justShort = text + QByteArray(CSoftBreaks::kLongLine, 'x') + "\r" + text;
-    EXPECT_TRUE(CSoftBreaks::ChooseBreaks(justShort.constData(), justShort.size(), true).empty());
+    EXPECT_TRUE(CSoftBreaks::ChooseBreaks(justShort.constData(), justShort.size()).empty());
     // A long line between short ones, ended by CR, LF or nothing: broken inside itself only.
     for (const QByteArray& end : {QByteArray("\r"), QByteArray("\n"), QByteArray()}) {
         const QByteArray mixed = text + longLine + end + text;
-        const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(mixed.constData(), mixed.size(), true);
-        ASSERT_EQ(breaks.size(), 2u);
+        const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(mixed.constData(), mixed.size());
+        ASSERT_EQ(breaks.size(), static_cast<std::size_t>(CSoftBreaks::kLongLine / CSoftBreaks::kPiece));
         EXPECT_EQ(breaks.front(), text.size() + CSoftBreaks::kPiece);
         EXPECT_LT(breaks.back(), text.size() + longLine.size());
+    }
+}
+
+TEST(SoftBreaksChoice, TheTextIsBrokenAlikeInWhateverPiecesItArrives) {
+    QByteArray text = "<HTML>\r\n" + OneLinePage(30000) + "\r\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "caf\xC3\xA9"; // a long line of two-byte characters, without blanks
+    text += "\rshort\n" + OneLinePage(5000) + "\n\n";
+    const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(text.constData(), text.size());
+    ASSERT_GT(breaks.size(), 30u);
+    for (const int nChunk : {1, 7, 1000, 4096, 65536, static_cast<int>(text.size())}) {
+        SCOPED_TRACE(nChunk);
+        QByteArray shown;
+        CLineSplitter splitter(
+            [&shown](const char* p, std::size_t n) { shown.append(p, static_cast<qsizetype>(n)); });
+        for (qsizetype n = 0; n < text.size(); n += nChunk)
+            splitter.Feed(text.constData() + n,
+                          static_cast<std::size_t>(std::min<qsizetype>(nChunk, text.size() - n)));
+        splitter.Finish();
+        EXPECT_EQ(splitter.Breaks(), breaks);
+        ASSERT_EQ(shown.size(), text.size() + static_cast<qsizetype>(breaks.size()));
+        for (std::size_t i = breaks.size(); i-- > 0;) {
+            EXPECT_EQ(shown[breaks[i] + static_cast<int>(i)], CSoftBreaks::kBreak);
+            shown.remove(breaks[i] + static_cast<int>(i), 1);
+        }
+        EXPECT_TRUE(shown == text);
     }
 }
 

@@ -1,0 +1,170 @@
+// The edit view's soft breaks: splitting a loaded text's long lines, the file's lines and bytes
+// around them, and the keys beside them.
+#include "platform/EditView.h"
+
+#include "platform/FileIO.h"
+
+#include <Qsci/qscicommandset.h>
+
+#include <algorithm>
+
+int CEditView::GetLineCount() const {
+    return static_cast<int>(SendScintilla(SCI_GETLINECOUNT)) -
+           static_cast<int>(m_softBreaks.Positions().size());
+}
+
+int CEditView::FileLineNumber(int nLine) const {
+    const auto nStart =
+        static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(nLine)));
+    // Every soft break before the line ended a line of the control that was not one of the file.
+    return nLine + 1 - m_softBreaks.CountBefore(nStart);
+}
+
+bool CEditView::IsContinuedLine(int nLine) const {
+    if (nLine <= 0 || !HasSoftBreaks())
+        return false;
+    const auto nStart =
+        static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(nLine)));
+    return m_softBreaks.IsBreakAt(nStart - 1);
+}
+
+namespace {
+// Columns of a piece of a line: characters, a tab taking the room up to the next tab stop.
+int AddColumns(int nColumn, std::string_view piece, bool bUtf8, int nTabWidth) {
+    for (const char c : piece) {
+        if (c == '\t')
+            nColumn = (nColumn / nTabWidth + 1) * nTabWidth;
+        else if (!bUtf8 || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++nColumn;
+    }
+    return nColumn;
+}
+} // namespace
+
+void CEditView::GetCaretLineColumn(int& nLine, int& nColumn) const {
+    const auto pos = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
+    // The column is counted from the line start: on a long line that is worth doing once only.
+    if (pos != m_caretCache.nPosition || tabWidth() != m_caretCache.nTabWidth) {
+        const auto at = static_cast<unsigned long>(pos);
+        auto line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, at));
+        int nCount = 0;
+        if (!HasSoftBreaks()) {
+            nCount = static_cast<int>(SendScintilla(SCI_GETCOLUMN, at));
+        } else {
+            // A line shown in pieces is counted from its first piece, soft breaks left out.
+            const int nFileLine = FileLineNumber(line);
+            while (IsContinuedLine(line))
+                --line;
+            const auto nStart =
+                static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+            for (const std::string_view piece : FilePieces(nStart, pos))
+                nCount = AddColumns(nCount, piece, m_bUtf8, std::max(1, tabWidth()));
+            line = nFileLine - 1;
+        }
+        m_caretCache = {pos, tabWidth(), line + 1, nCount + 1};
+    }
+    nLine = m_caretCache.nLine;
+    nColumn = m_caretCache.nColumn;
+}
+
+void CEditView::GoToLine(int nLine) {
+    const int nWanted = std::clamp(nLine, 1, GetLineCount());
+    // The first line of the control that belongs to the file's line: its number never decreases.
+    int nLow = 0;
+    int nHigh = static_cast<int>(SendScintilla(SCI_GETLINECOUNT)) - 1;
+    while (nLow < nHigh) {
+        const int nMid = (nLow + nHigh) / 2;
+        if (FileLineNumber(nMid) < nWanted)
+            nLow = nMid + 1;
+        else
+            nHigh = nMid;
+    }
+    const auto pos = static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(nLow)));
+    SetSel(pos, pos);
+    ScrollCaret();
+}
+
+QByteArray CEditView::FileBytes(int nFrom, int nTo) const {
+    QByteArray bytes;
+    bytes.reserve(std::max(0, nTo - nFrom));
+    for (const std::string_view piece : FilePieces(nFrom, nTo))
+        bytes.append(piece.data(), static_cast<qsizetype>(piece.size()));
+    return bytes;
+}
+
+std::vector<std::string_view> CEditView::FilePieces(int nFrom, int nTo) const {
+    const int nLength = GetTextLength();
+    nFrom = std::clamp(nFrom, 0, nLength);
+    nTo = std::clamp(nTo, nFrom, nLength);
+    // A range on one side of the buffer's gap is read where it lies; one across it would move the gap.
+    const auto nGap = static_cast<int>(SendScintilla(SCI_GETGAPPOSITION));
+    std::vector<std::string_view> pieces;
+    const auto add = [&](int a, int b) {
+        if (a >= b)
+            return;
+        const auto* p = reinterpret_cast<const char*>(
+            SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(a), static_cast<long>(b - a)));
+        pieces.emplace_back(p ? p : "", p ? static_cast<std::size_t>(b - a) : 0);
+    };
+    const auto addSpan = [&](int a, int b) {
+        if (a < nGap && nGap < b) {
+            add(a, nGap);
+            add(nGap, b);
+        } else {
+            add(a, b);
+        }
+    };
+    const std::vector<int>& breaks = m_softBreaks.Positions();
+    int nAt = nFrom;
+    for (auto it = std::lower_bound(breaks.begin(), breaks.end(), nFrom); it != breaks.end() && *it < nTo;
+         ++it) {
+        addSpan(nAt, *it);
+        nAt = *it + 1;
+    }
+    addSpan(nAt, nTo);
+    return pieces;
+}
+
+// Loading: no undo collection, the buffer sized once for the whole file, the pieces appended as they
+// are read, so the text is never held twice.
+void CEditView::KeepSoftBreaksFromCopies() {
+    // The commands that put a copy of the selected text back would make its soft breaks the file's.
+    for (const auto command : {QsciCommand::SelectionDuplicate, QsciCommand::SelectionLowerCase,
+                               QsciCommand::SelectionUpperCase}) {
+        if (QsciCommand* pCommand = standardCommands()->find(command)) {
+            pCommand->setKey(0);
+            pCommand->setAlternateKey(0);
+        }
+    }
+}
+
+void CEditView::StepOverSoftBreaks(bool bBack) {
+    int nPos = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
+    const int nFrom = nPos;
+    if (bBack) {
+        while (nPos > 0 && m_softBreaks.IsBreakAt(nPos - 1))
+            --nPos;
+    } else {
+        while (m_softBreaks.IsBreakAt(nPos))
+            ++nPos;
+    }
+    if (nPos != nFrom)
+        SetSel(nPos, nPos);
+}
+
+bool CEditView::StripCopiedRange(QByteArray& text, int nFrom, int nTo) const {
+    if (nFrom >= nTo || nTo - nFrom != text.size())
+        return false;
+    const std::vector<int>& breaks = m_softBreaks.Positions();
+    const auto first = std::lower_bound(breaks.begin(), breaks.end(), nFrom);
+    const auto last = std::lower_bound(first, breaks.end(), nTo);
+    for (auto it = first; it != last; ++it)
+        if (text.at(*it - nFrom) != CSoftBreaks::kBreak)
+            return false;
+    // From the last one back, so that the offsets of the others stay valid.
+    for (auto it = last; it != first;) {
+        --it;
+        text.remove(*it - nFrom, 1);
+    }
+    return true;
+}
