@@ -1,7 +1,7 @@
 // Minified pages: 5 MB of HTML on one line against the same bytes in short lines, through the real
-// view in a shown window. Each figure is the operation and its paint: opening, scrolling a screen's
-// width (one line) or a screen's height (short lines), and typing a character in the middle of the
-// text. Run together: --benchmark_filter=LongLine
+// view in a shown window. The long line is shown in pieces. Each figure is the operation and its paint:
+// opening (also for 50 MB), scrolling a screen's height down or a screen's width to the right, and
+// typing a character in the middle of the text. Run together: --benchmark_filter=LongLine
 #include "ViewBenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -11,12 +11,13 @@ constexpr qsizetype kSize = qsizetype(5) << 20;
 
 // Args of each benchmark: short lines (0) or one line (1); one piece repeated (0) or pieces that
 // differ (1).
-QString File(const benchmark::State& state) {
+QString File(const benchmark::State& state, qsizetype size = kSize) {
     const bool bOneLine = state.range(0) != 0;
     const bool bVaried = state.range(1) != 0;
-    return WriteBenchFile(QString("velmark-bench-5mb-%1-%2.html")
+    return WriteBenchFile(QString("velmark-bench-%1mb-%2-%3.html")
+                              .arg(size >> 20)
                               .arg(bOneLine ? "one-line" : "lines", bVaried ? "varied" : "repeated"),
-                          MakePage(kSize, bOneLine, bVaried));
+                          MakePage(size, bOneLine, bVaried));
 }
 
 std::string Label(const benchmark::State& state) {
@@ -31,21 +32,27 @@ void BM_LongLineOpen(benchmark::State& state) {
     state.SetLabel(Label(state));
 }
 
+void BM_LongLineOpenLarge(benchmark::State& state) {
+    UseScratchProfile();
+    MeasureOpen(state, File(state, qsizetype(50) << 20));
+    state.SetLabel(Label(state) + ", 50 MB");
+}
+
+// Third arg: a screen's height down (0) or a screen's width to the right (1).
 void BM_LongLineScroll(benchmark::State& state) {
     UseScratchProfile();
     ShownDocument<> window;
     window.Open(File(state));
     CVelmarkView& view = *window.view;
-    const bool bOneLine = state.range(0) != 0;
+    const bool bRight = state.range(2) != 0;
     for (auto _ : state) {
-        // A screen's width to the right, or a screen's height down.
-        if (bOneLine)
+        if (bRight)
             view.SendScintilla(QsciScintillaBase::SCI_LINESCROLL, 80UL, 0L);
         else
             view.SendScintilla(QsciScintillaBase::SCI_LINESCROLL, 0UL, 30L);
         window.Paint();
     }
-    state.SetLabel(Label(state));
+    state.SetLabel(Label(state) + (bRight ? ", right" : ", down"));
 }
 
 void BM_LongLineType(benchmark::State& state) {
@@ -66,5 +73,9 @@ void BM_LongLineType(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LongLineOpen)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LongLineScroll)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LongLineOpenLarge)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LongLineScroll)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_LongLineType)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(10);

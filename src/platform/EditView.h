@@ -82,6 +82,8 @@ public:
     // continues a line of the file that the line before it began.
     int FileLineNumber(int nLine) const;
     bool IsContinuedLine(int nLine) const;
+    // Where line nFileLine of the file (from 1) starts.
+    int FileLineStart(int nFileLine) const;
     // The file's bytes of the text in [nFrom, nTo), in pieces that point into the control's text (valid
     // until the next change); the pieces around the buffer's gap are read without moving it.
     std::vector<std::string_view> FilePieces(int nFrom, int nTo) const;

@@ -53,10 +53,7 @@ void CEditView::GetCaretLineColumn(int& nLine, int& nColumn) const {
         } else {
             // A line shown in pieces is counted from its first piece, soft breaks left out.
             const int nFileLine = FileLineNumber(line);
-            while (IsContinuedLine(line))
-                --line;
-            const auto nStart =
-                static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+            const int nStart = FileLineStart(nFileLine);
             for (const std::string_view piece : FilePieces(nStart, pos))
                 nCount = AddColumns(nCount, piece, m_bUtf8, std::max(1, tabWidth()));
             line = nFileLine - 1;
@@ -67,19 +64,22 @@ void CEditView::GetCaretLineColumn(int& nLine, int& nColumn) const {
     nColumn = m_caretCache.nColumn;
 }
 
-void CEditView::GoToLine(int nLine) {
-    const int nWanted = std::clamp(nLine, 1, GetLineCount());
-    // The first line of the control that belongs to the file's line: its number never decreases.
+int CEditView::FileLineStart(int nFileLine) const {
+    // The first line of the control that belongs to the file's line: the file's numbers never decrease.
     int nLow = 0;
     int nHigh = static_cast<int>(SendScintilla(SCI_GETLINECOUNT)) - 1;
     while (nLow < nHigh) {
         const int nMid = (nLow + nHigh) / 2;
-        if (FileLineNumber(nMid) < nWanted)
+        if (FileLineNumber(nMid) < nFileLine)
             nLow = nMid + 1;
         else
             nHigh = nMid;
     }
-    const auto pos = static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(nLow)));
+    return static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(nLow)));
+}
+
+void CEditView::GoToLine(int nLine) {
+    const int pos = FileLineStart(std::clamp(nLine, 1, GetLineCount()));
     SetSel(pos, pos);
     ScrollCaret();
 }

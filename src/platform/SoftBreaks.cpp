@@ -48,8 +48,26 @@ CLineSplitter::CLineSplitter(Sink sink, int nLongLine, int nPiece)
 void CLineSplitter::PassOn(const char* data, std::size_t size) {
     if (size == 0)
         return;
+    Flush();
     m_sink(data, size);
     m_nFile += static_cast<int>(size);
+}
+
+void CLineSplitter::PassOnPiece(const char* data, std::size_t size, bool bBreak) {
+    m_out.append(data, size);
+    m_nFile += static_cast<int>(size);
+    if (bBreak) {
+        m_breaks.push_back(m_nFile);
+        m_out += CSoftBreaks::kBreak;
+    }
+    if (m_out.size() >= kOutBytes)
+        Flush();
+}
+
+void CLineSplitter::Flush() {
+    if (!m_out.empty())
+        m_sink(m_out.data(), m_out.size());
+    m_out.clear();
 }
 
 void CLineSplitter::Feed(const char* data, std::size_t size) {
@@ -66,7 +84,7 @@ void CLineSplitter::Feed(const char* data, std::size_t size) {
         Take(data + nPos, nEnd - nPos);
         if (nEnd < size) {
             EndLine();
-            PassOn(data + nEnd, 1);
+            PassOnPiece(data + nEnd, 1, false);
         }
         nPos = nRun = std::min(size, nEnd + 1);
     }
@@ -83,22 +101,21 @@ void CLineSplitter::Take(const char* data, std::size_t size) {
     int nFrom = 0;
     while (static_cast<int>(m_pending.size()) - nFrom > m_nPiece) {
         const int nEnd = PieceEnd(m_pending.data(), nFrom, m_nPiece);
-        PassOn(m_pending.data() + nFrom, static_cast<std::size_t>(nEnd - nFrom));
-        m_breaks.push_back(m_nFile);
-        m_sink(&CSoftBreaks::kBreak, 1);
+        PassOnPiece(m_pending.data() + nFrom, static_cast<std::size_t>(nEnd - nFrom), true);
         nFrom = nEnd;
     }
     m_pending.erase(0, static_cast<std::size_t>(nFrom));
 }
 
 void CLineSplitter::EndLine() {
-    PassOn(m_pending.data(), m_pending.size());
+    PassOnPiece(m_pending.data(), m_pending.size(), false);
     m_pending.clear();
     m_bLong = false;
 }
 
 void CLineSplitter::Finish() {
     EndLine();
+    Flush();
 }
 
 void CSoftBreaks::Reset(std::vector<int> positions) {

@@ -94,7 +94,12 @@ public:
     const std::vector<int>& Breaks() const { return m_breaks; }
 
 private:
+    // Bytes straight from the text, and bytes of a line that was held back: those are gathered, so
+    // that a long line does not reach the control a piece at a time.
     void PassOn(const char* data, std::size_t size);
+    void PassOnPiece(const char* data, std::size_t size, bool bBreak);
+    void Flush();
+    static constexpr std::size_t kOutBytes = std::size_t(1) << 16;
     // The current line's next bytes: held until the line is known to be long, then cut into pieces.
     void Take(const char* data, std::size_t size);
     void EndLine();
@@ -103,6 +108,7 @@ private:
     int m_nLongLine;
     int m_nPiece;
     std::string m_pending;
+    std::string m_out;
     bool m_bLong = false;
     int m_nFile = 0;
     std::vector<int> m_breaks;
