@@ -1,8 +1,6 @@
-// The edit view's soft breaks: splitting a loaded text's long lines, the file's lines and bytes
-// around them, and the keys beside them.
+// The edit view's soft breaks: the file's lines and bytes around them, and the commands and keys
+// that must not copy or delete them as the file's own.
 #include "platform/EditView.h"
-
-#include "platform/FileIO.h"
 
 #include <Qsci/qscicommandset.h>
 
