@@ -237,6 +237,13 @@ TEST_F(SoftBreaksViewTest, CopyFindAndReplaceAllSeeTheFilesText) {
     ASSERT_TRUE(view->FindText(divided.toLower(), false, false, false));
     view->GetSel(nStart, nEnd);
     EXPECT_EQ(view->ToFilePosition(nStart), nFile - 20);
+    // Replace takes the divided match as it is selected.
+    ASSERT_TRUE(view->ReplaceSelectedMatch(divided, "[y]", true, false));
+    reference.SetSel(nFile - 20, nFile + 20);
+    ASSERT_TRUE(reference.ReplaceSelectedMatch(divided, "[y]", true, false));
+    EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
+    view->Undo();
+    reference.Undo();
 
     // Replace All replaces the divided matches with the others; Undo brings back the text and its pieces.
     const std::vector<int> before = view->SoftBreakPositions();
@@ -279,7 +286,7 @@ TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
     for (int step = 0; step < 600; ++step) {
         SCOPED_TRACE(step);
         const int nLength = reference.GetTextLength();
-        const int nChoice = static_cast<int>(random.bounded(10));
+        const int nChoice = static_cast<int>(random.bounded(12));
         if (nChoice < 3) {
             const int nAt = anywhere(0, nLength);
             const QByteArray text = nChoice == 0 ? "\r\n" : "<B>" + QByteArray::number(step) + "</B>";
@@ -295,9 +302,18 @@ TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
         } else if (nChoice < 8) {
             view->Undo();
             reference.Undo();
-        } else {
+        } else if (nChoice < 10) {
             view->Redo();
             reference.Redo();
+        } else {
+            // Backspace or Delete with the caret on either side of any soft break at that place.
+            const int nAt = anywhere(0, nLength);
+            const auto key = nChoice == 10 ? Qt::Key_Backspace : Qt::Key_Delete;
+            const int nPos = view->FromFilePosition(nAt, random.bounded(2) == 0);
+            view->SetSel(nPos, nPos);
+            reference.SetSel(nAt, nAt);
+            QTest::keyClick(view.get(), key);
+            QTest::keyClick(&reference, key);
         }
         ASSERT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
         ASSERT_EQ(view->GetLineCount(), reference.GetLineCount());
