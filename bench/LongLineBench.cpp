@@ -1,7 +1,7 @@
 // Minified pages: 5 MB of HTML on one line against the same bytes in short lines, through the real
 // view in a shown window. The long line is shown in pieces. Each figure is the operation and its paint:
-// opening (also for 50 MB), scrolling a screen's height down or a screen's width to the right, and
-// typing a character in the middle of the text. Run together: --benchmark_filter=LongLine
+// opening (also for 50 MB), scrolling a screen's height down or a screen's width to the right, typing
+// a character in the middle of the text, Find Next and Replace All. Run together: --benchmark_filter=LongLine
 #include "ViewBenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +70,35 @@ void BM_LongLineType(benchmark::State& state) {
     }
     state.SetLabel(Label(state));
 }
+// Find Next of a text that is not there (the whole text searched, and every soft break looked
+// across), and Replace All of one tag, one match in every line or every piece; its Undo is not timed.
+void BM_LongLineFind(benchmark::State& state) {
+    UseScratchProfile();
+    ShownDocument<> window;
+    window.Open(File(state));
+    CVelmarkView& view = *window.view;
+    for (auto _ : state) {
+        view.FindText("no such text", true, false, false);
+        window.Paint();
+    }
+    state.SetLabel(Label(state));
+}
+
+void BM_LongLineReplaceAll(benchmark::State& state) {
+    UseScratchProfile();
+    ShownDocument<> window;
+    window.Open(File(state));
+    CVelmarkView& view = *window.view;
+    for (auto _ : state) {
+        view.ReplaceAll("</a>", "</A>", true, false);
+        window.Paint();
+        state.PauseTiming();
+        view.Undo();
+        window.Paint();
+        state.ResumeTiming();
+    }
+    state.SetLabel(Label(state));
+}
 } // namespace
 
 BENCHMARK(BM_LongLineOpen)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -79,3 +108,5 @@ BENCHMARK(BM_LongLineScroll)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 BENCHMARK(BM_LongLineType)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LongLineFind)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LongLineReplaceAll)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
