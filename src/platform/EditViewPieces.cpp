@@ -5,6 +5,8 @@
 #include <Qsci/qscicommandset.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 int CEditView::GetLineCount() const {
     return static_cast<int>(SendScintilla(SCI_GETLINECOUNT)) -
@@ -27,13 +29,41 @@ bool CEditView::IsContinuedLine(int nLine) const {
 }
 
 namespace {
+// Characters in a run of bytes without tabs: in UTF-8 every byte but the continuation bytes.
+int CountCharacters(const char* p, std::size_t n, bool bUtf8) {
+    if (!bUtf8)
+        return static_cast<int>(n);
+    // Eight bytes at a time: a continuation byte has its top bit set and the next one clear. Each byte
+    // of the sum counts its lane, for at most 255 words before the lanes are added up.
+    constexpr std::uint64_t kLanes = 0x0101010101010101ULL;
+    std::size_t nContinuation = 0;
+    std::size_t i = 0;
+    while (i + 8 <= n) {
+        std::uint64_t sum = 0;
+        for (int nWords = 0; nWords < 255 && i + 8 <= n; ++nWords, i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p + i, 8);
+            sum += ((w & ~(w << 1)) >> 7) & kLanes;
+        }
+        nContinuation += static_cast<std::size_t>((sum * kLanes) >> 56);
+    }
+    for (; i < n; ++i)
+        nContinuation += (static_cast<unsigned char>(p[i]) & 0xC0) == 0x80;
+    return static_cast<int>(n - nContinuation);
+}
+
 // Columns of a piece of a line: characters, a tab taking the room up to the next tab stop.
 int AddColumns(int nColumn, std::string_view piece, bool bUtf8, int nTabWidth) {
-    for (const char c : piece) {
-        if (c == '\t')
-            nColumn = (nColumn / nTabWidth + 1) * nTabWidth;
-        else if (!bUtf8 || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++nColumn;
+    const char* p = piece.data();
+    for (std::size_t n = piece.size(); n > 0;) {
+        const auto* tab = static_cast<const char*>(std::memchr(p, '\t', n));
+        const std::size_t nRun = tab ? static_cast<std::size_t>(tab - p) : n;
+        nColumn += CountCharacters(p, nRun, bUtf8);
+        if (!tab)
+            break;
+        nColumn = (nColumn / nTabWidth + 1) * nTabWidth;
+        p = tab + 1;
+        n -= nRun + 1;
     }
     return nColumn;
 }

@@ -186,6 +186,31 @@ TEST_F(SoftBreaksViewTest, ALongLineIsShownInPiecesAndTheFileStaysAsItWas) {
     file.remove();
 }
 
+TEST_F(SoftBreaksViewTest, TheColumnCountsTheFileLinesCharactersAndTabs) {
+    QByteArray line;
+    for (int i = 0; line.size() < 3 * CSoftBreaks::kLongLine; ++i)
+        line += "<B>caf\xC3\xA9</B>" + QByteArray(i % 3, '\t') + "\xE2\x82\xAC" + QByteArray::number(i);
+    Load(("<P>\r\n" + line + "\r\n").toStdString());
+    ASSERT_TRUE(view->HasSoftBreaks());
+    const int nTab = view->tabWidth();
+    for (const int nAt : {0, 1, 999, 1000, 1001, 5000, 7777, static_cast<int>(line.size())}) {
+        SCOPED_TRACE(nAt);
+        int nExpected = 0;
+        for (int i = 0; i < nAt; ++i) {
+            if (line[i] == '\t')
+                nExpected = (nExpected / nTab + 1) * nTab;
+            else if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
+                ++nExpected;
+        }
+        const int nPos = view->FromFilePosition(5 + nAt);
+        view->SetSel(nPos, nPos);
+        int nLine = 0;
+        int nColumn = 0;
+        view->GetCaretLineColumn(nLine, nColumn);
+        EXPECT_EQ(std::make_pair(nLine, nColumn), std::make_pair(2, nExpected + 1));
+    }
+}
+
 TEST_F(SoftBreaksViewTest, BackspaceAndDeleteBesideABreakTakeTheFilesCharacter) {
     const QByteArray page = Page();
     Load(page.toStdString());
