@@ -53,7 +53,8 @@ int CEditView::SearchAcrossBreaks(const QByteArray& bytes, int from, int to, int
             CharStart(FromFilePosition(std::min(ToFilePosition(nHigh), nFileBreak + nReach), false));
         const int nFileFrom = ToFilePosition(nFrom);
         const QByteArray window = FileBytes(nFrom, nTo);
-        m_pScratch->SendScintilla(SCI_SETTEXT, 0UL, window.constData());
+        m_pScratch->SendScintilla(SCI_CLEARALL);
+        m_pScratch->SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(window.size()), window.constData());
         int nBest = -1;
         for (int nAt = 0; nAt < window.size();) {
             m_pScratch->SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nAt),
