@@ -435,7 +435,10 @@ QMimeData* CEditView::toMimeData(const QByteArray& text, bool rectangular) const
         GetSel(nStart, nEnd);
         const auto line =
             static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
-        if (!StripCopiedRange(bytes, nStart, nEnd))
+        // QScintilla hands over the text up to its first NUL byte: then the selection's start of it.
+        const bool bSelection = nStart < nEnd;
+        if (!StripCopiedRange(bytes, nStart, nEnd) &&
+            !(bSelection && StripCopiedRange(bytes, nStart, nStart + static_cast<int>(bytes.size()))))
             StripCopiedRange(bytes, static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
                              static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line + 1)));
     }
