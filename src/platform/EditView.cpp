@@ -64,18 +64,16 @@ CEditView::~CEditView() = default;
 void CEditView::OnTextModified(int position, int length, int modificationType) {
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
-    if (m_bTrackBreaks && !m_bSplitting) {
-        using Origin = CSoftBreaks::Origin;
-        const Origin origin = (modificationType & SC_PERFORMED_UNDO)   ? Origin::Undo
-                              : (modificationType & SC_PERFORMED_REDO) ? Origin::Redo
-                                                                       : Origin::User;
-        const bool bRecorded = origin == Origin::User && m_bCollectingUndo;
-        if (modificationType & SC_MOD_BEFOREINSERT)
-            m_softBreaks.Inserting(position, length, origin, bRecorded);
-        else
-            m_softBreaks.Deleting(position, length, origin, bRecorded);
-        Q_ASSERT(m_softBreaks.InStep());
-    }
+    using Origin = CSoftBreaks::Origin;
+    const Origin origin = (modificationType & SC_PERFORMED_UNDO)   ? Origin::Undo
+                          : (modificationType & SC_PERFORMED_REDO) ? Origin::Redo
+                                                                   : Origin::User;
+    const bool bRecorded = origin == Origin::User && m_bCollectingUndo;
+    if (modificationType & SC_MOD_BEFOREINSERT)
+        m_softBreaks.Inserting(position, length, origin, bRecorded);
+    else
+        m_softBreaks.Deleting(position, length, origin, bRecorded);
+    Q_ASSERT(m_softBreaks.InStep());
     OnTextChanging(position, (modificationType & SC_MOD_BEFOREINSERT) ? length : -length);
     m_caretCache.nPosition = -1;
     m_bModify = true;
@@ -219,7 +217,6 @@ QByteArray CEditView::GetTextBytes() const {
 
 CLineSplitter CEditView::BeginLoad(qint64 size) {
     m_bLoading = true;
-    m_bTrackBreaks = false;
     m_softBreaks.Clear();
     SetUndoCollection(false);
     SendScintilla(SCI_CLEARALL);
@@ -243,8 +240,7 @@ void CEditView::EndLoad(bool bUtf8, const std::vector<int>& breaks) {
     for (std::size_t i = 0; i < breaks.size(); ++i)
         positions[i] = breaks[i] + static_cast<int>(i);
     m_softBreaks.Reset(std::move(positions));
-    m_bTrackBreaks = !breaks.empty();
-    if (m_bTrackBreaks)
+    if (HasSoftBreaks())
         KeepSoftBreaksFromCopies();
     SetEncoding(bUtf8);
     PickEolMode();
@@ -454,7 +450,7 @@ void CEditView::RegisterEditCommands() {
     OnUpdateCommand(ID_EDIT_CUT, [this](CCmdUI& cmdUI) { cmdUI.Enable(hasSelectedText() && !isReadOnly()); });
     OnCommand(ID_EDIT_COPY, [this] { copy(); });
     OnUpdateCommand(ID_EDIT_COPY, needSelection);
-    OnCommand(ID_EDIT_PASTE, [this] { paste(); });
+    OnCommand(ID_EDIT_PASTE, [this] { Paste(); });
     OnUpdateCommand(ID_EDIT_PASTE, [this](CCmdUI& cmdUI) {
         // Only the kinds of data on the clipboard are asked for: this runs whenever the program is idle,
         // and the text itself may be large and come from another program each time.

@@ -155,6 +155,9 @@ protected:
 
 private:
     void OnTextModified(int position, int length, int modificationType);
+    // Edit > Paste: a text with a long line goes in with the line in pieces; any other as the control
+    // pastes it.
+    void Paste();
     // The commands that would copy soft breaks into the file's text lose their keys.
     void KeepSoftBreaksFromCopies();
     // The control's undo collection and history, with the soft breaks' record of it kept in step.
@@ -185,11 +188,9 @@ private:
     bool InsertTyped(const QString& text);
     void RegisterEditCommands();
 
+    // Kept in step with every change, in every view: a paste may bring soft breaks into a text that
+    // had none, and undo and redo must then find the control's history mirrored from its start.
     CSoftBreaks m_softBreaks;
-    // The soft breaks are kept in step with the changes from the split of a loaded text on, even once
-    // none is left: undo may bring them back.
-    bool m_bTrackBreaks = false;
-    bool m_bSplitting = false;
     bool m_bCollectingUndo = true;
     bool m_bModify = false;
     bool m_bUtf8 = true;

@@ -4,6 +4,10 @@
 
 #include <Qsci/qscicommandset.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -155,6 +159,49 @@ std::vector<std::string_view> CEditView::FilePieces(int nFrom, int nTo) const {
 
 // Loading: no undo collection, the buffer sized once for the whole file, the pieces appended as they
 // are read, so the text is never held twice.
+void CEditView::Paste() {
+    const QMimeData* source = QApplication::clipboard()->mimeData();
+    if (isReadOnly() || !source || !canInsertFromMimeData(source))
+        return;
+    bool bRectangular = false;
+    const QByteArray bytes = fromMimeData(source, bRectangular);
+    if (bRectangular ||
+        CSoftBreaks::ChooseBreaks(bytes.constData(), static_cast<int>(bytes.size())).empty()) {
+        paste();
+        return;
+    }
+    // Line ends become the document's, as the control's paste makes them; then the text goes in with
+    // its long lines in pieces, as one undo step.
+    const char* eol = SendScintilla(SCI_GETEOLMODE) == SC_EOL_LF   ? "\n"
+                      : SendScintilla(SCI_GETEOLMODE) == SC_EOL_CR ? "\r"
+                                                                   : "\r\n";
+    QByteArray text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            text += eol;
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            text += bytes[i];
+        }
+    }
+    QByteArray shown;
+    shown.reserve(text.size() + text.size() / (CSoftBreaks::kPiece / 2) + 1);
+    CLineSplitter splitter(
+        [&shown](const char* p, std::size_t n) { shown.append(p, static_cast<qsizetype>(n)); });
+    splitter.Feed(text.constData(), static_cast<std::size_t>(text.size()));
+    splitter.Finish();
+    std::vector<int> offsets = splitter.Breaks();
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        offsets[i] += static_cast<int>(i);
+    KeepSoftBreaksFromCopies();
+    m_softBreaks.CarryBreaks(std::move(offsets));
+    ReplaceSel(CString(shown.constData(), static_cast<std::size_t>(shown.size())), true);
+    m_softBreaks.CarryBreaks({});
+    ScrollCaret();
+}
+
 void CEditView::KeepSoftBreaksFromCopies() {
     // The commands that put a copy of the selected text back would make its soft breaks the file's.
     for (const auto command : {QsciCommand::SelectionDuplicate, QsciCommand::SelectionLowerCase,

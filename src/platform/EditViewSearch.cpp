@@ -188,8 +188,7 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
         return 0;
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFirst), static_cast<long>(nPos));
-    if (m_bTrackBreaks)
-        m_softBreaks.CarryBreaks(std::move(carried));
+    m_softBreaks.CarryBreaks(std::move(carried));
     SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(replaced.size()), replaced.constData());
     m_softBreaks.CarryBreaks({});
     SendScintilla(SCI_ENDUNDOACTION);

@@ -4,6 +4,7 @@
 
 #include "platform/RecoveryCopy.h"
 #include "platform/SoftBreaks.h"
+#include "resources/ids/Framework.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -349,6 +350,38 @@ TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
     }
     EXPECT_FALSE(view->CanUndo());
     EXPECT_TRUE(view->GetTextBytes() == page);
+}
+
+// A page pasted into a text that had no soft breaks and some typing to undo: the history before the
+// paste is mirrored as well, so that undoing and redoing through it brings the pieces back as pieces.
+TEST_F(SoftBreaksViewTest, APastedLongLineGoesInInPieces) {
+    Load("<P>\r\n");
+    view->show();
+    view->SetSel(3, 3);
+    QTest::keyClicks(view.get(), "one two");
+    const QByteArray page = OneLinePage(20000) + "\nlast\r";
+    QApplication::clipboard()->setText(QString::fromUtf8(page));
+    view->OnCmdMsg(ID_EDIT_PASTE);
+    ASSERT_TRUE(view->HasSoftBreaks());
+    QByteArray expected = "<P>one two" + OneLinePage(20000) + "\r\nlast\r\n\r\n"; // the document's line ends
+    EXPECT_TRUE(view->GetTextBytes() == expected);
+    const std::vector<int> pieces = view->SoftBreakPositions();
+
+    view->Undo(); // the paste
+    EXPECT_FALSE(view->HasSoftBreaks());
+    view->Undo(); // "two"
+    view->Undo(); // "one "
+    EXPECT_EQ(Text(), "<P>\r\n");
+    view->Redo();
+    view->Redo();
+    view->Redo();
+    EXPECT_TRUE(view->GetTextBytes() == expected);
+    EXPECT_EQ(view->SoftBreakPositions(), pieces);
+
+    // Without a long line the control pastes as it always has.
+    QApplication::clipboard()->setText("short");
+    view->OnCmdMsg(ID_EDIT_PASTE);
+    EXPECT_TRUE(view->GetTextBytes() == expected.insert(expected.indexOf("\r\nlast") + 8, "short"));
 }
 
 TEST_F(SoftBreaksViewTest, TheLineNumbersAreTheFilesLines) {
