@@ -1,8 +1,15 @@
 // Minified pages: 5 MB of HTML on one line against the same bytes in short lines, through the real
 // view in a shown window. The long line is shown in pieces. Each figure is the operation and its paint:
 // opening (also for 50 MB), scrolling a screen's height down or a screen's width to the right, typing
-// a character in the middle of the text, Find Next and Replace All. Run together: --benchmark_filter=LongLine
+// a character in the middle of the text, Find Next, Replace All, and Edit > Paste of the whole page. Run
+// together: --benchmark_filter=LongLine
 #include "ViewBenchSupport.h"
+
+#include "resources/ids/Framework.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +106,38 @@ void BM_LongLineReplaceAll(benchmark::State& state) {
     }
     state.SetLabel(Label(state));
 }
+// Edit > Paste of the 5 MB into an empty document (one line goes in as pieces, short lines as the
+// control pastes them), then a character typed after it; the clipboard's text and the Undo are not timed.
+void BM_LongLinePaste(benchmark::State& state) {
+    UseScratchProfile();
+    QFile file(File(state));
+    file.open(QIODevice::ReadOnly);
+    QApplication::clipboard()->setText(QString::fromUtf8(file.readAll()));
+    ShownDocument<> window;
+    CVelmarkView& view = *window.view;
+    window.Paint();
+    const bool bType = state.range(2) != 0;
+    for (auto _ : state) {
+        if (bType)
+            state.PauseTiming();
+        view.OnCmdMsg(ID_EDIT_PASTE);
+        window.Paint();
+        if (bType) {
+            view.SetSel(view.GetTextLength() / 2, view.GetTextLength() / 2);
+            view.ScrollCaret();
+            window.Paint();
+            state.ResumeTiming();
+            view.ReplaceSel("x", true);
+            window.Paint();
+        }
+        state.PauseTiming();
+        while (view.CanUndo())
+            view.Undo();
+        window.Paint();
+        state.ResumeTiming();
+    }
+    state.SetLabel(Label(state) + (bType ? ", typing after it" : ""));
+}
 } // namespace
 
 BENCHMARK(BM_LongLineOpen)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -110,3 +149,4 @@ BENCHMARK(BM_LongLineScroll)
 BENCHMARK(BM_LongLineType)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LongLineFind)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LongLineReplaceAll)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongLinePaste)->ArgsProduct({{0, 1}, {1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
