@@ -35,8 +35,10 @@ int CEditView::SearchAcrossBreaks(const QByteArray& bytes, int from, int to, int
     const int nLow = std::min(from, to);
     const int nHigh = std::max(from, to);
     if (!m_pScratch) {
+        // Never shown, no history, no notice of its changes.
         m_pScratch = std::make_unique<QsciScintillaBase>();
         m_pScratch->SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+        m_pScratch->SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     }
     m_pScratch->SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(m_bUtf8 ? SC_CP_UTF8 : 0));
     m_pScratch->SendScintilla(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
