@@ -88,11 +88,13 @@ QByteArray HashOf(const QByteArray& bytes) {
 }
 
 // QSettings keeps one copy of the file per process and reads it again only when its size or time stamp
-// changed. Another instance may rewrite it with the same size within the resolution of the time stamp
-// (a digit changed): the time stamp is then moved on by a millisecond, so that QSettings reads the new
-// text, and a write here does not put back the old text around its own value.
+// changed, the time stamp to the millisecond. Another instance may rewrite it with the same size within
+// that millisecond (a digit changed): the time stamp is then moved on by a millisecond, so that QSettings
+// reads the new text, and a write here does not put back the old text around its own value.
 void MakeQSettingsSeeIt(const QString& file, const FileStamp& before, const FileStamp& now) {
-    if (before.size != now.size || before.modified != now.modified)
+    constexpr qint64 kNanosecondsPerMillisecond = 1'000'000;
+    if (before.size != now.size ||
+        before.modified / kNanosecondsPerMillisecond != now.modified / kNanosecondsPerMillisecond)
         return;
     QFile handle(file);
     if (handle.open(QIODevice::ReadWrite))
