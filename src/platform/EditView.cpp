@@ -234,12 +234,8 @@ CLineSplitter CEditView::BeginLoad(qint64 size) {
     return CLineSplitter(append);
 }
 
-void CEditView::EndLoad(bool bUtf8, const std::vector<int>& breaks) {
-    // Break i went in before file position breaks[i], after the i breaks before it.
-    std::vector<int> positions(breaks.size());
-    for (std::size_t i = 0; i < breaks.size(); ++i)
-        positions[i] = breaks[i] + static_cast<int>(i);
-    m_softBreaks.Reset(std::move(positions));
+void CEditView::EndLoad(bool bUtf8, std::vector<int> breaks) {
+    m_softBreaks.Reset(std::move(breaks));
     if (HasSoftBreaks())
         KeepSoftBreaksFromCopies();
     SetEncoding(bUtf8);
@@ -258,7 +254,7 @@ void CEditView::SetTextBytes(const QByteArray& bytes) {
     CLineSplitter splitter = BeginLoad(bytes.size());
     splitter.Feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     splitter.Finish();
-    EndLoad(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size())), splitter.Breaks());
+    EndLoad(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size())), splitter.ShownBreaks());
 }
 
 bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp) {
@@ -276,7 +272,7 @@ bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp
     splitter->Finish();
     if (!bOk)
         SendScintilla(SCI_CLEARALL);
-    EndLoad(!bOk || validator.IsValid(), bOk ? splitter->Breaks() : std::vector<int>());
+    EndLoad(!bOk || validator.IsValid(), bOk ? splitter->ShownBreaks() : std::vector<int>());
     if (bOk)
         MarkSaved();
     return bOk;

@@ -174,7 +174,8 @@ private:
     // Loading: the text goes in through the splitter returned, which shows long lines in pieces; then
     // the encoding, the line end that Enter inserts and the breaks the splitter made are taken.
     CLineSplitter BeginLoad(qint64 size);
-    void EndLoad(bool bUtf8, const std::vector<int>& breaks);
+    // breaks: their positions in the control's text.
+    void EndLoad(bool bUtf8, std::vector<int> breaks);
     void SetEncoding(bool bUtf8);
     void PickEolMode();
     // Position of the first match of bytes in [from, to) (searching backwards when from > to), or -1;

@@ -165,13 +165,11 @@ void CEditView::Paste() {
         return;
     bool bRectangular = false;
     const QByteArray bytes = fromMimeData(source, bRectangular);
-    if (bRectangular ||
-        CSoftBreaks::ChooseBreaks(bytes.constData(), static_cast<int>(bytes.size())).empty()) {
+    if (bRectangular) {
         paste();
         return;
     }
-    // Line ends become the document's, as the control's paste makes them; then the text goes in with
-    // its long lines in pieces, as one undo step.
+    // Line ends become the document's, as the control's paste makes them.
     const char* eol = SendScintilla(SCI_GETEOLMODE) == SC_EOL_LF   ? "\n"
                       : SendScintilla(SCI_GETEOLMODE) == SC_EOL_CR ? "\r"
                                                                    : "\r\n";
@@ -192,11 +190,13 @@ void CEditView::Paste() {
         [&shown](const char* p, std::size_t n) { shown.append(p, static_cast<qsizetype>(n)); });
     splitter.Feed(text.constData(), static_cast<std::size_t>(text.size()));
     splitter.Finish();
-    std::vector<int> offsets = splitter.Breaks();
-    for (std::size_t i = 0; i < offsets.size(); ++i)
-        offsets[i] += static_cast<int>(i);
+    if (splitter.Breaks().empty()) {
+        paste();
+        return;
+    }
+    // The text goes in with its long lines in pieces, as one undo step.
     KeepSoftBreaksFromCopies();
-    m_softBreaks.CarryBreaks(std::move(offsets));
+    m_softBreaks.CarryBreaks(splitter.ShownBreaks());
     ReplaceSel(CString(shown.constData(), static_cast<std::size_t>(shown.size())), true);
     m_softBreaks.CarryBreaks({});
     ScrollCaret();

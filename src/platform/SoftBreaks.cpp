@@ -35,15 +35,16 @@ std::size_t LineEnd(const char* text, std::size_t nFrom, std::size_t nLength) {
 }
 } // namespace
 
-std::vector<int> CSoftBreaks::ChooseBreaks(const char* text, int nLength, int nLongLine, int nPiece) {
-    CLineSplitter splitter([](const char*, std::size_t) {}, nLongLine, nPiece);
-    splitter.Feed(text, static_cast<std::size_t>(nLength));
-    splitter.Finish();
-    return splitter.Breaks();
-}
-
 CLineSplitter::CLineSplitter(Sink sink, int nLongLine, int nPiece)
     : m_sink(std::move(sink)), m_nLongLine(nLongLine), m_nPiece(nPiece) {}
+
+std::vector<int> CLineSplitter::ShownBreaks() const {
+    // Break i went in after the i breaks before it.
+    std::vector<int> shown(m_breaks);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] += static_cast<int>(i);
+    return shown;
+}
 
 void CLineSplitter::PassOn(const char* data, std::size_t size) {
     if (size == 0)

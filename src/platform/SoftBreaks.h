@@ -21,11 +21,6 @@ public:
     // The byte the control's text holds for a soft break.
     static constexpr char kBreak = '\n';
 
-    // Where to break the lines of text longer than nLongLine: the file positions, ascending, before
-    // which a break goes (as CLineSplitter breaks them).
-    static std::vector<int> ChooseBreaks(const char* text, int nLength, int nLongLine = kLongLine,
-                                         int nPiece = kPiece);
-
     // The breaks now in the control's text (positions of their characters there, ascending), with an
     // empty history: the text has just been loaded and split.
     void Reset(std::vector<int> positions);
@@ -90,8 +85,10 @@ public:
     void Feed(const char* data, std::size_t size);
     // The end of the text: what is held back goes on.
     void Finish();
-    // The file positions before which a break went, ascending.
+    // The file positions before which a break went, ascending; and the positions of the breaks in
+    // what was passed on.
     const std::vector<int>& Breaks() const { return m_breaks; }
+    std::vector<int> ShownBreaks() const;
 
 private:
     // Bytes straight from the text, and bytes of a line that was held back: those are gathered, so

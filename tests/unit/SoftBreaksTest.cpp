@@ -21,6 +21,14 @@ QByteArray OneLinePage(int nSize) {
     return page;
 }
 
+// Where the splitter breaks a whole text: the file positions before which a break goes.
+std::vector<int> ChooseBreaks(const char* text, qsizetype nLength) {
+    CLineSplitter splitter([](const char*, std::size_t) {});
+    splitter.Feed(text, static_cast<std::size_t>(nLength));
+    splitter.Finish();
+    return splitter.Breaks();
+}
+
 std::vector<int> Pieces(const QByteArray& text, const std::vector<int>& breaks) {
     std::vector<int> lengths;
     int nFrom = 0;
@@ -55,7 +63,7 @@ TEST(SoftBreaksChoice, PiecesEndAfterATagABlankOrOnACharacter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(c.text.constData(), c.text.size());
+        const std::vector<int> breaks = ChooseBreaks(c.text.constData(), c.text.size());
         ASSERT_FALSE(breaks.empty());
         for (const int nLength : Pieces(c.text, breaks)) {
             EXPECT_GT(nLength, 0);
@@ -77,13 +85,13 @@ TEST(SoftBreaksChoice, OnlyLongLinesAreSplit) {
     for (int i = 0; i < 2000; ++i)
         text += "<P>short line</P>\r\n";
     const QByteArray longLine(CSoftBreaks::kLongLine + 1, 'x');
-    EXPECT_TRUE(CSoftBreaks::ChooseBreaks(text.constData(), text.size()).empty());
+    EXPECT_TRUE(ChooseBreaks(text.constData(), text.size()).empty());
     const QByteArray justShort = text + QByteArray(CSoftBreaks::kLongLine, 'x') + "\r" + text;
-    EXPECT_TRUE(CSoftBreaks::ChooseBreaks(justShort.constData(), justShort.size()).empty());
+    EXPECT_TRUE(ChooseBreaks(justShort.constData(), justShort.size()).empty());
     // A long line between short ones, ended by CR, LF or nothing: broken inside itself only.
     for (const QByteArray& end : {QByteArray("\r"), QByteArray("\n"), QByteArray()}) {
         const QByteArray mixed = text + longLine + end + text;
-        const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(mixed.constData(), mixed.size());
+        const std::vector<int> breaks = ChooseBreaks(mixed.constData(), mixed.size());
         ASSERT_EQ(breaks.size(), static_cast<std::size_t>(CSoftBreaks::kLongLine / CSoftBreaks::kPiece));
         EXPECT_EQ(breaks.front(), text.size() + CSoftBreaks::kPiece);
         EXPECT_LT(breaks.back(), text.size() + longLine.size());
@@ -95,7 +103,7 @@ TEST(SoftBreaksChoice, TheTextIsBrokenAlikeInWhateverPiecesItArrives) {
     for (int i = 0; i < 3000; ++i)
         text += "caf\xC3\xA9"; // a long line of two-byte characters, without blanks
     text += "\rshort\n" + OneLinePage(5000) + "\n\n";
-    const std::vector<int> breaks = CSoftBreaks::ChooseBreaks(text.constData(), text.size());
+    const std::vector<int> breaks = ChooseBreaks(text.constData(), text.size());
     ASSERT_GT(breaks.size(), 30u);
     for (const int nChunk : {1, 7, 1000, 4096, 65536, static_cast<int>(text.size())}) {
         SCOPED_TRACE(nChunk);
@@ -107,10 +115,12 @@ TEST(SoftBreaksChoice, TheTextIsBrokenAlikeInWhateverPiecesItArrives) {
                           static_cast<std::size_t>(std::min<qsizetype>(nChunk, text.size() - n)));
         splitter.Finish();
         EXPECT_EQ(splitter.Breaks(), breaks);
+        const std::vector<int> shownBreaks = splitter.ShownBreaks();
         ASSERT_EQ(shown.size(), text.size() + static_cast<qsizetype>(breaks.size()));
         for (std::size_t i = breaks.size(); i-- > 0;) {
-            EXPECT_EQ(shown[breaks[i] + static_cast<int>(i)], CSoftBreaks::kBreak);
-            shown.remove(breaks[i] + static_cast<int>(i), 1);
+            EXPECT_EQ(shownBreaks[i], breaks[i] + static_cast<int>(i));
+            EXPECT_EQ(shown[shownBreaks[i]], CSoftBreaks::kBreak);
+            shown.remove(shownBreaks[i], 1);
         }
         EXPECT_TRUE(shown == text);
     }
