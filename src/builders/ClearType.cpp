@@ -18,6 +18,25 @@ CString ClearAttribute(CVelmarkView& view, const CClearTypeFields& fields) {
     return view.BuildClearAttribute(fields.m_nClear, fields.m_strClearBy, fields.m_strClearUnits);
 }
 
+void ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute) {
+    fields = CClearTypeFields();
+    if (!pAttribute)
+        return;
+    const char* const kKeywords[] = {"left", "right", "all"};
+    for (int i = 0; i < 3; ++i)
+        if (field_detail::SameName(pAttribute->strValue, kKeywords[i])) {
+            fields.m_nClear = i;
+            return;
+        }
+    // "amount unit", as BuildClearAttribute writes it.
+    const CString& value = pAttribute->strValue;
+    const size_t nBlank = value.find(' ');
+    fields.m_nClear = 3;
+    fields.m_strClearBy = value.substr(0, nBlank);
+    if (nBlank != CString::npos)
+        fields.m_strClearUnits = value.substr(nBlank + 1);
+}
+
 void CClearTypeDlg::DoDataExchange(CDataExchange* pDX) {
     CExpandDialog::DoDataExchange(pDX);
     DDX_ClearType(pDX, *this);

@@ -7,34 +7,22 @@
 #include "resources/ids/MicrosoftTables.h"
 
 namespace {
-// What every Microsoft table tag ends with: the border width, then each colour (light before dark).
-CString ColourTail(const CMicrosoftTableDlg& dlg) {
-    return BareAttribute("BORDER", dlg.m_strBorder) +
-           ColourAttribute("BGCOLOR", dlg.m_strBgColour, dlg.m_strBgColourName) +
-           ColourAttribute("BORDERCOLOR", dlg.m_strBorderColour, dlg.m_strBorderColourName) +
-           ColourAttribute("BORDERCOLORLIGHT", dlg.m_strBorderColourLight, dlg.m_strBorderColourLightName) +
-           ColourAttribute("BORDERCOLORDARK", dlg.m_strBorderColourDark, dlg.m_strBorderColourDarkName);
-}
-
 BuiltTags TableMicrosoftTags(CVelmarkView& view, const CTableMicrosoftDlg& dlg) {
-    const CString strOpen = "<TABLE" + AlignAttributes(dlg.m_strAlign, dlg.m_strVAlign) +
-                            BareAttribute("WIDTH", dlg.m_strWidth) + ClearAttribute(view, dlg) +
-                            FlagAttribute("NOFLOW", dlg.m_bNoFlow) + FlagAttribute("NOWRAP", dlg.m_bNoWrap) +
-                            QuotedAttribute("DP", dlg.m_strDecimalChar) +
-                            QuotedAttribute("COLSPEC", dlg.m_strColSpec) + ColourTail(dlg);
     // The caption line belongs to the opening text.
-    return {strOpen + ">\r\n" + CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign), "</TABLE>\r\n"};
+    return {"<TABLE" + WriteAttributes(view, dlg) + ">\r\n" +
+                CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
+            "</TABLE>\r\n"};
 }
 
-BuiltTags TableRowMicrosoftTags(CVelmarkView&, const CTableRowMicrosoftDlg& dlg) {
-    return {"<TR" + RowAttributes(dlg) + ColourTail(dlg) + ">", "</TR>"};
+BuiltTags TableRowMicrosoftTags(CVelmarkView& view, const CTableRowMicrosoftDlg& dlg) {
+    return {"<TR" + WriteAttributes(view, dlg) + ">", "</TR>"};
 }
 
 void InsertCell(CVelmarkView& view, const char* pszTag, const char* pszClose) {
     CTableCellMicrosoftDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, CString("<") + pszTag + CellAttributes(dlg, dlg) + ColourTail(dlg) + ">", pszClose);
+    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", pszClose);
 }
 
 void OnTableHeaderMicrosoft(CVelmarkView& view) {

@@ -1,0 +1,122 @@
+// The dialogs' field tables in both directions: a tag's attributes read into a dialog's members and
+// written again give the same text, and what no field takes is handed back.
+#include "ViewFixture.h"
+
+#include "builders/FieldTable.h"
+#include "builders/HeadingsDlg.h"
+#include "builders/ListsDlg.h"
+#include "builders/MicrosoftTablesDlg.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+// " NAME=\"v\"", " NAME=v" and " NAME" as a tag holds them (no blanks inside a bare value).
+std::vector<TagAttribute> ParseAttributes(const CString& text) {
+    std::vector<TagAttribute> attributes;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        const size_t nName = i;
+        while (i < text.size() && text[i] != '=' && text[i] != ' ')
+            ++i;
+        TagAttribute attribute{text.substr(nName, i - nName), {}, false};
+        if (i < text.size() && text[i] == '=') {
+            attribute.bValue = true;
+            const bool bQuoted = text[++i] == '"';
+            const size_t nValue = bQuoted ? ++i : i;
+            i = text.find(bQuoted ? '"' : ' ', nValue);
+            attribute.strValue = text.substr(nValue, i == CString::npos ? CString::npos : i - nValue);
+            i = i == CString::npos ? text.size() : i + (bQuoted ? 1 : 0);
+        }
+        attributes.push_back(attribute);
+    }
+    return attributes;
+}
+
+// Reads the attributes into a new dialog, opened in the layout the reading asks for, and writes them.
+template <class Dlg> CString RoundTrip(CVelmarkView& view, const CString& text, bool* pHtml3 = nullptr) {
+    Dlg dlg;
+    const ReadResult result = ReadAttributes(dlg, ParseAttributes(text));
+    EXPECT_TRUE(result.unread.empty());
+    if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
+        dlg.m_bExpanded = result.bHtml3;
+    if (pHtml3)
+        *pHtml3 = result.bHtml3;
+    return WriteAttributes(view, dlg);
+}
+
+class FieldTableTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        doc.SetPathName("/web/docs/index.htm");
+    }
+};
+} // namespace
+
+TEST_F(FieldTableTest, AttributesReadBackAreWrittenAsTheyWere) {
+    using Trip = std::function<CString(CVelmarkView&, const CString&, bool*)>;
+    struct Case {
+        const char* pszDialog;
+        Trip trip;
+        CString text;
+        bool bHtml3;
+    };
+    const Case cases[] = {
+        {"UL", RoundTrip<CUnorderedListDlg>,
+         " COMPACT SRC=\"http://example.org/b.gif\" DINGBAT=\"disc\" WRAP=vert PLAIN CLEAR=\"20 en\"", true},
+        {"UL collapsed", RoundTrip<CUnorderedListDlg>, " COMPACT", false},
+        {"OL", RoundTrip<COrderedListDlg>, " COMPACT CONTINUE SEQNUM=3 CLEAR=all", true},
+        {"LI", RoundTrip<CListItemDlg>,
+         " SRC=\"http://example.org/b.gif\" DINGBAT=\"disc\" SKIP=2 CLEAR=left", true},
+        {"DL", RoundTrip<CDefinitionListDlg>, " COMPACT CLEAR=right", true},
+        {"DIR", RoundTrip<CDirMenuDlg>, " COMPACT", false},
+        {"H1", RoundTrip<CHeadingDlg>,
+         " ALIGN=center CLEAR=all DINGBAT=\"folder\" SRC=\"http://example.org/h.gif\" NOWRAP SKIP=2 SEQNUM=7",
+         true},
+        {"P", RoundTrip<CParagraphDlg>, " CLEAR=\"10 en\" ALIGN=left NOWRAP", true},
+        {"PRE", RoundTrip<CPreformattedDlg>, " WIDTH=40", false},
+        // A colour by its digits or by its name.
+        {"Microsoft TABLE", RoundTrip<CTableMicrosoftDlg>,
+         " ALIGN=left VALIGN=top WIDTH=80 CLEAR=\"2 en\" NOFLOW NOWRAP DP=\",\" COLSPEC=\"L20\" BORDER=2"
+         " BGCOLOR=\"#FF0000\" BORDERCOLOR=\"Blue\" BORDERCOLORLIGHT=\"#00ff00\" BORDERCOLORDARK=\"Black\"",
+         false},
+        {"Microsoft TR", RoundTrip<CTableRowMicrosoftDlg>, " ALIGN=right DP=\".\" NOWRAP BGCOLOR=\"Aqua\"",
+         false},
+        {"Microsoft TD", RoundTrip<CTableCellMicrosoftDlg>,
+         " VALIGN=bottom NOWRAP ROWSPAN=2 COLSPAN=3 AXIS=\"a\" AXES=\"b\" BORDER=1 "
+         "BORDERCOLORDARK=\"#000000\"",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszDialog);
+        bool bHtml3 = false;
+        EXPECT_EQ(c.trip(*view, c.text, &bHtml3), c.text);
+        EXPECT_EQ(bHtml3, c.bHtml3);
+    }
+}
+
+TEST_F(FieldTableTest, ReadingSetsEveryFieldAndHandsBackTheRest) {
+    CUnorderedListDlg dlg;
+    dlg.m_bCompact = TRUE;
+    dlg.m_strWrap = "horiz";
+    dlg.m_nClear = 1;
+    // Names in any case; the order of the tag is not the order of the fields.
+    const std::vector<TagAttribute> attributes =
+        ParseAttributes(" TYPE=disc clear=\"20 pixels\" Dingbat=\"folder\" ID=\"x\" plain");
+    const ReadResult result = ReadAttributes(dlg, attributes);
+
+    EXPECT_FALSE(dlg.m_bCompact); // absent: clear
+    EXPECT_EQ(dlg.m_strWrap, "");
+    EXPECT_TRUE(dlg.m_bPlain);
+    EXPECT_EQ(dlg.m_strDingbat, "folder");
+    EXPECT_EQ(dlg.m_nClear, 3);
+    EXPECT_EQ(dlg.m_strClearBy, "20");
+    EXPECT_EQ(dlg.m_strClearUnits, "pixels");
+    EXPECT_TRUE(result.bHtml3);
+    ASSERT_EQ(result.unread.size(), 2u);
+    EXPECT_EQ(result.unread[0].strName, "TYPE");
+    EXPECT_EQ(result.unread[1].strValue, "x");
+}
