@@ -18,15 +18,15 @@ CString ClearAttribute(CVelmarkView& view, const CClearTypeFields& fields) {
     return view.BuildClearAttribute(fields.m_nClear, fields.m_strClearBy, fields.m_strClearUnits);
 }
 
-void ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute) {
+bool ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute) {
     fields = CClearTypeFields();
     if (!pAttribute)
-        return;
+        return false;
     const char* const kKeywords[] = {"left", "right", "all"};
     for (int i = 0; i < 3; ++i)
         if (field_detail::SameName(pAttribute->strValue, kKeywords[i])) {
             fields.m_nClear = i;
-            return;
+            return true;
         }
     // "amount unit", as BuildClearAttribute writes it.
     const CString& value = pAttribute->strValue;
@@ -35,6 +35,7 @@ void ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute
     fields.m_strClearBy = value.substr(0, nBlank);
     if (nBlank != CString::npos)
         fields.m_strClearUnits = value.substr(nBlank + 1);
+    return true;
 }
 
 void CClearTypeDlg::DoDataExchange(CDataExchange* pDX) {

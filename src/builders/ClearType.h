@@ -29,8 +29,8 @@ void DDX_ClearType(CDataExchange* pDX, CClearTypeFields& fields,
 CString ClearAttribute(CVelmarkView& view, const CClearTypeFields& fields);
 
 // The group's CLEAR attribute read back: "left", "right", "all" or an amount and its unit; none clears
-// the group.
-void ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute);
+// the group. True when there was one.
+bool ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute);
 
 // The group as one row of a dialog's field table: exchanged by DDX_ClearType, written as CLEAR at
 // place nAt.
@@ -40,7 +40,8 @@ Field<Dlg> ClearTypeField(int nAt = 0) {
                             IDC_CLEAR_LEFT)
         .Custom(
             "CLEAR", [](CVelmarkView& view, const Dlg& dlg) { return ClearAttribute(view, dlg); },
-            [](Dlg& dlg, const TagAttribute* pAttribute) { ReadClearAttribute(dlg, pAttribute); }, nAt);
+            [](Dlg& dlg, const TagAttribute* pAttribute) { return ReadClearAttribute(dlg, pAttribute); },
+            nAt);
 }
 
 // The group alone, in the HTML 3 area: the definition term and item, and the line break.

@@ -6,6 +6,18 @@
 
 #include <map>
 
+bool ReadFontSize(const TagAttribute* pAttribute, CString& strSize, int& nSizeType) {
+    strSize.clear();
+    nSizeType = -1;
+    if (!pAttribute)
+        return false;
+    const CString& value = pAttribute->strValue;
+    const char sign = value.empty() ? '\0' : value.front();
+    nSizeType = sign == '+' ? 1 : sign == '-' ? 2 : 0;
+    strSize = nSizeType == 0 ? value : value.substr(1);
+    return true;
+}
+
 namespace field_detail {
 namespace {
 void Flatten(const std::vector<DialogControlTemplate>& controls, std::vector<UINT>& ids) {
@@ -37,10 +49,11 @@ bool SameName(const CString& a, const CString& b) {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
 }
 
-const TagAttribute* Find(std::span<const TagAttribute> attributes, const char* pszName) {
-    for (const TagAttribute& attribute : attributes)
-        if (SameName(attribute.strName, pszName))
-            return &attribute;
+const TagAttribute* Find(std::span<const TagAttribute> attributes, const std::vector<bool>& taken,
+                         const char* pszName) {
+    for (size_t i = 0; i < attributes.size(); ++i)
+        if (!taken[i] && SameName(attributes[i].strName, pszName))
+            return &attributes[i];
     return nullptr;
 }
 

@@ -67,6 +67,10 @@ struct ReadResult {
     bool bHtml3 = false;
 };
 
+// The reverse of FontSizeAttribute: "+n" and "-n" the relative types 1 and 2, a bare n type 0; no
+// attribute empties the size and chooses no type.
+bool ReadFontSize(const TagAttribute* pAttribute, CString& strSize, int& nSizeType);
+
 template <class Dlg> struct Field {
     using Member = std::variant<std::monostate, CString Dlg::*, BOOL Dlg::*, int Dlg::*>;
 
@@ -83,7 +87,8 @@ template <class Dlg> struct Field {
     CUrlField Dlg::*pUrl = nullptr; // Url: the field
     void (*pfnExchange)(Dlg&, CDataExchange*) = nullptr;
     CString (*pfnWrite)(CVelmarkView&, const Dlg&) = nullptr;
-    void (*pfnRead)(Dlg&, const TagAttribute*) = nullptr; // nullptr: the tag lacks the attribute
+    // Given the tag's attribute of the row's name (nullptr without one); true when the row took it.
+    bool (*pfnRead)(Dlg&, const TagAttribute*) = nullptr;
 
     // The rows, by their rule.
     static Field Text(UINT nID, CString Dlg::*p, int nLimit = 0) {
@@ -137,10 +142,11 @@ template <class Dlg> struct Field {
         row.pUnit = pPercent;
         return row;
     }
-    // An attribute of its own shape: pfnRead gets the attribute psz of the tag (nullptr without it).
-    // psz nullptr: a text that is no attribute (a leading element), written only.
+    // An attribute of its own shape: pfnRead gets the first attribute psz of the tag that no earlier row
+    // took (nullptr without one). psz nullptr: a text that is no attribute (a leading element), written
+    // only.
     Field Custom(const char* psz, CString (*pfnW)(CVelmarkView&, const Dlg&),
-                 void (*pfnR)(Dlg&, const TagAttribute*), int nAt = 0) const {
+                 bool (*pfnR)(Dlg&, const TagAttribute*), int nAt = 0) const {
         Field row = As(psz, AttributeForm::Custom, nAt);
         row.pfnWrite = pfnW;
         row.pfnRead = pfnR;
@@ -172,7 +178,9 @@ namespace field_detail {
 // The controls of template nID from its marker on (empty for a dialog without one).
 const std::vector<UINT>& Html3Controls(UINT nIDTemplate);
 bool SameName(const CString& a, const CString& b);
-const TagAttribute* Find(std::span<const TagAttribute> attributes, const char* pszName);
+// The first attribute of the name that is not taken yet.
+const TagAttribute* Find(std::span<const TagAttribute> attributes, const std::vector<bool>& taken,
+                         const char* pszName);
 // The shapes the plain forms write and read, on the member's text.
 CString Write(CVelmarkView& view, AttributeForm form, const char* pszName, const CString& value);
 void ExchangeText(CDataExchange* pDX, FieldRule rule, UINT nID, CString& value, int nMin, int nMax,
@@ -189,11 +197,46 @@ template <class Dlg> bool InHtml3Area(const Dlg& dlg, const Field<Dlg>& row) {
     }
 }
 
+// The rows that write an attribute, in the order of their places (rows of one place in table order).
+template <class Dlg> std::vector<const Field<Dlg>*> InPlaceOrder(std::span<const Field<Dlg>> rows) {
+    std::vector<const Field<Dlg>*> ordered;
+    for (const Field<Dlg>& row : rows)
+        if (row.form != AttributeForm::None)
+            ordered.push_back(&row);
+    std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->nPlace < b->nPlace; });
+    return ordered;
+}
+
 template <class Dlg> bool Shown(const Dlg& dlg, const Field<Dlg>& row) {
     if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
         return dlg.IsExpanded() || !InHtml3Area(dlg, row);
     else
         return true;
+}
+// One row of a plain form from its attribute's value (bPresent false: the tag lacks it).
+template <class Dlg> void ReadRow(Dlg& dlg, const Field<Dlg>& row, const CString& value, bool bPresent) {
+    switch (row.form) {
+    case AttributeForm::Flag:
+        dlg.*std::get<BOOL Dlg::*>(row.member) = bPresent;
+        break;
+    case AttributeForm::Percent: {
+        const bool bPercent = !value.empty() && value.back() == '%';
+        dlg.*row.pUnit = bPercent;
+        dlg.*std::get<CString Dlg::*>(row.member) = bPercent ? value.substr(0, value.size() - 1) : value;
+        break;
+    }
+    case AttributeForm::Colour: {
+        // "#" and the digits are the hex field's; anything else is a colour's name.
+        const bool bHex = !value.empty() && value.front() == '#';
+        dlg.*std::get<CString Dlg::*>(row.member) =
+            bHex || !row.pName ? CString(bHex ? value.substr(1) : value) : CString();
+        if (row.pName)
+            dlg.*row.pName = bHex ? CString() : value;
+        break;
+    }
+    default:
+        dlg.*std::get<CString Dlg::*>(row.member) = value;
+    }
 }
 } // namespace field_detail
 
@@ -219,15 +262,12 @@ template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg, std::span
 template <class Dlg>
 CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Field<Dlg>> rows) {
     using namespace field_detail;
-    std::vector<const Field<Dlg>*> written;
-    for (const Field<Dlg>& row : rows)
-        if (row.form != AttributeForm::None && Shown(dlg, row))
-            written.push_back(&row);
-    std::stable_sort(written.begin(), written.end(), [](auto* a, auto* b) { return a->nPlace < b->nPlace; });
     CString strText;
     // One statement per attribute: a link target is recorded in the URL history in its place.
-    for (const Field<Dlg>* pRow : written) {
+    for (const Field<Dlg>* pRow : InPlaceOrder(rows)) {
         const Field<Dlg>& row = *pRow;
+        if (!Shown(dlg, row))
+            continue;
         if (row.form == AttributeForm::Custom)
             strText += row.pfnWrite(view, dlg);
         else if (row.form == AttributeForm::Flag)
@@ -252,41 +292,19 @@ ReadResult ReadAttributes(Dlg& dlg, std::span<const Field<Dlg>> rows,
     using namespace field_detail;
     std::vector<bool> taken(attributes.size(), false);
     ReadResult result;
-    for (const Field<Dlg>& row : rows) {
-        if (row.form == AttributeForm::None)
-            continue;
-        const TagAttribute* pAttr = row.pszAttribute ? Find(attributes, row.pszAttribute) : nullptr;
+    // In the writer's order, so that of two attributes of one name each row takes its own.
+    for (const Field<Dlg>* pRow : InPlaceOrder(rows)) {
+        const Field<Dlg>& row = *pRow;
+        const TagAttribute* pAttr = row.pszAttribute ? Find(attributes, taken, row.pszAttribute) : nullptr;
+        if (row.form == AttributeForm::Custom) {
+            if (!row.pfnRead || !row.pfnRead(dlg, pAttr))
+                pAttr = nullptr;
+        } else {
+            ReadRow(dlg, row, pAttr ? pAttr->strValue : CString(), pAttr != nullptr);
+        }
         if (pAttr) {
             taken[static_cast<size_t>(pAttr - attributes.data())] = true;
             result.bHtml3 = result.bHtml3 || InHtml3Area(dlg, row);
-        }
-        const CString value = pAttr ? pAttr->strValue : CString();
-        switch (row.form) {
-        case AttributeForm::Custom:
-            if (row.pfnRead)
-                row.pfnRead(dlg, pAttr);
-            break;
-        case AttributeForm::Flag:
-            dlg.*std::get<BOOL Dlg::*>(row.member) = pAttr != nullptr;
-            break;
-        case AttributeForm::Percent: {
-            const bool bPercent = !value.empty() && value.back() == '%';
-            dlg.*row.pUnit = bPercent;
-            dlg.*std::get<CString Dlg::*>(row.member) = bPercent ? value.substr(0, value.size() - 1) : value;
-            break;
-        }
-        case AttributeForm::Colour: {
-            // "#" and the digits are the hex field's; anything else is a colour's name.
-            const bool bHex = !value.empty() && value.front() == '#';
-            dlg.*std::get<CString Dlg::*>(row.member) = bHex ? value.substr(1) : CString();
-            if (row.pName)
-                dlg.*row.pName = bHex ? CString() : value;
-            else if (!bHex)
-                dlg.*std::get<CString Dlg::*>(row.member) = value;
-            break;
-        }
-        default:
-            dlg.*std::get<CString Dlg::*>(row.member) = value;
         }
     }
     for (size_t i = 0; i < attributes.size(); ++i)

@@ -6,6 +6,8 @@
 #include "builders/HeadingsDlg.h"
 #include "builders/ListsDlg.h"
 #include "builders/MicrosoftTablesDlg.h"
+#include "builders/NetscapeListsDlg.h"
+#include "builders/NetscapeTextDlg.h"
 
 #include <functional>
 #include <vector>
@@ -78,6 +80,17 @@ TEST_F(FieldTableTest, AttributesReadBackAreWrittenAsTheyWere) {
          true},
         {"P", RoundTrip<CParagraphDlg>, " CLEAR=\"10 en\" ALIGN=left NOWRAP", true},
         {"PRE", RoundTrip<CPreformattedDlg>, " WIDTH=40", false},
+        {"Netscape BODY", RoundTrip<CBodyNetscapeDlg>,
+         " BACKGROUND=\"http://example.org/p.gif\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" VLINK=\"#123456\"",
+         false},
+        {"Netscape HR", RoundTrip<CHorizontalRuleNetscapeDlg>, " ALIGN=left WIDTH=50% SIZE=3 NOSHADE", false},
+        {"Netscape HR pixels", RoundTrip<CHorizontalRuleNetscapeDlg>, " WIDTH=300", false},
+        {"Netscape FONT", RoundTrip<CFontNetscapeDlg>, " SIZE=\"+2\" COLOR=\"#00FF00\"", false},
+        {"Netscape FONT absolute", RoundTrip<CFontNetscapeDlg>, " SIZE=5", false},
+        // Two attributes of one name, each read into its own field; a lone number type is not a bullet.
+        {"Netscape LI", RoundTrip<CListItemNetscapeDlg>, " TYPE=square TYPE=A VALUE=4", false},
+        {"Netscape LI number", RoundTrip<CListItemNetscapeDlg>, " TYPE=i", false},
+        {"Netscape OL", RoundTrip<COrderedListNetscapeDlg>, " TYPE=I START=5 COMPACT", false},
         // A colour by its digits or by its name.
         {"Microsoft TABLE", RoundTrip<CTableMicrosoftDlg>,
          " ALIGN=left VALIGN=top WIDTH=80 CLEAR=\"2 en\" NOFLOW NOWRAP DP=\",\" COLSPEC=\"L20\" BORDER=2"
