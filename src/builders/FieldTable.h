@@ -323,3 +323,12 @@ template <class Dlg> CString WriteAttributes(CVelmarkView& view, const Dlg& dlg)
 template <class Dlg> ReadResult ReadAttributes(Dlg& dlg, std::span<const TagAttribute> attributes) {
     return ReadAttributes<Dlg>(dlg, Dlg::Fields(), attributes);
 }
+
+// The command of a tag whose dialog has a field table and that has nothing else: "<" pszTag, the
+// attributes, ">" before the selection and pszClose after it (the rows of a TagCommandRow).
+template <class Dlg> void InsertTagFromDialog(CVelmarkView& view, const char* pszTag, const char* pszClose) {
+    Dlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", pszClose);
+}

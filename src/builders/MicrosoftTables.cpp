@@ -14,34 +14,19 @@ BuiltTags TableMicrosoftTags(CVelmarkView& view, const CTableMicrosoftDlg& dlg) 
             "</TABLE>\r\n"};
 }
 
-BuiltTags TableRowMicrosoftTags(CVelmarkView& view, const CTableRowMicrosoftDlg& dlg) {
-    return {"<TR" + WriteAttributes(view, dlg) + ">", "</TR>"};
-}
-
-void InsertCell(CVelmarkView& view, const char* pszTag, const char* pszClose) {
-    CTableCellMicrosoftDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", pszClose);
-}
-
-void OnTableHeaderMicrosoft(CVelmarkView& view) {
-    // A header cell has no end tag.
-    InsertCell(view, "TH", "");
-}
-
-void OnTableDataMicrosoft(CVelmarkView& view) {
-    InsertCell(view, "TD", "</TD>");
-}
-
 const CommandRow kCommands[] = {
     {ID_TABLE_MICROSOFT, InsertFromDialog<CTableMicrosoftDlg, TableMicrosoftTags>},
-    {ID_TABLE_ROW_MICROSOFT, InsertFromDialog<CTableRowMicrosoftDlg, TableRowMicrosoftTags>},
-    {ID_TABLE_HEADER_MICROSOFT, OnTableHeaderMicrosoft},
-    {ID_TABLE_DATA_MICROSOFT, OnTableDataMicrosoft},
+};
+
+// A header cell has no end tag.
+const TagCommandRow kCells[] = {
+    {ID_TABLE_ROW_MICROSOFT, InsertTagFromDialog<CTableRowMicrosoftDlg>, "TR", "</TR>"},
+    {ID_TABLE_HEADER_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TH", ""},
+    {ID_TABLE_DATA_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TD", "</TD>"},
 };
 } // namespace
 
 void AttachMicrosoftTableCommands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
+    AttachCommandTable(view, kCells);
 }

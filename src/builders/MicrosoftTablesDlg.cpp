@@ -61,23 +61,20 @@ std::span<const Field<CTableRowMicrosoftDlg>> CTableRowMicrosoftDlg::Fields() {
 CTableCellMicrosoftDlg::CTableCellMicrosoftDlg() : CMicrosoftTableDlg(IDD_TABLE_CELL_MICROSOFT::ID) {}
 
 std::span<const Field<CTableCellMicrosoftDlg>> CTableCellMicrosoftDlg::Fields() {
-    using namespace IDD_TABLE_CELL_MICROSOFT;
     using D = CTableCellMicrosoftDlg;
-    using F = Field<D>;
     using R = MicrosoftTableRows<D>;
-    // NOWRAP before the decimal point, then the row span before the column span (although the dialog
-    // lists them the other way round), AXIS and AXES. The background row stands before the spans in the
-    // exchange, the other rows after them.
-    static const F rows[] = {
+    // NOWRAP before the decimal point, then the spans, AXIS and AXES. The background row stands before
+    // the spans in the exchange, the other rows after them.
+    static const Field<D> rows[] = {
         R::Align(),
         R::VAlign(),
         R::NoWrap(2),
-        F::Text(IDC_AXES, &D::m_strAxes).Quoted("AXES", 7),
-        F::Text(IDC_AXIS, &D::m_strAxis).Quoted("AXIS", 6),
+        R::Axes(7),
+        R::Axis(6),
         R::DecimalChar(3),
         R::Background(),
-        F::OptionalNumeral(IDC_ROWSPAN, &D::m_strRowSpan, 1, 1000).Bare("ROWSPAN", 4),
-        F::OptionalNumeral(IDC_COLSPAN, &D::m_strColSpan, 1, 1000).Bare("COLSPAN", 5),
+        R::RowSpan(4, 1, 1000),
+        R::ColSpan(5, 1, 1000),
         R::Dark(),
         R::Light(),
         R::BorderColour(),

@@ -35,18 +35,10 @@ private:
     CMicrosoftColours m_colours;
 };
 
-// The rows the three dialogs share; the tail's attributes take the places from 20 on.
-template <class D> struct MicrosoftTableRows {
+// The rows the three dialogs share besides the table rows' own; the tail's attributes take the places
+// from 20 on.
+template <class D> struct MicrosoftTableRows : TableRows<D> {
     using F = Field<D>;
-    static F Align() { return F::List(IDC_MICROSOFT_TABLE::IDC_ALIGN, &D::m_strAlign).Bare("ALIGN"); }
-    static F VAlign() { return F::List(IDC_MICROSOFT_TABLE::IDC_VALIGN, &D::m_strVAlign).Bare("VALIGN", 1); }
-    static F NoWrap(int nAt) {
-        return F::Check(IDC_MICROSOFT_TABLE::IDC_NOWRAP, &D::m_bNoWrap).Flag("NOWRAP", nAt);
-    }
-    static F DecimalChar(int nAt) {
-        // The decimal point is a single character.
-        return F::Text(IDC_MICROSOFT_TABLE::IDC_DECIMAL_CHAR, &D::m_strDecimalChar, 1).Quoted("DP", nAt);
-    }
     static F Border() {
         return F::OptionalNumeral(IDC_MICROSOFT_TABLE::IDC_BORDER, &D::m_strBorder).Bare("BORDER", 20);
     }

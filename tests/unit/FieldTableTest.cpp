@@ -7,7 +7,9 @@
 #include "builders/ListsDlg.h"
 #include "builders/MicrosoftTablesDlg.h"
 #include "builders/NetscapeListsDlg.h"
+#include "builders/NetscapeTablesDlg.h"
 #include "builders/NetscapeTextDlg.h"
+#include "builders/Tables3Dlg.h"
 
 #include <functional>
 #include <vector>
@@ -91,6 +93,14 @@ TEST_F(FieldTableTest, AttributesReadBackAreWrittenAsTheyWere) {
         {"Netscape LI", RoundTrip<CListItemNetscapeDlg>, " TYPE=square TYPE=A VALUE=4", false},
         {"Netscape LI number", RoundTrip<CListItemNetscapeDlg>, " TYPE=i", false},
         {"Netscape OL", RoundTrip<COrderedListNetscapeDlg>, " TYPE=I START=5 COMPACT", false},
+        {"TABLE", RoundTrip<CTableDlg>,
+         " ALIGN=center WIDTH=90 UNITS=en CLEAR=left NOFLOW NOWRAP BORDER DP=\",\" COLSPEC=\"C10\"", false},
+        {"TD", RoundTrip<CTableCellDlg>,
+         " ALIGN=left VALIGN=top NOWRAP DP=\".\" ROWSPAN=2 COLSPAN=4 AXIS=\"x\"", false},
+        {"Netscape TABLE", RoundTrip<CTableNetscapeDlg>, " WIDTH=75% BORDER=1 CELLSPACING=2 CELLPADDING=3",
+         false},
+        {"Netscape TD", RoundTrip<CTableCellNetscapeDlg>,
+         " WIDTH=40 ALIGN=right VALIGN=middle NOWRAP ROWSPAN=2", false},
         // A colour by its digits or by its name.
         {"Microsoft TABLE", RoundTrip<CTableMicrosoftDlg>,
          " ALIGN=left VALIGN=top WIDTH=80 CLEAR=\"2 en\" NOFLOW NOWRAP DP=\",\" COLSPEC=\"L20\" BORDER=2"
