@@ -18,6 +18,12 @@ bool ReadFontSize(const TagAttribute* pAttribute, CString& strSize, int& nSizeTy
     return true;
 }
 
+bool ReadLoop(const TagAttribute* pAttribute, BOOL& bInfinite, CString& strLoop) {
+    bInfinite = pAttribute && field_detail::SameName(pAttribute->strValue, "infinite");
+    strLoop = pAttribute && !bInfinite ? pAttribute->strValue : CString();
+    return pAttribute != nullptr;
+}
+
 namespace field_detail {
 namespace {
 void Flatten(const std::vector<DialogControlTemplate>& controls, std::vector<UINT>& ids) {

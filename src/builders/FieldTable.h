@@ -71,6 +71,9 @@ struct ReadResult {
 // attribute empties the size and chooses no type.
 bool ReadFontSize(const TagAttribute* pAttribute, CString& strSize, int& nSizeType);
 
+// The reverse of LoopAttribute: "infinite" ticks the box, a count fills the loop field.
+bool ReadLoop(const TagAttribute* pAttribute, BOOL& bInfinite, CString& strLoop);
+
 template <class Dlg> struct Field {
     using Member = std::variant<std::monostate, CString Dlg::*, BOOL Dlg::*, int Dlg::*>;
 
@@ -82,6 +85,7 @@ template <class Dlg> struct Field {
     const char* pszAttribute = nullptr;
     AttributeForm form = AttributeForm::None;
     int nPlace = 0;                 // the attribute's place in the tag
+    int nNamePlace = -1;            // Colour: the name's own place (-1: right after the digits)
     CString Dlg::*pName = nullptr;  // Colour: the colour-name member
     BOOL Dlg::*pUnit = nullptr;     // Percent: the "%" box
     CUrlField Dlg::*pUrl = nullptr; // Url: the field
@@ -132,9 +136,10 @@ template <class Dlg> struct Field {
     Field Flag(const char* psz, int nAt = 0) const { return As(psz, AttributeForm::Flag, nAt); }
     Field Link(const char* psz, int nAt = 0) const { return As(psz, AttributeForm::Link, nAt); }
     Field Converted(const char* psz, int nAt = 0) const { return As(psz, AttributeForm::Converted, nAt); }
-    Field Colour(const char* psz, int nAt = 0, CString Dlg::*pColourName = nullptr) const {
+    Field Colour(const char* psz, int nAt = 0, CString Dlg::*pColourName = nullptr, int nNameAt = -1) const {
         Field row = As(psz, AttributeForm::Colour, nAt);
         row.pName = pColourName;
+        row.nNamePlace = nNameAt;
         return row;
     }
     Field Percent(const char* psz, BOOL Dlg::*pPercent, int nAt = 0) const {
@@ -207,6 +212,26 @@ template <class Dlg> std::vector<const Field<Dlg>*> InPlaceOrder(std::span<const
     return ordered;
 }
 
+// What the writer writes, in order: each row, and a colour's name where it has a place of its own.
+template <class Dlg> struct WrittenPart {
+    const Field<Dlg>* pRow;
+    bool bName;
+};
+template <class Dlg> std::vector<WrittenPart<Dlg>> WriteOrder(std::span<const Field<Dlg>> rows) {
+    std::vector<WrittenPart<Dlg>> parts;
+    for (const Field<Dlg>* pRow : InPlaceOrder(rows)) {
+        parts.push_back({pRow, false});
+        if (pRow->form == AttributeForm::Colour && pRow->pName && pRow->nNamePlace >= 0)
+            parts.push_back({pRow, true});
+    }
+    auto place = [](const WrittenPart<Dlg>& part) {
+        return part.bName ? part.pRow->nNamePlace : part.pRow->nPlace;
+    };
+    std::stable_sort(parts.begin(), parts.end(),
+                     [&](const auto& a, const auto& b) { return place(a) < place(b); });
+    return parts;
+}
+
 template <class Dlg> bool Shown(const Dlg& dlg, const Field<Dlg>& row) {
     if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
         return dlg.IsExpanded() || !InHtml3Area(dlg, row);
@@ -244,9 +269,10 @@ template <class Dlg> void ReadRow(Dlg& dlg, const Field<Dlg>& row, const CString
 template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg, std::span<const Field<Dlg>> rows) {
     using namespace field_detail;
     for (const Field<Dlg>& row : rows) {
-        if (row.rule == FieldRule::Hook)
-            row.pfnExchange(dlg, pDX);
-        else if (row.rule == FieldRule::Url)
+        if (row.rule == FieldRule::Hook) {
+            if (row.pfnExchange)
+                row.pfnExchange(dlg, pDX);
+        } else if (row.rule == FieldRule::Url)
             (dlg.*row.pUrl).Exchange(pDX, dlg.*std::get<CString Dlg::*>(row.member));
         else if (auto* pText = std::get_if<CString Dlg::*>(&row.member))
             ExchangeText(pDX, row.rule, row.nID, dlg.**pText, row.nMin, row.nMax, row.nLimit);
@@ -264,11 +290,13 @@ CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Fiel
     using namespace field_detail;
     CString strText;
     // One statement per attribute: a link target is recorded in the URL history in its place.
-    for (const Field<Dlg>* pRow : InPlaceOrder(rows)) {
-        const Field<Dlg>& row = *pRow;
+    for (const WrittenPart<Dlg>& part : WriteOrder(rows)) {
+        const Field<Dlg>& row = *part.pRow;
         if (!Shown(dlg, row))
             continue;
-        if (row.form == AttributeForm::Custom)
+        if (part.bName)
+            strText += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
+        else if (row.form == AttributeForm::Custom)
             strText += row.pfnWrite(view, dlg);
         else if (row.form == AttributeForm::Flag)
             strText += FlagAttribute(row.pszAttribute, dlg.*std::get<BOOL Dlg::*>(row.member));
@@ -277,7 +305,7 @@ CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Fiel
                 PercentAttribute(row.pszAttribute, dlg.*std::get<CString Dlg::*>(row.member), dlg.*row.pUnit);
         else
             strText += Write(view, row.form, row.pszAttribute, dlg.*std::get<CString Dlg::*>(row.member));
-        if (row.form == AttributeForm::Colour && row.pName)
+        if (!part.bName && row.form == AttributeForm::Colour && row.pName && row.nNamePlace < 0)
             strText += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
     }
     return strText;

@@ -2,10 +2,12 @@
 // written again give the same text, and what no field takes is handed back.
 #include "ViewFixture.h"
 
+#include "builders/BreaksDlg.h"
 #include "builders/FieldTable.h"
 #include "builders/HeadingsDlg.h"
 #include "builders/ListsDlg.h"
 #include "builders/MicrosoftTablesDlg.h"
+#include "builders/MicrosoftTextDlg.h"
 #include "builders/NetscapeListsDlg.h"
 #include "builders/NetscapeTablesDlg.h"
 #include "builders/NetscapeTextDlg.h"
@@ -101,6 +103,22 @@ TEST_F(FieldTableTest, AttributesReadBackAreWrittenAsTheyWere) {
          false},
         {"Netscape TD", RoundTrip<CTableCellNetscapeDlg>,
          " WIDTH=40 ALIGN=right VALIGN=middle NOWRAP ROWSPAN=2", false},
+        // Every colour by digits before every colour by name.
+        {"Microsoft BODY", RoundTrip<CBodyMicrosoftDlg>,
+         " BACKGROUND=\"http://example.org/w.gif\" BGPROPERTIES=FIXED BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\""
+         " TEXT=\"Black\" ALINK=\"Red\" TOPMARGIN=4",
+         false},
+        {"Microsoft FONT", RoundTrip<CFontMicrosoftDlg>, " SIZE=\"-1\" COLOR=\"Navy\" FACE=\"Arial,Verdana\"",
+         false},
+        {"BGSOUND", RoundTrip<CBackgroundSoundDlg>, " SRC=\"http://example.org/s.wav\" LOOP=infinite", false},
+        {"MARQUEE", RoundTrip<CMarqueeDlg>,
+         " ALIGN=top HEIGHT=20% WIDTH=300 HSPACE=2 VSPACE=3 LOOP=5 BEHAVIOR=slide DIRECTION=left "
+         "SCROLLAMOUNT=4"
+         " SCROLLDELAY=90 BGCOLOR=\"#C0C0C0\"",
+         false},
+        {"TAB", RoundTrip<CTabDlg>, " ID=t1 INDENT=4 TO=t0 ALIGN=right DP=\",\"", false},
+        {"SPOT", RoundTrip<CSpotDlg>, " ID=\"here\"", false},
+        {"HR", RoundTrip<CHorizontalRuleDlg>, " SRC=\"http://example.org/r.gif\" CLEAR=all", true},
         // A colour by its digits or by its name.
         {"Microsoft TABLE", RoundTrip<CTableMicrosoftDlg>,
          " ALIGN=left VALIGN=top WIDTH=80 CLEAR=\"2 en\" NOFLOW NOWRAP DP=\",\" COLSPEC=\"L20\" BORDER=2"
