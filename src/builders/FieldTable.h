@@ -284,15 +284,17 @@ template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg, std::span
 }
 
 // The attributes of the rows as the builder writes them: in place order, each with its leading blank;
-// a row of the HTML 3 area only while the dialog was closed in that layout.
+// a row of the HTML 3 area only while the dialog was closed in that layout. pszLeftOut: an attribute
+// one of the dialog's tags takes and another does not.
 template <class Dlg>
-CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Field<Dlg>> rows) {
+CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Field<Dlg>> rows,
+                        const char* pszLeftOut = nullptr) {
     using namespace field_detail;
     CString strText;
     // One statement per attribute: a link target is recorded in the URL history in its place.
     for (const WrittenPart<Dlg>& part : WriteOrder(rows)) {
         const Field<Dlg>& row = *part.pRow;
-        if (!Shown(dlg, row))
+        if (!Shown(dlg, row) || (pszLeftOut && row.pszAttribute && SameName(row.pszAttribute, pszLeftOut)))
             continue;
         if (part.bName)
             strText += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
@@ -345,8 +347,9 @@ ReadResult ReadAttributes(Dlg& dlg, std::span<const Field<Dlg>> rows,
 template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg) {
     ExchangeFields<Dlg>(pDX, dlg, Dlg::Fields());
 }
-template <class Dlg> CString WriteAttributes(CVelmarkView& view, const Dlg& dlg) {
-    return WriteAttributes<Dlg>(view, dlg, Dlg::Fields());
+template <class Dlg>
+CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, const char* pszLeftOut = nullptr) {
+    return WriteAttributes<Dlg>(view, dlg, Dlg::Fields(), pszLeftOut);
 }
 template <class Dlg> ReadResult ReadAttributes(Dlg& dlg, std::span<const TagAttribute> attributes) {
     return ReadAttributes<Dlg>(dlg, Dlg::Fields(), attributes);

@@ -4,13 +4,16 @@
 
 #include "builders/BreaksDlg.h"
 #include "builders/FieldTable.h"
+#include "builders/HeadElementsDlg.h"
 #include "builders/HeadingsDlg.h"
+#include "builders/LinksDlg.h"
 #include "builders/ListsDlg.h"
 #include "builders/MicrosoftTablesDlg.h"
 #include "builders/MicrosoftTextDlg.h"
 #include "builders/NetscapeListsDlg.h"
 #include "builders/NetscapeTablesDlg.h"
 #include "builders/NetscapeTextDlg.h"
+#include "builders/StructureDlg.h"
 #include "builders/Tables3Dlg.h"
 
 #include <functional>
@@ -28,7 +31,10 @@ std::vector<TagAttribute> ParseAttributes(const CString& text) {
         while (i < text.size() && text[i] != '=' && text[i] != ' ')
             ++i;
         TagAttribute attribute{text.substr(nName, i - nName), {}, false};
-        if (i < text.size() && text[i] == '=') {
+        // Blanks may stand before the equals sign.
+        const size_t nEquals = text.find_first_not_of(' ', i);
+        if (nEquals != CString::npos && text[nEquals] == '=') {
+            i = nEquals;
             attribute.bValue = true;
             const bool bQuoted = text[++i] == '"';
             const size_t nValue = bQuoted ? ++i : i;
@@ -119,6 +125,16 @@ TEST_F(FieldTableTest, AttributesReadBackAreWrittenAsTheyWere) {
         {"TAB", RoundTrip<CTabDlg>, " ID=t1 INDENT=4 TO=t0 ALIGN=right DP=\",\"", false},
         {"SPOT", RoundTrip<CSpotDlg>, " ID=\"here\"", false},
         {"HR", RoundTrip<CHorizontalRuleDlg>, " SRC=\"http://example.org/r.gif\" CLEAR=all", true},
+        {"A", RoundTrip<CHypertextLinkDlg>,
+         " HREF=\"http://example.org/\" NAME=\"n\" TITLE=\"t\" REL=next REV=prev SHAPE=\"circle 1,2,3\"",
+         true},
+        {"Netscape A", RoundTrip<CHypertextLinkNetscapeDlg>, " HREF=\"http://example.org/\" TARGET=\"_top\"",
+         false},
+        {"META", RoundTrip<CMetaDlg>, " CONTENT=\"5\" HTTP-EQUIV=\"Refresh\" NAME=\"n\"", false},
+        {"RANGE", RoundTrip<CRangeDlg>, " FROM=\"a\" TO=\"b\" CLASS =\"c\"", false},
+        {"Netscape BASE", RoundTrip<CBaseNetscapeDlg>, " HREF=\"http://example.org/\" TARGET=\"main\"",
+         false},
+        {"ID CLASS LANG", RoundTrip<CIdClassLangDlg>, " ID=\"i\" CLASS=\"c\" LANG=en", false},
         // A colour by its digits or by its name.
         {"Microsoft TABLE", RoundTrip<CTableMicrosoftDlg>,
          " ALIGN=left VALIGN=top WIDTH=80 CLEAR=\"2 en\" NOFLOW NOWRAP DP=\",\" COLSPEC=\"L20\" BORDER=2"
