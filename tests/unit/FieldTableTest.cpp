@@ -3,9 +3,11 @@
 #include "ViewFixture.h"
 
 #include "builders/BreaksDlg.h"
+#include "builders/ExtensionImagesDlg.h"
 #include "builders/FieldTable.h"
 #include "builders/HeadElementsDlg.h"
 #include "builders/HeadingsDlg.h"
+#include "builders/ImagesDlg.h"
 #include "builders/LinksDlg.h"
 #include "builders/ListsDlg.h"
 #include "builders/MicrosoftTablesDlg.h"
@@ -135,6 +137,23 @@ TEST_F(FieldTableTest, AttributesReadBackAreWrittenAsTheyWere) {
         {"Netscape BASE", RoundTrip<CBaseNetscapeDlg>, " HREF=\"http://example.org/\" TARGET=\"main\"",
          false},
         {"ID CLASS LANG", RoundTrip<CIdClassLangDlg>, " ID=\"i\" CLASS=\"c\" LANG=en", false},
+        {"IMG", RoundTrip<CImageDlg>,
+         " SRC=\"http://example.org/i.gif\" ALIGN=top ALT=\"a\" ISMAP WIDTH=10 HEIGHT=20 UNITS=en", true},
+        {"IMG collapsed", RoundTrip<CImageDlg>, " SRC=\"http://example.org/i.gif\" ALT=\"a\"", false},
+        {"FIG", RoundTrip<CFigureDlg>,
+         " SRC=\"http://example.org/f.gif\" ALIGN=left WIDTH=5 CLEAR=all NOFLOW "
+         "IMAGEMAP=\"http://example.org/m\"",
+         false},
+        {"OVERLAY", RoundTrip<CFigureOverlayDlg>, " SRC=\"http://example.org/o.gif\" X=1 Y=2 UNITS=pixels",
+         false},
+        {"Netscape IMG", RoundTrip<CImageNetscapeDlg>,
+         " SRC=\"http://example.org/i.gif\" ALIGN=left BORDER=0 VSPACE=1 HSPACE=2 "
+         "USEMAP=\"http://example.org/m\"",
+         false},
+        {"Microsoft IMG", RoundTrip<CImageMicrosoftDlg>,
+         " SRC=\"http://example.org/i.gif\" WIDTH=3 VSPACE=1 BORDER=x DYNSRC=\"http://example.org/v.avi\""
+         " START=fileopen CONTROLS LOOP=2",
+         false},
         // A colour by its digits or by its name.
         {"Microsoft TABLE", RoundTrip<CTableMicrosoftDlg>,
          " ALIGN=left VALIGN=top WIDTH=80 CLEAR=\"2 en\" NOFLOW NOWRAP DP=\",\" COLSPEC=\"L20\" BORDER=2"
