@@ -5,8 +5,10 @@
 #include "builders/BreaksDlg.h"
 #include "builders/ExtensionImagesDlg.h"
 #include "builders/FieldTable.h"
+#include "builders/FramesDlg.h"
 #include "builders/HeadElementsDlg.h"
 #include "builders/HeadingsDlg.h"
+#include "builders/ImageMapsDlg.h"
 #include "builders/ImagesDlg.h"
 #include "builders/LinksDlg.h"
 #include "builders/ListsDlg.h"
@@ -153,6 +155,15 @@ TEST_F(FieldTableTest, AttributesReadBackAreWrittenAsTheyWere) {
         {"Microsoft IMG", RoundTrip<CImageMicrosoftDlg>,
          " SRC=\"http://example.org/i.gif\" WIDTH=3 VSPACE=1 BORDER=x DYNSRC=\"http://example.org/v.avi\""
          " START=fileopen CONTROLS LOOP=2",
+         false},
+        {"MAP", RoundTrip<CMapDlg>, " NAME=\"m\"", false},
+        {"Netscape AREA", RoundTrip<CAreaNetscapeDlg>,
+         " COORDS=\"1,2,30,40\" HREF=\"http://example.org/\" NOHREF TARGET=\"t\"", false},
+        {"Microsoft AREA", RoundTrip<CAreaMicrosoftDlg>, " SHAPE=\"circle\" COORDS=\"5,5,3\" NOHREF", false},
+        {"FRAMESET", RoundTrip<CFramesetDlg>, " ROWS=\"20%,*\" COLS=\"100,2*\"", false},
+        {"FRAME", RoundTrip<CFrameDlg>,
+         " SRC=\"http://example.org/f.htm\" NAME=\"f\" MARGINWIDTH=1 MARGINHEIGHT=2 SCROLLING=\"no\" "
+         "NORESIZE",
          false},
         // A colour by its digits or by its name.
         {"Microsoft TABLE", RoundTrip<CTableMicrosoftDlg>,
