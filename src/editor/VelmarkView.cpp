@@ -1,6 +1,6 @@
 #include "editor/VelmarkView.h"
 
-#include "editor/FixedTags.h"
+#include "html/FixedTags.h"
 #include "platform/Document.h"
 #include "platform/FindReplaceDialog.h"
 #include "platform/Print.h"

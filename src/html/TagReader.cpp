@@ -19,13 +19,6 @@ bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == '.' || c == ':';
 }
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) ==
@@ -66,6 +59,13 @@ bool IsRawText(std::string_view element) {
     return element == "SCRIPT" || element == "STYLE";
 }
 
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
 bool IsVoidElement(std::string_view element) {
     return OneOf(element, kVoid);
 }
@@ -99,7 +99,7 @@ bool StartClosesOpen(std::string_view next, std::string_view open) {
 }
 
 std::string Tag::Element() const {
-    return Upper(name);
+    return UpperCase(name);
 }
 
 const TagAttribute* Tag::Find(std::string_view attribute) const {

@@ -131,6 +131,9 @@ private:
     mutable long long m_nFetched = 0;
 };
 
+// Element and attribute names are compared in upper case.
+std::string UpperCase(std::string_view text);
+
 // HTML's rules for pairing, by upper-case element name.
 // An element without content, never closed: BR, IMG, INPUT...
 bool IsVoidElement(std::string_view element);

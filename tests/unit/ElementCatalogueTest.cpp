@@ -1,0 +1,214 @@
+// The element catalogue against the builders themselves: every dialog command, run with every field it
+// shows filled in, writes the element the catalogue names and no attribute it does not list; the
+// standards come from the menus; and the DOCTYPE lines name their standards.
+#include "DialogTestSupport.h"
+#include "ScopedProfile.h"
+
+#include "builders/Builders.h"
+#include "editor/VelmarkView.h"
+#include "html/ElementCatalogue.h"
+#include "platform/Document.h"
+#include "platform/Resources.h"
+
+#include <QJsonObject>
+
+#include <map>
+
+#include <algorithm>
+#include <memory>
+
+using namespace html;
+
+namespace {
+
+// Fills every field the dialog shows: its HTML 3 layout first, then edits and drop-down combos with a
+// number, drop lists with their last item, check boxes ticked (twice over, for the fields a check
+// enables). A field the dialog's checks refuse gets the next of a few other values.
+void FillEveryField(CDialog& dialog) {
+    if (const CDialogTemplate* pTemplate = dialog.GetTemplate(); pTemplate && pTemplate->nToggleID)
+        dialog.ClickButton(pTemplate->nToggleID);
+    for (int pass = 0; pass < 2; ++pass)
+        for (UINT nID : dialog.GetControlIDs()) {
+            CWnd* pItem = dialog.GetDlgItem(nID);
+            if (!pItem || !pItem->IsWindowEnabled() || !pItem->IsWindowVisible())
+                continue;
+            if (pItem->IsDropList())
+                pItem->SetCurSel(pItem->GetCount() - 1);
+            else if (pItem->IsComboBox() || pItem->IsEdit())
+                pItem->SetWindowText("1");
+            else if (pItem->IsButton() && pItem->GetWidget()->inherits("QCheckBox"))
+                pItem->SetCheck(1);
+        }
+    const char* const retries[] = {"FFFFFF", "", "10", "a.htm", "x", "1,1,2,2"};
+    std::map<UINT, size_t> tried;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        dialog.ClickButton(IDOK);
+        if (dialog.IsEnded())
+            return;
+        const UINT nRefused = dialog.GetFocusID();
+        CWnd* pRefused = dialog.GetDlgItem(nRefused);
+        if (!pRefused || tried[nRefused] == std::size(retries))
+            break;
+        pRefused->SetWindowText(retries[tried[nRefused]++]);
+    }
+    dialog.ClickButton(IDOK);
+}
+
+// What a command wrote: the first start tag of the text it put in, and whether it wrote an end tag.
+struct Written {
+    std::string element;
+    std::vector<std::string> attributes;
+    bool bEndTag = false;
+};
+
+class ElementCatalogueTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        ASSERT_TRUE(tempProfile.IsValid());
+    }
+
+    std::optional<Written> Run(UINT nCommand, UINT nDialog) {
+        CDocument doc;
+        CVelmarkView view;
+        view.SetDocument(&doc);
+        AttachBuilders(view);
+        bOpened = false;
+        op.script = [this, nDialog](CDialog& dialog) {
+            if (dialog.GetTemplateID() != nDialog)
+                return;
+            bOpened = true;
+            FillEveryField(dialog);
+        };
+        view.SetTextBytes("text");
+        view.SetSel(0, 4);
+        view.OnCmdMsg(nCommand);
+        const std::string text = view.GetTextBytes().toStdString();
+        const StringTagText source(text);
+        const TagReader reader(source);
+        int pos = 0;
+        while (std::optional<Tag> tag = reader.NextTag(pos, source.Length())) {
+            pos = tag->nEnd;
+            if (tag->kind == TagKind::Start) {
+                Written written{tag->Element(), {}, text.find("</" + tag->name) != std::string::npos};
+                for (const TagAttribute& attribute : tag->attributes)
+                    written.attributes.push_back(UpperCase(attribute.name));
+                return written;
+            }
+        }
+        return std::nullopt;
+    }
+
+    ScopedProfile tempProfile;
+    bool bOpened = false;
+};
+
+} // namespace
+
+TEST_F(ElementCatalogueTest, AgreesWithWhatTheBuildersWrite) {
+    const QJsonObject pages = LoadJsonResource("help/commands.json").object();
+    const ElementCatalogue& catalogue = ElementCatalogue::Get();
+    for (auto it = pages.begin(); it != pages.end(); ++it) {
+        const UINT nCommand = it.key().toUInt();
+        const UINT nDialog = static_cast<UINT>(it.value().toObject()["dialog"].toInt());
+        if (nDialog == 0)
+            continue;
+        SCOPED_TRACE(testing::Message() << "command " << nCommand << ", dialog " << nDialog);
+        const std::optional<Written> written = Run(nCommand, nDialog);
+        const ElementBuilder* pBuilder = nullptr;
+        std::string catalogued;
+        for (const auto& [name, element] : catalogue.Elements())
+            for (const ElementBuilder& builder : element.builders)
+                if (builder.nCommand == nCommand) {
+                    pBuilder = &builder;
+                    catalogued = name;
+                }
+        if (written || pBuilder) {
+            EXPECT_TRUE(bOpened) << "the command opens another dialog";
+        }
+        if (!written) {
+            EXPECT_EQ(pBuilder, nullptr) << "the command writes no element";
+            continue;
+        }
+        ASSERT_NE(pBuilder, nullptr) << "the catalogue lacks " << written->element;
+        EXPECT_EQ(catalogued, written->element);
+        EXPECT_EQ(pBuilder->nDialog, nDialog);
+        EXPECT_EQ(pBuilder->bWritesEndTag, written->bEndTag);
+        for (const std::string& attribute : written->attributes)
+            EXPECT_NE(std::find(pBuilder->attributes.begin(), pBuilder->attributes.end(), attribute),
+                      pBuilder->attributes.end())
+                << written->element << " " << attribute;
+    }
+}
+
+// An element the builders write without its end tag is one whose end HTML lets them leave out, so the
+// reader pairs the program's own tags.
+TEST(ElementCatalogueRulesTest, EndTagsTheBuildersLeaveOutMayBeLeftOut) {
+    for (const auto& [name, element] : ElementCatalogue::Get().Elements())
+        for (const ElementBuilder& builder : element.builders)
+            EXPECT_TRUE(builder.bWritesEndTag || IsVoidElement(name) || HasOptionalEnd(name))
+                << name << " of command " << builder.nCommand;
+}
+
+TEST(ElementCatalogueRulesTest, AnswersWhichDialogsBuildAnElementAndWhatAStandardHas) {
+    const ElementCatalogue& catalogue = ElementCatalogue::Get();
+    std::vector<UINT> tableDialogs;
+    for (const ElementBuilder* pBuilder : catalogue.DialogBuilders("table"))
+        tableDialogs.push_back(pBuilder->nDialog);
+    EXPECT_EQ(tableDialogs, (std::vector<UINT>{175, 178, 191}));
+    const CatalogueElement* pBold = catalogue.Find("B");
+    ASSERT_NE(pBold, nullptr);
+    EXPECT_EQ(pBold->builders.at(0).nDialog, 0u);
+    EXPECT_TRUE(catalogue.DialogBuilders("B").empty());
+
+    struct Case {
+        Standard standard;
+        const char* element;
+        const char* attribute; // nullptr: the element alone
+        bool bHas;
+    };
+    const Case cases[] = {
+        {Standard::Html2, "B", nullptr, true},
+        {Standard::Html2, "U", nullptr, false},
+        {Standard::Html3, "U", nullptr, true},
+        {Standard::Netscape, "B", nullptr, true},
+        {Standard::Netscape, "FIG", nullptr, false},
+        {Standard::Html2, "TABLE", nullptr, false},
+        {Standard::Html3, "table", "border", true},
+        {Standard::Html3, "TABLE", "CELLPADDING", false},
+        {Standard::Netscape, "TABLE", "CELLPADDING", true},
+        {Standard::Microsoft, "TABLE", "BORDERCOLORDARK", true},
+        {Standard::Microsoft, "MARQUEE", nullptr, true},
+        {Standard::Netscape, "MARQUEE", nullptr, false},
+        {Standard::Html2, "BLINK", nullptr, false},
+        {Standard::Html5, "MARQUEE", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << StandardName(c.standard) << " " << c.element << " "
+                                        << (c.attribute ? c.attribute : ""));
+        EXPECT_EQ(c.attribute ? catalogue.Has(c.standard, c.element, c.attribute)
+                              : catalogue.Has(c.standard, c.element),
+                  c.bHas);
+    }
+}
+
+TEST(DocumentStandardTest, NamesTheStandardOfTheDocTypeLine) {
+    for (const DocTypeLine& line : DocTypeLines()) {
+        const std::string text = std::string(line.pszLine) + "<HTML>\r\n";
+        EXPECT_EQ(DocumentStandard(StringTagText(text)), line.standard) << line.pszName;
+    }
+    struct Case {
+        const char* text;
+        std::optional<Standard> standard;
+    };
+    const Case cases[] = {
+        {"<!doctype html>\n<html>", Standard::Html5},
+        {"<!-- made by hand -->\r\n<!DOCTYPE  HTML PUBLIC\r\n \"-//IETF//DTD HTML 3.0//EN\">",
+         Standard::Html3},
+        {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", std::nullopt},
+        {"<HTML><!DOCTYPE html>", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DocumentStandard(StringTagText(c.text)), c.standard) << c.text;
+}
