@@ -40,6 +40,16 @@ struct FileDialogRequest {
     QString initialPath;      // folder and/or file name shown first
 };
 
+// What a command that reads a tag found: the element and the file positions of its start and end tags
+// ([start, end) each, -1 for none), or why it found nothing to act on.
+struct TagReport {
+    UINT nCommand = 0;
+    QString element; // empty when none was found
+    int startTag[2] = {-1, -1};
+    int endTag[2] = {-1, -1};
+    QString reason; // empty when the command did its work
+};
+
 class COperator {
 public:
     virtual ~COperator() = default;
@@ -67,6 +77,8 @@ public:
     // ends; false when the user asked it to stop. The interactive operator shows the progress once the
     // work has taken a second, and Escape stops it; this one shows nothing and never stops.
     virtual bool Progress(const QString& label, qint64 nDone, qint64 nTotal);
+    // The tag commands say what they read; the interactive operator shows nothing of it.
+    virtual void ReportTag(const TagReport& /*report*/) {}
 };
 
 // The operator in charge; the interactive one unless another has been installed.

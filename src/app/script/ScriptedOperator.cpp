@@ -359,6 +359,18 @@ void CScriptedOperator::ShowPrintPreview(QPrinter&, const std::function<void(QPr
     m_transcript.Write("preview");
 }
 
+void CScriptedOperator::ReportTag(const TagReport& report) {
+    auto range = [](const int(&positions)[2]) -> QJsonValue {
+        return positions[0] < 0 ? QJsonValue() : QJsonArray{positions[0], positions[1]};
+    };
+    m_transcript.Write("tag",
+                       {{"command", static_cast<int>(report.nCommand)},
+                        {"element", report.element.isEmpty() ? QJsonValue() : QJsonValue(report.element)},
+                        {"start", range(report.startTag)},
+                        {"end", range(report.endTag)},
+                        {"reason", report.reason.isEmpty() ? QJsonValue() : QJsonValue(report.reason)}});
+}
+
 void CScriptedOperator::ShowModeless(QDialog& dialog) {
     auto* pFind = dynamic_cast<CFindReplaceDialog*>(&dialog);
     QJsonObject entry;

@@ -40,6 +40,7 @@ public:
     // selection afterwards (or none) and a `replaced` event the number replaced; then the dialog
     // closes. Without an entry it closes untouched.
     void ShowModeless(QDialog& dialog) override;
+    void ReportTag(const TagReport& report) override;
 
 private:
     // The next entry when it answers a moment of this kind ("message", "file", ... or a dialog number);
