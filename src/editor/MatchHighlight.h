@@ -8,7 +8,7 @@
 class CEditView;
 
 // How far from the tag at the caret the highlight looks for its match.
-constexpr int kMatchHighlightReach = 1024 * 1024;
+constexpr int kMatchHighlightReach = 128 * 1024;
 // The indicator of the marks (QScintilla's own lexers use those below 8).
 constexpr int kMatchIndicator = 9;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 
 namespace html {
 
@@ -234,12 +235,23 @@ std::optional<Tag> TagReader::TagAt(int nPos) const {
     return std::nullopt;
 }
 
+int TagReader::FindForward(char c, int nPos, int nLimit) const {
+    while (nPos < nLimit) {
+        At(nPos); // brings nPos's block in
+        const int nBlockEnd = std::min(nLimit, m_nBlockStart + static_cast<int>(m_block.size()));
+        const char* pBlock = m_block.data() - m_nBlockStart;
+        if (const void* pFound = std::memchr(pBlock + nPos, c, static_cast<size_t>(nBlockEnd - nPos)))
+            return static_cast<int>(static_cast<const char*>(pFound) - pBlock);
+        nPos = nBlockEnd;
+    }
+    return -1;
+}
+
 std::optional<Tag> TagReader::NextTag(int nPos, int nLimit) const {
     nLimit = std::min(nLimit, m_nLength);
-    for (int lt = std::max(nPos, 0); lt < nLimit; ++lt)
-        if (At(lt) == '<')
-            if (std::optional<Tag> tag = ParseAt(lt, m_nLength))
-                return tag;
+    for (int lt = FindForward('<', std::max(nPos, 0), nLimit); lt >= 0; lt = FindForward('<', lt + 1, nLimit))
+        if (std::optional<Tag> tag = ParseAt(lt, m_nLength))
+            return tag;
     return std::nullopt;
 }
 
@@ -268,8 +280,9 @@ std::optional<Tag> TagReader::PreviousTag(int nPos, int nLimit) const {
 int TagReader::SkipRawText(const Tag& startTag, int nLimit) const {
     const std::string close = "</" + startTag.Element();
     nLimit = std::min(nLimit, m_nLength);
-    for (int p = startTag.nEnd; p + static_cast<int>(close.size()) <= nLimit; ++p) {
-        if (At(p) != '<' || At(p + 1) != '/')
+    for (int p = FindForward('<', startTag.nEnd, nLimit);
+         p >= 0 && p + static_cast<int>(close.size()) <= nLimit; p = FindForward('<', p + 1, nLimit)) {
+        if (At(p + 1) != '/')
             continue;
         std::string candidate;
         for (size_t i = 0; i < close.size(); ++i)

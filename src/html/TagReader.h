@@ -119,6 +119,8 @@ public:
 
 private:
     char At(int nPos) const;
+    // The first c in [nPos, nLimit), or -1.
+    int FindForward(char c, int nPos, int nLimit) const;
     std::optional<Tag> ParseAt(int nLt, int nLimit) const;
     // The extent of a comment or of a raw-text element's content (SCRIPT, STYLE) is skipped whole.
     int SkipRawText(const Tag& startTag, int nLimit) const;
