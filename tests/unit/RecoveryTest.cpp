@@ -288,7 +288,7 @@ TEST(RecoveryProcessTest, AKillDuringASaveIntoTheFileKeepsBothTextsEachInAWindow
             R"({"startup": [{"dialog": "message", "answer": "yes"}, {"dialog": "message", "answer": "yes"}],
             "steps": [{"wait": 2000}, {"quit": true}]})",
             profile);
-        ASSERT_EQ(result.nExit, -1) << result.err.toStdString() << result.transcript.constData();
+        EXPECT_EQ(result.nExit, -1) << result.err.toStdString() << result.transcript.constData();
     }
     EXPECT_EQ(KindsIn(RecoveryFiles(recoveryRoot)), QStringList({"before", "change"}));
 
