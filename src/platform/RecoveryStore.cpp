@@ -82,37 +82,36 @@ bool IsCleanAbsolute(const QString& path) {
     return !path.contains(QChar(0)) && QDir::isAbsolutePath(path) && QDir::cleanPath(path) == path;
 }
 
-// Opens a regular file for reading, without following a link or waiting for a writer (a pipe); -1 with
-// reason when it is none or cannot be opened.
-int OpenRegular(const QString& path, qint64& size, QString& reason) {
+// Opens a regular file for reading, without following a link or waiting for a writer (a pipe); false
+// with reason when it is none or cannot be opened.
+bool OpenRegular(const QString& path, QFile& file, qint64& size, QString& reason) {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         reason = errno == ELOOP ? LoadQString(IDS_LINK_NOT_FILE) : ErrnoText();
-        return -1;
+        return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         reason = S_ISDIR(st.st_mode) ? LoadQString(IDS_FOLDER_NOT_FILE) : LoadQString(IDS_NOT_REGULAR_FILE);
         ::close(fd);
-        return -1;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        reason = file.errorString();
+        ::close(fd);
+        return false;
     }
     size = st.st_size;
-    return fd;
+    return true;
 }
 
 // Reads nSize bytes from nOffset of a regular file; false with reason when they are not there.
 bool ReadRegular(const QString& path, qint64 nOffset, qint64 nSize, QByteArray& bytes, QString& reason) {
-    qint64 nFileSize = 0;
-    const int fd = OpenRegular(path, nFileSize, reason);
-    if (fd < 0)
-        return false;
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        reason = file.errorString();
+    qint64 nFileSize = 0;
+    if (!OpenRegular(path, file, nFileSize, reason))
         return false;
-    }
     if (nFileSize != nOffset + nSize || !file.seek(nOffset)) {
         reason = LoadQString(IDS_RECOVERY_CHANGED);
         return false;
@@ -153,16 +152,10 @@ FileStamp StampFromJson(const QJsonObject& json) {
 // no recovery file.
 bool ReadHeader(const QString& file, RecoveryHeader& header, qint64& nOffset, qint64& nSize,
                 QString& reason) {
-    qint64 nFileSize = 0;
-    const int fd = OpenRegular(file, nFileSize, reason);
-    if (fd < 0)
-        return false;
     QFile handle;
-    if (!handle.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        reason = handle.errorString();
+    qint64 nFileSize = 0;
+    if (!OpenRegular(file, handle, nFileSize, reason))
         return false;
-    }
     const QByteArray line = handle.readLine(1 << 20);
     const QJsonObject json = QJsonDocument::fromJson(line.mid(qsizetype(std::strlen(kMagic)))).object();
     header.kind = json.value("kind").toString();
@@ -354,8 +347,7 @@ RecoverySetAside CRecoveryEntry::SetAside(const QString& reason) const {
 
 CLeftovers::CLeftovers() {
     const QDir rootFolder(recovery::root());
-    // A symbolic link is no session's folder, whatever it is called: nothing is taken from it or removed in
-    // it.
+    // A symbolic link is no session's folder: nothing in it is taken or removed.
     for (const QString& name : rootFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const QString folder = rootFolder.filePath(name);
         if (folder == g_session || name == kSetAside)
