@@ -342,6 +342,7 @@ TEST(RecoveryProcessTest, WhatIsNotARecoveryCopyIsSetAsideOnceAndNothingElseIsTo
         {"dotted.recovery", "changes", dir.path() + "/x/../page.htm", "", 0, 0, "normalised"},
         {"huge.recovery", "changes", page, "", 0, qint64(2200) << 20, "too large"},
         {"notes.recovery", "", "", "", 0, 0, "not a recovery file"},
+        {"link.recovery", "link", page, "", 0, 0, "symbolic link"},
     };
     for (const Case& c : cases) {
         RecoveryHeader header;
@@ -355,6 +356,13 @@ TEST(RecoveryProcessTest, WhatIsNotARecoveryCopyIsSetAsideOnceAndNothingElseIsTo
             QFile notes(gone + "/" + c.file);
             ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
             notes.write("someone's notes\n");
+        }
+        if (c.kind == "link") {
+            // A copy as it should be, but elsewhere, and the name in the folder a link to it.
+            header.kind = "changes";
+            WriteRecoveryFile(dir.path(), "elsewhere.recovery", header, "<P>elsewhere</P>\n");
+            QFile::remove(gone + "/" + c.file);
+            ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.recovery"), gone + "/" + c.file));
         }
         if (c.nSparse > 0) {
             ASSERT_TRUE(QFile::resize(gone + "/" + c.file, c.nSparse));
@@ -388,6 +396,7 @@ TEST(RecoveryProcessTest, WhatIsNotARecoveryCopyIsSetAsideOnceAndNothingElseIsTo
     EXPECT_FALSE(QFileInfo::exists(gone)) << "the folder is emptied and goes";
     EXPECT_EQ(ReadFile(victim), "precious\n");
     EXPECT_EQ(ReadFile(page), "precious\n");
+    EXPECT_TRUE(ReadFile(dir.filePath("elsewhere.recovery")).endsWith("<P>elsewhere</P>\n"));
     EXPECT_TRUE(QFileInfo(fifo).exists()) << "a pipe is no temporary file this program made";
     EXPECT_EQ(ReadFile(downloads + "/film.part"), "downloaded\n");
     EXPECT_EQ(ReadFile(downloads + "/old.recovery"), "downloaded\n");
