@@ -69,8 +69,24 @@ void BM_GoToMatchingTagAcross100MB(benchmark::State& state) {
     }
 }
 
+// Select Element with the caret before the DIV's end tag at the end of 100 MB: the walk back to its start
+// tag and the walk forward to its end, with the paint.
+void BM_SelectElementAround100MB(benchmark::State& state) {
+    UseScratchProfile();
+    ShownDocument window;
+    window.view->SetTextBytes(BigPage());
+    window.Paint();
+    const int nEnd = static_cast<int>(BigPage().lastIndexOf("</DIV>"));
+    for (auto _ : state) {
+        window.view->SetSel(nEnd, nEnd);
+        window.view->OnCmdMsg(ID_EDIT_SELECT_ELEMENT);
+        window.Paint();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_TagAndMatchAtPosition)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CaretIntoTagWithHighlight)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_GoToMatchingTagAcross100MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SelectElementAround100MB)->Unit(benchmark::kMillisecond)->Iterations(3);

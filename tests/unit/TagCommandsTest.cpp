@@ -4,6 +4,7 @@
 #include "ViewFixture.h"
 
 #include "editor/MatchHighlight.h"
+#include "platform/MenuData.h"
 #include "resources/resource.h"
 
 #include <QCoreApplication>
@@ -163,4 +164,23 @@ TEST_F(TagCommandsTest, TheMatchIsMarkedWhenIdleWithinItsReach) {
     EXPECT_EQ(view->MatchHighlight().Current().nTagStart, -1);
     ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_MATCHING_TAG));
     EXPECT_EQ(view->ToFilePosition(Sel().first), static_cast<int>(far.size()) - 6);
+}
+
+// The Edit menu has the four after Go to Line, behind a separator; no other menu changes.
+TEST(TagCommandsMenuTest, TheCommandsFollowGoToLineBehindASeparator) {
+    for (const MenuItemData& popup : LoadMenuResource(IDR_HTMLTYPE)) {
+        if (popup.label != "&Edit")
+            continue;
+        std::vector<UINT> after;
+        bool bSeen = false;
+        for (const MenuItemData& item : popup.items) {
+            if (bSeen && after.size() < 5)
+                after.push_back(item.nID);
+            bSeen = bSeen || item.nID == ID_EDIT_GOTO_LINE;
+        }
+        EXPECT_EQ(after, (std::vector<UINT>{0, ID_EDIT_REMOVE_TAG, ID_EDIT_SELECT_ELEMENT, ID_EDIT_CLOSE_TAG,
+                                            ID_EDIT_MATCHING_TAG}));
+        return;
+    }
+    FAIL() << "no Edit menu";
 }
