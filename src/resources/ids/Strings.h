@@ -147,3 +147,6 @@ inline constexpr UINT IDS_CHECK_WARNING = 62314;
 inline constexpr UINT IDS_CHECK_STOPPED = 62315;
 inline constexpr UINT IDS_CHECK_STOP = 62316;
 inline constexpr UINT IDS_CHECK_SUMMARY = 62317;
+inline constexpr UINT IDS_CHECK_CANNOT_READ = 62318;
+inline constexpr UINT IDS_CHECK_BAD_FORMAT = 62319;
+inline constexpr UINT IDS_CHECK_NO_FILES = 62320;
