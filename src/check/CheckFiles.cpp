@@ -55,7 +55,8 @@ int CheckFiles(const QStringList& files, CheckFormat format, const QString& site
         request.links = {QFileInfo(file).absolutePath().toStdString(), siteRoot.toStdString()};
         const Findings findings = CheckDocument(request, ProgramVocabulary());
         for (const Finding& finding : findings) {
-            const QByteArray line = format == CheckFormat::Json ? JsonLine(file, finding) : TextLine(file, finding);
+            const QByteArray line =
+                format == CheckFormat::Json ? JsonLine(file, finding) : TextLine(file, finding);
             std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), out);
         }
         if (!findings.empty() && nStatus == 0)

@@ -19,3 +19,13 @@ using Findings = std::vector<Finding>;
 
 // "error" or "warning", as compilers write them.
 const char* SeverityName(Severity severity);
+
+// Where a position of the text stands after a change at nPosition that inserts nDelta bytes (or, when
+// negative, deletes them): a position inside a deleted stretch goes to its start.
+inline int MovedPosition(int nPos, int nPosition, int nDelta) {
+    if (nPos < nPosition)
+        return nPos;
+    if (nDelta >= 0)
+        return nPos + nDelta;
+    return nPos < nPosition - nDelta ? nPosition : nPos + nDelta;
+}
