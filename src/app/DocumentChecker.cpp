@@ -67,7 +67,11 @@ CDocumentChecker::~CDocumentChecker() {
 
 CheckRequest CDocumentChecker::Snapshot(const CEditView& view, const QString& path) {
     CheckRequest request;
-    request.text = view.GetTextBytes().toStdString();
+    // One copy of the file's bytes, taken around the soft breaks.
+    const int nLength = view.GetTextLength();
+    request.text.reserve(static_cast<std::size_t>(view.GetFileLength()));
+    for (const std::string_view piece : view.FilePieces(0, nLength))
+        request.text += piece;
     request.bUtf8 = view.IsUtf8Document();
     if (!path.isEmpty())
         request.links.folder = QFileInfo(path).absolutePath().toStdString();
@@ -77,11 +81,13 @@ CheckRequest CDocumentChecker::Snapshot(const CEditView& view, const QString& pa
 
 Findings CDocumentChecker::InView(Findings findings, const std::vector<int>& breaks,
                                   const std::vector<std::pair<int, int>>& changes) {
+    // Both are in the order of the text: one walk. The i-th soft break stands before the file's byte
+    // at its position less i.
+    std::size_t nBreaks = 0;
     for (Finding& finding : findings) {
-        // The i-th soft break stands before the file's byte at its position less i.
-        int nPos = finding.nOffset;
-        for (std::size_t i = 0; i < breaks.size() && breaks[i] - static_cast<int>(i) <= finding.nOffset; ++i)
-            ++nPos;
+        while (nBreaks < breaks.size() && breaks[nBreaks] - static_cast<int>(nBreaks) <= finding.nOffset)
+            ++nBreaks;
+        int nPos = finding.nOffset + static_cast<int>(nBreaks);
         for (const auto& [nPosition, nDelta] : changes)
             nPos = MovedPosition(nPos, nPosition, nDelta);
         finding.nOffset = nPos;

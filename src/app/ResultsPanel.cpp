@@ -18,11 +18,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 enum Column { kSeverity, kLine, kColumn, kMessage, kElement, kColumns };
 // A tag is selected up to its '>' when it ends within this many bytes.
 constexpr int kTagReach = 64 * 1024;
+// The rows shown follow the text this long after an edit.
+constexpr int kRefreshMs = 100;
 } // namespace
 
 // The findings of one check, their positions kept in step with the view's text.
@@ -41,12 +44,15 @@ public:
                 QObject::connect(pView, &CEditView::textChanging, this, [this](int nPosition, int nDelta) {
                     for (Finding& finding : m_findings)
                         finding.nOffset = MovedPosition(finding.nOffset, nPosition, nDelta);
-                    if (!m_findings.empty())
-                        emit dataChanged(index(0, kLine), index(rowCount() - 1, kColumn));
+                    if (!m_findings.empty() && m_onMoved)
+                        m_onMoved();
                 });
         endResetModel();
     }
     CEditView* View() const { return m_pView; }
+    // Told when the findings moved with the text: the rows shown are then brought up to date.
+    void OnMoved(std::function<void()> onMoved) { m_onMoved = std::move(onMoved); }
+    void RowsChanged(int nFirst, int nLast) { emit dataChanged(index(nFirst, kLine), index(nLast, kColumn)); }
     const Findings& Items() const { return m_findings; }
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -111,6 +117,7 @@ private:
     Findings m_findings;
     bool m_bChecked = false;
     QMetaObject::Connection m_connection;
+    std::function<void()> m_onMoved;
 };
 
 CResultsPanel::CResultsPanel(QWidget* parent)
@@ -140,6 +147,20 @@ CResultsPanel::CResultsPanel(QWidget* parent)
     setWidget(body);
     ShowRunning(false);
     connect(m_pStop, &QPushButton::clicked, this, &CResultsPanel::stopRequested);
+    // Lines and columns of the rows shown are asked again once typing pauses: telling the tree of a
+    // change of every row on every key cost 20 ms a key with 90,000 findings.
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(kRefreshMs);
+    m_pModel->OnMoved([this] {
+        if (!m_refresh.isActive())
+            m_refresh.start();
+    });
+    connect(&m_refresh, &QTimer::timeout, this, [this] {
+        const QModelIndex first = m_pTree->indexAt(QPoint(0, 0));
+        const QModelIndex last = m_pTree->indexAt(QPoint(0, m_pTree->viewport()->height() - 1));
+        if (first.isValid())
+            m_pModel->RowsChanged(first.row(), last.isValid() ? last.row() : m_pModel->rowCount() - 1);
+    });
     // Double-click and Enter both activate a row.
     connect(m_pTree, &QTreeView::activated, this, [this](const QModelIndex& index) { GoTo(index.row()); });
 }

@@ -7,6 +7,7 @@
 
 #include <QDockWidget>
 #include <QPointer>
+#include <QTimer>
 
 class CEditView;
 class CFindingsModel;
@@ -41,4 +42,5 @@ private:
     QLabel* m_pBusy;
     QProgressBar* m_pProgress;
     QPushButton* m_pStop;
+    QTimer m_refresh;
 };
