@@ -8,6 +8,9 @@
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 using namespace html;
 
 namespace {
@@ -33,22 +36,20 @@ public:
         m_view.GetSel(m_nStart, m_nEnd);
     }
 
-    // Tells the operator what was read: an element with the tags found, and why nothing was done.
+    // Tells the operator what was read (a `tag` event: the element, the file positions of the tags
+    // found, why nothing was done) and the user why nothing was done.
     void Report(const Tag* pStart, const Tag* pEnd, const Refusal* pRefusal = nullptr) {
-        TagReport report;
-        report.nCommand = m_nCommand;
         const Tag* pNamed = pStart ? pStart : pEnd;
-        if (pNamed)
-            report.element = QString::fromStdString(pNamed->Element());
-        FilePositions(pStart, report.startTag);
-        FilePositions(pEnd, report.endTag);
-        if (pRefusal)
-            report.reason = pRefusal->pszReason;
-        Operator().ReportTag(report);
+        const QString element = pNamed ? QString::fromStdString(pNamed->Element()) : QString();
+        Operator().Report("tag", {{"command", static_cast<int>(m_nCommand)},
+                                  {"element", pNamed ? QJsonValue(element) : QJsonValue()},
+                                  {"start", FilePositions(pStart)},
+                                  {"end", FilePositions(pEnd)},
+                                  {"reason", pRefusal ? QJsonValue(pRefusal->pszReason) : QJsonValue()}});
         if (!pRefusal)
             return;
         QString message = LoadQString(pRefusal->nMessage);
-        message.replace("%1", report.element);
+        message.replace("%1", element);
         AfxMessageBox(message.toStdString(), MB_OK | MB_ICONINFORMATION);
     }
     void Report(const Element& element, const Refusal* pRefusal = nullptr) {
@@ -85,11 +86,10 @@ public:
     int m_nEnd = 0;
 
 private:
-    void FilePositions(const Tag* pTag, int (&positions)[2]) const {
-        if (pTag) {
-            positions[0] = m_view.ToFilePosition(pTag->nStart);
-            positions[1] = m_view.ToFilePosition(pTag->nEnd);
-        }
+    QJsonValue FilePositions(const Tag* pTag) const {
+        if (!pTag)
+            return QJsonValue();
+        return QJsonArray{m_view.ToFilePosition(pTag->nStart), m_view.ToFilePosition(pTag->nEnd)};
     }
 };
 

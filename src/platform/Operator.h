@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -40,16 +41,6 @@ struct FileDialogRequest {
     QString initialPath;      // folder and/or file name shown first
 };
 
-// What a command that reads a tag found: the element and the file positions of its start and end tags
-// ([start, end) each, -1 for none), or why it found nothing to act on.
-struct TagReport {
-    UINT nCommand = 0;
-    QString element; // empty when none was found
-    int startTag[2] = {-1, -1};
-    int endTag[2] = {-1, -1};
-    QString reason; // empty when the command did its work
-};
-
 class COperator {
 public:
     virtual ~COperator() = default;
@@ -77,8 +68,13 @@ public:
     // ends; false when the user asked it to stop. The interactive operator shows the progress once the
     // work has taken a second, and Escape stops it; this one shows nothing and never stops.
     virtual bool Progress(const QString& label, qint64 nDone, qint64 nTotal);
-    // The tag commands say what they read; the interactive operator shows nothing of it.
-    virtual void ReportTag(const TagReport& /*report*/) {}
+    // Whether work a command starts may go on in the background while the user works on (the
+    // interactive operator); otherwise the command does it at once, so that a script's next step finds
+    // it done.
+    virtual bool RunsInBackground() const { return true; }
+    // What a command found (Check Document's findings) as an event of the given name: a scripted run
+    // writes it to its transcript; a person reads it in the program's windows, so this one drops it.
+    virtual void Report(const QString& /*event*/, const QJsonObject& /*fields*/) {}
 };
 
 // The operator in charge; the interactive one unless another has been installed.

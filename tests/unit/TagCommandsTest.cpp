@@ -8,6 +8,8 @@
 #include "resources/resource.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -32,8 +34,11 @@ struct Marked {
 
 class ReportingOperator : public TestOperator {
 public:
-    void ReportTag(const TagReport& report) override { reports.push_back(report); }
-    std::vector<TagReport> reports;
+    void Report(const QString& event, const QJsonObject& fields) override {
+        if (event == "tag")
+            reports.push_back(fields);
+    }
+    std::vector<QJsonObject> reports;
 };
 
 class TagCommandsTest : public ViewTest {
@@ -106,9 +111,9 @@ TEST_F(TagCommandsTest, EachCommandActsOnTheElementAtTheCaret) {
         ASSERT_TRUE(view->OnCmdMsg(c.nCommand));
         EXPECT_EQ(MarkedText(), c.after);
         ASSERT_EQ(op.reports.size(), 1u);
-        EXPECT_EQ(op.reports[0].nCommand, c.nCommand);
-        EXPECT_EQ(op.reports[0].element.toStdString(), c.element);
-        EXPECT_EQ(op.reports[0].reason.toStdString(), c.reason);
+        EXPECT_EQ(op.reports[0]["command"].toInt(), static_cast<int>(c.nCommand));
+        EXPECT_EQ(op.reports[0]["element"].toString().toStdString(), c.element);
+        EXPECT_EQ(op.reports[0]["reason"].toString().toStdString(), c.reason);
         // The user is told why nothing was done, and only then.
         EXPECT_EQ(op.messages.size(), *c.reason ? 1u : 0u);
     }
@@ -121,10 +126,8 @@ TEST_F(TagCommandsTest, RemoveTagIsOneUndoStepAndReportsBothTags) {
     EXPECT_EQ(Text(), "<P>a big b");
     EXPECT_TRUE(doc.IsModified());
     ASSERT_EQ(op.reports.size(), 1u);
-    EXPECT_EQ(op.reports[0].startTag[0], 5);
-    EXPECT_EQ(op.reports[0].startTag[1], 19);
-    EXPECT_EQ(op.reports[0].endTag[0], 22);
-    EXPECT_EQ(op.reports[0].endTag[1], 29);
+    EXPECT_EQ(op.reports[0]["start"], (QJsonArray{5, 19}));
+    EXPECT_EQ(op.reports[0]["end"], (QJsonArray{22, 29}));
     ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_UNDO));
     EXPECT_EQ(Text(), text);
 }

@@ -359,18 +359,6 @@ void CScriptedOperator::ShowPrintPreview(QPrinter&, const std::function<void(QPr
     m_transcript.Write("preview");
 }
 
-void CScriptedOperator::ReportTag(const TagReport& report) {
-    auto range = [](const int(&positions)[2]) -> QJsonValue {
-        return positions[0] < 0 ? QJsonValue() : QJsonArray{positions[0], positions[1]};
-    };
-    m_transcript.Write("tag",
-                       {{"command", static_cast<int>(report.nCommand)},
-                        {"element", report.element.isEmpty() ? QJsonValue() : QJsonValue(report.element)},
-                        {"start", range(report.startTag)},
-                        {"end", range(report.endTag)},
-                        {"reason", report.reason.isEmpty() ? QJsonValue() : QJsonValue(report.reason)}});
-}
-
 void CScriptedOperator::ShowModeless(QDialog& dialog) {
     auto* pFind = dynamic_cast<CFindReplaceDialog*>(&dialog);
     QJsonObject entry;
@@ -402,4 +390,8 @@ void CScriptedOperator::RunFindReplace(CFindReplaceDialog& dialog, const QJsonOb
         selection = QJsonArray{dialog.View()->ToFilePosition(nStart), dialog.View()->ToFilePosition(nEnd)};
     }
     m_transcript.Write("found", {{"selection", selection}});
+}
+
+void CScriptedOperator::Report(const QString& event, const QJsonObject& fields) {
+    m_transcript.Write(event, fields);
 }
