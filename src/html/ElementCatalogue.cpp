@@ -59,6 +59,13 @@ std::vector<std::string> UpperNames(const Tag& tag) {
     return names;
 }
 
+std::vector<std::string> Names(const QJsonValue& list) {
+    std::vector<std::string> names;
+    for (const QJsonValue& name : list.toArray())
+        names.push_back(name.toString().toStdString());
+    return names;
+}
+
 // Whether a standard's documents may hold what a command of the other standard builds.
 bool Includes(Standard standard, Standard other) {
     return standard == other || standard == Standard::Html5 || other == Standard::Html2;
@@ -74,7 +81,7 @@ ElementCatalogue::ElementCatalogue() {
     const QJsonObject dialogs = LoadJsonResource("help/commands.json").object();
     const QJsonObject built = LoadJsonResource("elements.json").object();
     for (const MenuPlace& place : MenuPlaces()) {
-        ElementBuilder builder{place.nCommand, 0, place.standard, {}, true};
+        ElementBuilder builder{place.nCommand, 0, place.standard, {}, true, {}};
         const auto fixed = std::find_if(FixedTags().begin(), FixedTags().end(),
                                         [&](const FixedTag& tag) { return tag.nCommand == place.nCommand; });
         if (fixed != FixedTags().end()) {
@@ -90,10 +97,16 @@ ElementCatalogue::ElementCatalogue() {
         if (row.isEmpty())
             continue; // a command that builds no element: the shell's, a comment, a DOCTYPE
         builder.nDialog = static_cast<UINT>(dialogs.value(QString::number(place.nCommand))["dialog"].toInt());
-        for (const QJsonValue& attribute : row["attributes"].toArray())
-            builder.attributes.push_back(attribute.toString().toStdString());
+        const std::string element = row["element"].toString().toStdString();
+        for (const QJsonValue& line : row["lines"].toArray()) {
+            ElementBuilder part{
+                builder.nCommand, builder.nDialog, builder.standard, Names(line["attributes"]), true,
+                element};
+            Add(line["element"].toString().toStdString(), std::move(part));
+        }
+        builder.attributes = Names(row["attributes"]);
         builder.bWritesEndTag = row["endTag"].toBool(true);
-        Add(row["element"].toString().toStdString(), std::move(builder));
+        Add(element, std::move(builder));
     }
 }
 
@@ -112,7 +125,7 @@ std::vector<const ElementBuilder*> ElementCatalogue::DialogBuilders(std::string_
     std::vector<const ElementBuilder*> builders;
     if (const CatalogueElement* entry = Find(element))
         for (const ElementBuilder& builder : entry->builders)
-            if (builder.nDialog != 0)
+            if (builder.nDialog != 0 && builder.partOf.empty())
                 builders.push_back(&builder);
     return builders;
 }

@@ -4,7 +4,8 @@
 // the menus and commands use: the menus (menus.json: a command's standard is its menu's, HTML 3.0 where
 // the label or a submenu says "HTML3"), the fixed tags (fixedtags.json: element and attributes read from
 // the opening text), the command pages (help/commands.json: the dialog a command opens) and
-// elements.json (the element and attributes each dialog command writes, held to the builders by a test).
+// elements.json (the element and attributes each dialog command writes, and the elements it writes on
+// lines of their own with it, held to the builders by a test).
 #include "html/Standards.h"
 #include "platform/CString.h"
 
@@ -22,6 +23,9 @@ struct ElementBuilder {
     Standard standard = Standard::Html2;
     std::vector<std::string> attributes; // upper case, in the order the builder writes them
     bool bWritesEndTag = true;           // false where the builder leaves the end tag out (TH)
+    // For an element the builder writes on a line of its own with another (a table's CAPTION, a list's
+    // LH): that other element, whose dialog and command these are.
+    std::string partOf;
 };
 
 struct CatalogueElement {
@@ -36,7 +40,8 @@ public:
 
     // Nothing for an element no command builds. The name in any case.
     const CatalogueElement* Find(std::string_view element) const;
-    // The commands with a dialog that build the element, in menu order.
+    // The commands with a dialog that build the element, in menu order (not those that write it as a line
+    // of another element).
     std::vector<const ElementBuilder*> DialogBuilders(std::string_view element) const;
     // Whether standard has the element, and the attribute on it: some command of that standard's menus
     // builds it (HTML 3.0 includes HTML 2.0; each extension includes HTML 2.0).

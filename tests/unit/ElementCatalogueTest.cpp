@@ -54,12 +54,29 @@ void FillEveryField(CDialog& dialog) {
     dialog.ClickButton(IDOK);
 }
 
-// What a command wrote: the first start tag of the text it put in, and whether it wrote an end tag.
+// What a command wrote: the first start tag of the text it put in, whether it wrote an end tag, and the
+// elements it wrote on lines of their own with it.
 struct Written {
     std::string element;
     std::vector<std::string> attributes;
     bool bEndTag = false;
+    std::vector<std::pair<std::string, std::vector<std::string>>> lines;
 };
+
+std::vector<std::string> AttributeNames(const Tag& tag) {
+    std::vector<std::string> names;
+    for (const TagAttribute& attribute : tag.attributes)
+        names.push_back(UpperCase(attribute.name));
+    return names;
+}
+
+// Every name of written is one the catalogue lists.
+void ExpectListed(const std::vector<std::string>& written, const std::vector<std::string>& listed,
+                  const std::string& element) {
+    for (const std::string& attribute : written)
+        EXPECT_NE(std::find(listed.begin(), listed.end(), attribute), listed.end())
+            << element << " " << attribute;
+}
 
 class ElementCatalogueTest : public DialogTest {
 protected:
@@ -86,17 +103,21 @@ protected:
         const std::string text = view.GetTextBytes().toStdString();
         const StringTagText source(text);
         const TagReader reader(source);
+        std::optional<Written> written;
         int pos = 0;
         while (std::optional<Tag> tag = reader.NextTag(pos, source.Length())) {
             pos = tag->nEnd;
-            if (tag->kind == TagKind::Start) {
-                Written written{tag->Element(), {}, text.find("</" + tag->name) != std::string::npos};
-                for (const TagAttribute& attribute : tag->attributes)
-                    written.attributes.push_back(UpperCase(attribute.name));
-                return written;
-            }
+            if (tag->kind != TagKind::Start)
+                continue;
+            if (written)
+                written->lines.emplace_back(tag->Element(), AttributeNames(*tag));
+            else
+                written = Written{tag->Element(),
+                                  AttributeNames(*tag),
+                                  text.find("</" + tag->name) != std::string::npos,
+                                  {}};
         }
-        return std::nullopt;
+        return written;
     }
 
     ScopedProfile tempProfile;
@@ -117,12 +138,18 @@ TEST_F(ElementCatalogueTest, AgreesWithWhatTheBuildersWrite) {
         const std::optional<Written> written = Run(nCommand, nDialog);
         const ElementBuilder* pBuilder = nullptr;
         std::string catalogued;
+        std::vector<std::pair<std::string, const ElementBuilder*>> parts;
         for (const auto& [name, element] : catalogue.Elements())
-            for (const ElementBuilder& builder : element.builders)
-                if (builder.nCommand == nCommand) {
+            for (const ElementBuilder& builder : element.builders) {
+                if (builder.nCommand != nCommand)
+                    continue;
+                if (!builder.partOf.empty()) {
+                    parts.emplace_back(name, &builder);
+                } else {
                     pBuilder = &builder;
                     catalogued = name;
                 }
+            }
         if (written || pBuilder) {
             EXPECT_TRUE(bOpened) << "the command opens another dialog";
         }
@@ -134,10 +161,17 @@ TEST_F(ElementCatalogueTest, AgreesWithWhatTheBuildersWrite) {
         EXPECT_EQ(catalogued, written->element);
         EXPECT_EQ(pBuilder->nDialog, nDialog);
         EXPECT_EQ(pBuilder->bWritesEndTag, written->bEndTag);
-        for (const std::string& attribute : written->attributes)
-            EXPECT_NE(std::find(pBuilder->attributes.begin(), pBuilder->attributes.end(), attribute),
-                      pBuilder->attributes.end())
-                << written->element << " " << attribute;
+        ExpectListed(written->attributes, pBuilder->attributes, written->element);
+        // The lines written with it, in the catalogue's order (which is the menus' and the builder's).
+        ASSERT_EQ(parts.size(), written->lines.size());
+        std::sort(parts.begin(), parts.end());
+        std::vector<std::pair<std::string, std::vector<std::string>>> lines = written->lines;
+        std::sort(lines.begin(), lines.end());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].first, lines[i].first);
+            EXPECT_EQ(parts[i].second->partOf, written->element);
+            ExpectListed(lines[i].second, parts[i].second->attributes, lines[i].first);
+        }
     }
 }
 
@@ -160,6 +194,8 @@ TEST(ElementCatalogueRulesTest, AnswersWhichDialogsBuildAnElementAndWhatAStandar
     ASSERT_NE(pBold, nullptr);
     EXPECT_EQ(pBold->builders.at(0).nDialog, 0u);
     EXPECT_TRUE(catalogue.DialogBuilders("B").empty());
+    // A caption is written with its table or figure, whose dialogs are not the caption's own.
+    EXPECT_TRUE(catalogue.DialogBuilders("CAPTION").empty());
 
     struct Case {
         Standard standard;
@@ -182,6 +218,9 @@ TEST(ElementCatalogueRulesTest, AnswersWhichDialogsBuildAnElementAndWhatAStandar
         {Standard::Netscape, "MARQUEE", nullptr, false},
         {Standard::Html2, "BLINK", nullptr, false},
         {Standard::Html5, "MARQUEE", nullptr, true},
+        {Standard::Html3, "CAPTION", "ALIGN", true},
+        {Standard::Html2, "CAPTION", nullptr, false},
+        {Standard::Html3, "LH", nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << StandardName(c.standard) << " " << c.element << " "
