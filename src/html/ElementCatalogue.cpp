@@ -81,7 +81,7 @@ ElementCatalogue::ElementCatalogue() {
     const QJsonObject dialogs = LoadJsonResource("help/commands.json").object();
     const QJsonObject built = LoadJsonResource("elements.json").object();
     for (const MenuPlace& place : MenuPlaces()) {
-        ElementBuilder builder{place.nCommand, 0, place.standard, {}, true, {}};
+        ElementBuilder builder{place.nCommand, 0, place.standard, {}, {}, true, {}};
         const auto fixed = std::find_if(FixedTags().begin(), FixedTags().end(),
                                         [&](const FixedTag& tag) { return tag.nCommand == place.nCommand; });
         if (fixed != FixedTags().end()) {
@@ -99,12 +99,15 @@ ElementCatalogue::ElementCatalogue() {
         builder.nDialog = static_cast<UINT>(dialogs.value(QString::number(place.nCommand))["dialog"].toInt());
         const std::string element = row["element"].toString().toStdString();
         for (const QJsonValue& line : row["lines"].toArray()) {
+            const Standard standard = line["html3"].toBool() && builder.standard == Standard::Html2
+                                          ? Standard::Html3
+                                          : builder.standard;
             ElementBuilder part{
-                builder.nCommand, builder.nDialog, builder.standard, Names(line["attributes"]), true,
-                element};
+                builder.nCommand, builder.nDialog, standard, Names(line["attributes"]), {}, true, element};
             Add(line["element"].toString().toStdString(), std::move(part));
         }
         builder.attributes = Names(row["attributes"]);
+        builder.html3Attributes = Names(row["html3"]);
         builder.bWritesEndTag = row["endTag"].toBool(true);
         Add(element, std::move(builder));
     }
@@ -142,10 +145,12 @@ bool ElementCatalogue::Has(Standard standard, std::string_view element, std::str
     if (!entry)
         return false;
     const std::string upper = UpperCase(attribute);
+    auto lists = [&](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), upper) != names.end();
+    };
     return std::any_of(entry->builders.begin(), entry->builders.end(), [&](const ElementBuilder& builder) {
-        return Includes(standard, builder.standard) &&
-               std::find(builder.attributes.begin(), builder.attributes.end(), upper) !=
-                   builder.attributes.end();
+        return Includes(standard, builder.standard) && lists(builder.attributes) &&
+               (!lists(builder.html3Attributes) || Includes(standard, Standard::Html3));
     });
 }
 

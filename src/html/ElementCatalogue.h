@@ -22,7 +22,9 @@ struct ElementBuilder {
     UINT nDialog = 0; // 0 for a fixed tag, which asks nothing
     Standard standard = Standard::Html2;
     std::vector<std::string> attributes; // upper case, in the order the builder writes them
-    bool bWritesEndTag = true;           // false where the builder leaves the end tag out (TH)
+    // Those the dialog writes in its HTML 3 layout only: HTML 3.0's, whatever menu the command is in.
+    std::vector<std::string> html3Attributes;
+    bool bWritesEndTag = true; // false where the builder leaves the end tag out (TH)
     // For an element the builder writes on a line of its own with another (a table's CAPTION, a list's
     // LH): that other element, whose dialog and command these are.
     std::string partOf;
@@ -44,7 +46,8 @@ public:
     // of another element).
     std::vector<const ElementBuilder*> DialogBuilders(std::string_view element) const;
     // Whether standard has the element, and the attribute on it: some command of that standard's menus
-    // builds it (HTML 3.0 includes HTML 2.0; each extension includes HTML 2.0).
+    // builds it (HTML 3.0 includes HTML 2.0; each extension includes HTML 2.0), an HTML 3 layout counting
+    // as HTML 3.0's. HTML 5 is taken to have all of them.
     bool Has(Standard standard, std::string_view element) const;
     bool Has(Standard standard, std::string_view element, std::string_view attribute) const;
 

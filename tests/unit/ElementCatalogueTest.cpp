@@ -24,10 +24,14 @@ namespace {
 // Fills every field the dialog shows: its HTML 3 layout first, then edits and drop-down combos with a
 // number, drop lists with their last item, check boxes ticked (twice over, for the fields a check
 // enables). A field the dialog's checks refuse gets the next of a few other values.
-void FillEveryField(CDialog& dialog) {
-    if (const CDialogTemplate* pTemplate = dialog.GetTemplate(); pTemplate && pTemplate->nToggleID)
+void FillEveryField(CDialog& dialog, bool bHtml3) {
+    if (const CDialogTemplate* pTemplate = dialog.GetTemplate(); bHtml3 && pTemplate && pTemplate->nToggleID)
         dialog.ClickButton(pTemplate->nToggleID);
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::vector<UINT>& group : dialog.GetRadioGroups())
+            if (CWnd* pLast = group.empty() ? nullptr : dialog.GetDlgItem(group.back());
+                pLast && pLast->IsWindowEnabled() && pLast->IsWindowVisible())
+                pLast->Click();
         for (UINT nID : dialog.GetControlIDs()) {
             CWnd* pItem = dialog.GetDlgItem(nID);
             if (!pItem || !pItem->IsWindowEnabled() || !pItem->IsWindowVisible())
@@ -39,6 +43,7 @@ void FillEveryField(CDialog& dialog) {
             else if (pItem->IsButton() && pItem->GetWidget()->inherits("QCheckBox"))
                 pItem->SetCheck(1);
         }
+    }
     const char* const retries[] = {"FFFFFF", "", "10", "a.htm", "x", "1,1,2,2"};
     std::map<UINT, size_t> tried;
     for (int attempt = 0; attempt < 60; ++attempt) {
@@ -85,17 +90,17 @@ protected:
         ASSERT_TRUE(tempProfile.IsValid());
     }
 
-    std::optional<Written> Run(UINT nCommand, UINT nDialog) {
+    std::optional<Written> Run(UINT nCommand, UINT nDialog, bool bHtml3) {
         CDocument doc;
         CVelmarkView view;
         view.SetDocument(&doc);
         AttachBuilders(view);
         bOpened = false;
-        op.script = [this, nDialog](CDialog& dialog) {
+        op.script = [this, nDialog, bHtml3](CDialog& dialog) {
             if (dialog.GetTemplateID() != nDialog)
                 return;
             bOpened = true;
-            FillEveryField(dialog);
+            FillEveryField(dialog, bHtml3);
         };
         view.SetTextBytes("text");
         view.SetSel(0, 4);
@@ -135,7 +140,8 @@ TEST_F(ElementCatalogueTest, AgreesWithWhatTheBuildersWrite) {
         if (nDialog == 0)
             continue;
         SCOPED_TRACE(testing::Message() << "command " << nCommand << ", dialog " << nDialog);
-        const std::optional<Written> written = Run(nCommand, nDialog);
+        const std::optional<Written> html2 = Run(nCommand, nDialog, false);
+        const std::optional<Written> written = Run(nCommand, nDialog, true);
         const ElementBuilder* pBuilder = nullptr;
         std::string catalogued;
         std::vector<std::pair<std::string, const ElementBuilder*>> parts;
@@ -162,6 +168,14 @@ TEST_F(ElementCatalogueTest, AgreesWithWhatTheBuildersWrite) {
         EXPECT_EQ(pBuilder->nDialog, nDialog);
         EXPECT_EQ(pBuilder->bWritesEndTag, written->bEndTag);
         ExpectListed(written->attributes, pBuilder->attributes, written->element);
+        // What the HTML 3 layout alone writes is listed as HTML 3.0's, and nothing the HTML 2 layout writes.
+        const std::vector<std::string>& html3 = pBuilder->html3Attributes;
+        for (const std::string& attribute : written->attributes) {
+            const bool bInHtml2 = html2 && std::find(html2->attributes.begin(), html2->attributes.end(),
+                                                     attribute) != html2->attributes.end();
+            EXPECT_NE(bInHtml2, std::find(html3.begin(), html3.end(), attribute) != html3.end())
+                << written->element << " " << attribute;
+        }
         // The lines written with it, in the catalogue's order (which is the menus' and the builder's).
         ASSERT_EQ(parts.size(), written->lines.size());
         std::sort(parts.begin(), parts.end());
@@ -221,6 +235,12 @@ TEST(ElementCatalogueRulesTest, AnswersWhichDialogsBuildAnElementAndWhatAStandar
         {Standard::Html3, "CAPTION", "ALIGN", true},
         {Standard::Html2, "CAPTION", nullptr, false},
         {Standard::Html3, "LH", nullptr, true},
+        {Standard::Html2, "LH", nullptr, false},
+        {Standard::Html2, "UL", "COMPACT", true},
+        {Standard::Html2, "UL", "DINGBAT", false},
+        {Standard::Html3, "UL", "DINGBAT", true},
+        {Standard::Netscape, "UL", "TYPE", true},
+        {Standard::Html2, "UL", "TYPE", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << StandardName(c.standard) << " " << c.element << " "
