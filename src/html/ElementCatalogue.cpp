@@ -85,7 +85,9 @@ ElementCatalogue::ElementCatalogue() {
         const auto fixed = std::find_if(FixedTags().begin(), FixedTags().end(),
                                         [&](const FixedTag& tag) { return tag.nCommand == place.nCommand; });
         if (fixed != FixedTags().end()) {
-            const std::optional<Tag> tag = ParseTag(fixed->strOpen);
+            // The opening text may go on after its tag (a line end, the TITLE's line after HEAD).
+            const StringTagText opening(fixed->strOpen);
+            const std::optional<Tag> tag = TagReader(opening).NextTag(0, 1);
             if (!tag || tag->kind != TagKind::Start)
                 continue;
             builder.attributes = UpperNames(*tag);

@@ -7,12 +7,14 @@
 #include "builders/Builders.h"
 #include "editor/VelmarkView.h"
 #include "html/ElementCatalogue.h"
+#include "html/FixedTags.h"
 #include "platform/Document.h"
 #include "platform/Resources.h"
 
 #include <QJsonObject>
 
 #include <map>
+#include <set>
 
 #include <algorithm>
 #include <memory>
@@ -204,6 +206,13 @@ TEST(ElementCatalogueRulesTest, AnswersWhichDialogsBuildAnElementAndWhatAStandar
     for (const ElementBuilder* pBuilder : catalogue.DialogBuilders("table"))
         tableDialogs.push_back(pBuilder->nDialog);
     EXPECT_EQ(tableDialogs, (std::vector<UINT>{175, 178, 191}));
+    // Every fixed tag command builds an element of the catalogue, whatever follows its tag.
+    std::set<UINT> fixed;
+    for (const auto& [name, element] : catalogue.Elements())
+        for (const ElementBuilder& builder : element.builders)
+            if (builder.nDialog == 0)
+                fixed.insert(builder.nCommand);
+    EXPECT_EQ(fixed.size(), FixedTags().size());
     const CatalogueElement* pBold = catalogue.Find("B");
     ASSERT_NE(pBold, nullptr);
     EXPECT_EQ(pBold->builders.at(0).nDialog, 0u);
@@ -219,6 +228,7 @@ TEST(ElementCatalogueRulesTest, AnswersWhichDialogsBuildAnElementAndWhatAStandar
     };
     const Case cases[] = {
         {Standard::Html2, "B", nullptr, true},
+        {Standard::Html2, "HEAD", nullptr, true},
         {Standard::Html2, "U", nullptr, false},
         {Standard::Html3, "U", nullptr, true},
         {Standard::Netscape, "B", nullptr, true},
