@@ -5,6 +5,8 @@
 #include "ScopedProfile.h"
 
 #include "builders/Builders.h"
+#include "check/DocumentCheck.h"
+#include "check/ProgramVocabulary.h"
 #include "editor/VelmarkView.h"
 #include "html/ElementCatalogue.h"
 #include "html/FixedTags.h"
@@ -221,36 +223,36 @@ TEST(ElementCatalogueRulesTest, AnswersWhichDialogsBuildAnElementAndWhatAStandar
     EXPECT_TRUE(catalogue.DialogBuilders("CAPTION").empty());
 
     struct Case {
-        Standard standard;
+        html::Standard standard;
         const char* element;
         const char* attribute; // nullptr: the element alone
         bool bHas;
     };
     const Case cases[] = {
-        {Standard::Html2, "B", nullptr, true},
-        {Standard::Html2, "HEAD", nullptr, true},
-        {Standard::Html2, "U", nullptr, false},
-        {Standard::Html3, "U", nullptr, true},
-        {Standard::Netscape, "B", nullptr, true},
-        {Standard::Netscape, "FIG", nullptr, false},
-        {Standard::Html2, "TABLE", nullptr, false},
-        {Standard::Html3, "table", "border", true},
-        {Standard::Html3, "TABLE", "CELLPADDING", false},
-        {Standard::Netscape, "TABLE", "CELLPADDING", true},
-        {Standard::Microsoft, "TABLE", "BORDERCOLORDARK", true},
-        {Standard::Microsoft, "MARQUEE", nullptr, true},
-        {Standard::Netscape, "MARQUEE", nullptr, false},
-        {Standard::Html2, "BLINK", nullptr, false},
-        {Standard::Html5, "MARQUEE", nullptr, true},
-        {Standard::Html3, "CAPTION", "ALIGN", true},
-        {Standard::Html2, "CAPTION", nullptr, false},
-        {Standard::Html3, "LH", nullptr, true},
-        {Standard::Html2, "LH", nullptr, false},
-        {Standard::Html2, "UL", "COMPACT", true},
-        {Standard::Html2, "UL", "DINGBAT", false},
-        {Standard::Html3, "UL", "DINGBAT", true},
-        {Standard::Netscape, "UL", "TYPE", true},
-        {Standard::Html2, "UL", "TYPE", false},
+        {html::Standard::Html2, "B", nullptr, true},
+        {html::Standard::Html2, "HEAD", nullptr, true},
+        {html::Standard::Html2, "U", nullptr, false},
+        {html::Standard::Html3, "U", nullptr, true},
+        {html::Standard::Netscape, "B", nullptr, true},
+        {html::Standard::Netscape, "FIG", nullptr, false},
+        {html::Standard::Html2, "TABLE", nullptr, false},
+        {html::Standard::Html3, "table", "border", true},
+        {html::Standard::Html3, "TABLE", "CELLPADDING", false},
+        {html::Standard::Netscape, "TABLE", "CELLPADDING", true},
+        {html::Standard::Microsoft, "TABLE", "BORDERCOLORDARK", true},
+        {html::Standard::Microsoft, "MARQUEE", nullptr, true},
+        {html::Standard::Netscape, "MARQUEE", nullptr, false},
+        {html::Standard::Html2, "BLINK", nullptr, false},
+        {html::Standard::Html5, "MARQUEE", nullptr, true},
+        {html::Standard::Html3, "CAPTION", "ALIGN", true},
+        {html::Standard::Html2, "CAPTION", nullptr, false},
+        {html::Standard::Html3, "LH", nullptr, true},
+        {html::Standard::Html2, "LH", nullptr, false},
+        {html::Standard::Html2, "UL", "COMPACT", true},
+        {html::Standard::Html2, "UL", "DINGBAT", false},
+        {html::Standard::Html3, "UL", "DINGBAT", true},
+        {html::Standard::Netscape, "UL", "TYPE", true},
+        {html::Standard::Html2, "UL", "TYPE", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << StandardName(c.standard) << " " << c.element << " "
@@ -268,16 +270,35 @@ TEST(DocumentStandardTest, NamesTheStandardOfTheDocTypeLine) {
     }
     struct Case {
         const char* text;
-        std::optional<Standard> standard;
+        std::optional<html::Standard> standard;
     };
     const Case cases[] = {
-        {"<!doctype html>\n<html>", Standard::Html5},
+        {"<!doctype html>\n<html>", html::Standard::Html5},
         {"<!-- made by hand -->\r\n<!DOCTYPE  HTML PUBLIC\r\n \"-//IETF//DTD HTML 3.0//EN\">",
-         Standard::Html3},
+         html::Standard::Html3},
         {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", std::nullopt},
         {"<HTML><!DOCTYPE html>", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DocumentStandard(StringTagText(c.text)), c.standard) << c.text;
+}
+
+// Check Document asks the catalogue: what the HTML 3 menus and layouts build is no HTML 2.0.
+TEST(ElementCatalogueRulesTest, CheckDocumentFindsWhatTheDeclaredStandardLacks) {
+    const std::string body =
+        "<HTML><HEAD><TITLE>t</TITLE></HEAD>\n<BODY>\n<UL DINGBAT=\"folder\"><LI>a</UL>\n"
+        "<TABLE BORDER=1><CAPTION>c</CAPTION><TR><TD>x</TD></TR></TABLE>\n</BODY></HTML>\n";
+    auto standardFindings = [&](const DocTypeLine& line) {
+        CheckRequest request;
+        request.text = line.pszLine + body;
+        std::vector<std::string> elements;
+        for (const Finding& finding : CheckDocument(request, ProgramVocabulary()))
+            if (finding.message.find(line.pszName) != std::string::npos)
+                elements.push_back(finding.element);
+        return elements;
+    };
+    const std::span<const DocTypeLine> lines = DocTypeLines();
+    EXPECT_EQ(standardFindings(lines[0]), (std::vector<std::string>{"UL", "TABLE", "CAPTION", "TR", "TD"}));
+    EXPECT_TRUE(standardFindings(lines[1]).empty());
 }
