@@ -1,5 +1,7 @@
 #include "editor/LinkPath.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <vector>
 
@@ -81,6 +83,15 @@ LinkKind MakeRelativeLink(const CString& strUrl, const CString& strDocPath, CStr
     result += url.back();
     strResult = result;
     return LinkKind::Relative;
+}
+
+bool IsSiteRootPath(const CString& strUrl, const CString& strDocPath) {
+    if (PathStyleOf(strDocPath) != PathStyle::Posix || strUrl.empty() || strUrl[0] != '/')
+        return false;
+    const size_t nFolderEnd = strUrl.find_first_of("/\\", 1);
+    if (nFolderEnd == CString::npos)
+        return true;
+    return !QFileInfo(QString::fromStdString(strUrl.substr(0, nFolderEnd))).isDir();
 }
 
 CString ToForwardSlashes(CString text) {
