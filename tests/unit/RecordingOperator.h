@@ -27,6 +27,7 @@ public:
     // Clicks the next of dialogButtons, if any; the dialog is cancelled otherwise.
     int RunDialog(CDialog& dialog) override {
         dialogs.push_back(dialog.GetTemplateID());
+        defaultButtons.push_back(dialog.GetDefaultButton());
         if (!dialogButtons.empty()) {
             dialog.ClickButton(dialogButtons.front());
             dialogButtons.pop_front();
@@ -66,6 +67,7 @@ public:
     std::vector<UINT> types;
     std::deque<int> answers;
     std::vector<UINT> dialogs;
+    std::vector<UINT> defaultButtons; // the button Enter would press, per dialog
     std::deque<UINT> dialogButtons;
     QString saveAsPath;
     FileDialogRequest lastFileRequest;
