@@ -134,7 +134,8 @@ TEST_F(ShellTest, CommandLineOpensEachFileAndRunsOnAfterAFailure) {
     EXPECT_EQ(line.profile, "p.ini");
     EXPECT_EQ(line.files, QStringList({spaced, plain, plain}));
 
-    Start(QStringList{spaced, dir.filePath("missing.html"), plain});
+    // A missing folder is an error; the run goes on with the next file.
+    Start(QStringList{spaced, dir.filePath("gone/missing.html"), plain});
     const auto children = Frame().GetChildren();
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0]->GetDocument()->GetPathName(), spaced);
@@ -150,6 +151,32 @@ TEST_F(ShellTest, CommandLineOpensEachFileAndRunsOnAfterAFailure) {
         labels.append(node.label);
     EXPECT_TRUE(labels.contains("&1 " + plain));
     EXPECT_TRUE(labels.contains("&2 " + spaced));
+}
+
+// A file named on the command line that does not exist yet opens as a new empty document with its path;
+// nothing is written until it is saved.
+TEST_F(ShellTest, AMissingFileOnTheCommandLineIsANewDocument) {
+    const QString path = dir.filePath("new page.htm");
+    std::vector<UINT> dialogs;
+    op.onDialog = [&](CDialog& d) { dialogs.push_back(d.GetTemplateID()); };
+    Start(QStringList{path});
+    ASSERT_EQ(Frame().GetChildren().size(), 1u);
+    CMDIChildWnd* child = Frame().GetChildren().front();
+    CDocument* pDoc = child->GetDocument();
+    EXPECT_EQ(pDoc->GetPathName(), path);
+    EXPECT_EQ(pDoc->GetTitle(), "new page.htm");
+    EXPECT_EQ(child->GetTemplate().GetResourceID(), 130u);
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_TRUE(op.messages.isEmpty()) << op.messages.join("|").toStdString();
+    EXPECT_TRUE(dialogs.empty()) << "no standard tags are asked for";
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    QTest::keyClicks(child->GetView(), "<P>");
+    ASSERT_TRUE(pDoc->DoFileSave());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "<P>");
+    EXPECT_TRUE(dialogs.empty()) << "the save asks nothing";
 }
 
 TEST_F(ShellTest, DroppedFilesOpen) {
