@@ -49,6 +49,8 @@ public:
     bool StartProgram(const QString& program, const QStringList& arguments) override {
         startedProgram = program;
         startedArguments = arguments;
+        if (startAnswer >= 0)
+            return startAnswer != 0;
         return QProcess::startDetached(program, arguments);
     }
     bool ChoosePrinter(QPrinter& printer, bool) override {
@@ -74,5 +76,6 @@ public:
     int fileRequests = 0;
     QString startedProgram;
     QStringList startedArguments;
+    int startAnswer = -1; // -1: programs are started; 0: starting fails, 1: it succeeds (nothing runs)
     QString pdfPath;
 };
