@@ -335,7 +335,7 @@ int CEditView::LineEndMode() const {
         m_nFirstEol = FindFirstLineEnd(m_nFirstEolMode);
     if (m_nFirstEol >= 0)
         return m_nFirstEolMode;
-    return GetProfileString(profile::kLineEnd) == "CRLF" ? SC_EOL_CRLF : SC_EOL_LF;
+    return GetProfileString(profile::kLineEnd) == profile::kCrLfSetting ? SC_EOL_CRLF : SC_EOL_LF;
 }
 
 CString CEditView::LineEnd() const {

@@ -34,6 +34,7 @@ inline constexpr ProfileStringKey kBrowser               {"Misc",        "Browse
 // "CRLF" or "LF"; and whether File New asks for the standard tags (editor/VelmarkView). Both set in
 // Preferences.
 inline constexpr ProfileStringKey kLineEnd               {"Settings",    "LineEnd",        "LF"};
+inline constexpr const char*      kCrLfSetting           = "CRLF";
 inline constexpr ProfileIntKey    kStandardTags          {"Settings",    "StandardTags",   1};
 // The views' display settings (editor/DisplaySettings*); a font height of 0 means no font was chosen.
 inline constexpr ProfileIntKey    kWordWrap              {"Settings",    "WordWrap",       0};

@@ -91,6 +91,53 @@ TEST_F(ViewTest, CrLfCountsTwoBytes) {
     EXPECT_EQ(Sel(), std::make_pair(11, 13));
 }
 
+// The line ends a command inserts are the document's first (a soft break is none); a document without
+// one takes the profile's choice, LF unless it says "CRLF". The texts themselves stay as they are.
+TEST_F(ViewTest, InsertedLineEndsFollowTheDocument) {
+    const CString longLine(10000, 'y');
+    struct Case {
+        const char* name;
+        CString text;
+        const char* setting; // "Settings" / "LineEnd", nullptr: missing
+        CString eol;
+    };
+    const Case cases[] = {
+        {"LF", "x\nb", nullptr, "\n"},
+        {"CR", "x\rb", nullptr, "\r"},
+        {"CR LF", "x\r\nb", nullptr, "\r\n"},
+        {"the first decides", "x\ny\r\n", nullptr, "\n"},
+        {"none: LF", "x", nullptr, "\n"},
+        {"none, CRLF chosen", "x", "CRLF", "\r\n"},
+        {"none, anything else", "x", "crlf?", "\n"},
+        {"a line in pieces has none", "x" + longLine, "CRLF", "\r\n"},
+        {"a line in pieces, then LF", "x" + longLine + "\n", "CRLF", "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setting)
+            WriteProfileString("Settings", "LineEnd", c.setting);
+        else
+            DeleteProfileKey("Settings", "LineEnd");
+        Load(c.text);
+        view->SetSel(0, 1);
+        view->OnCmdMsg(ID_HEAD);
+        EXPECT_EQ(Text(), "<HEAD>" + c.eol + "x" + c.eol + "</HEAD>" + c.text.substr(1));
+        EXPECT_EQ(view->m_strLastOpen, "<HEAD>" + c.eol);
+        // Enter agrees.
+        view->SetSel(0, 0);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        EXPECT_EQ(Text().substr(0, c.eol.size()), c.eol);
+    }
+    // Typing the first line end into a text without one decides for what comes after it.
+    DeleteProfileKey("Settings", "LineEnd");
+    Load("ab");
+    view->SetSel(1, 1);
+    view->ReplaceSel("\r", true);
+    view->SetSel(0, 1);
+    view->OnCmdMsg(ID_HEAD);
+    EXPECT_EQ(Text(), "<HEAD>\ra\r</HEAD>\rb");
+}
+
 TEST_F(ViewTest, MultiByteTextKeepsBytePositions) {
     view->setUtf8(true);
     Load("h\xc3\xa9llo world"); // é is two bytes

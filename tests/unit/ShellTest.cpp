@@ -70,6 +70,34 @@ TEST_F(ShellTest, NoDocumentShowsMenu128AndRoutesOnlyAppAndFrameCommands) {
     EXPECT_EQ(Frame().GetChildren().size(), 1u);
 }
 
+// A new document's standard tags come with LF line ends unless the profile asks for CR LF; without the
+// standard-tags question File New gives an empty document, not modified, whose Enter follows the choice.
+TEST_F(ShellTest, NewDocumentsTakeTheLineEndAndStandardTagsChoices) {
+    Start();
+    std::vector<UINT> dialogs;
+    op.onDialog = [&](CDialog& d) {
+        dialogs.push_back(d.GetTemplateID());
+        d.ClickButton(IDOK);
+    };
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_NEW));
+    EXPECT_FALSE(dialogs.empty());
+    QByteArray text = ActiveView(Frame())->GetTextBytes();
+    EXPECT_TRUE(text.contains("<BODY>\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains('\r')) << text.toStdString();
+
+    WriteProfileInt("Settings", "StandardTags", 0);
+    WriteProfileString("Settings", "LineEnd", "CRLF");
+    dialogs.clear();
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_NEW));
+    EXPECT_TRUE(dialogs.empty());
+    CVelmarkView* view = ActiveView(Frame());
+    EXPECT_TRUE(view->GetTextBytes().isEmpty());
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(view->GetTextBytes(), "\r\n\r\n");
+}
+
 TEST_F(ShellTest, ViewComesBeforeDocumentFrameAndApp) {
     Start();
     Commands().RunCommand(ID_FILE_NEW);
