@@ -1,6 +1,7 @@
 #pragma once
 // Preferences (dialog 185): the browser for Browser Test, the link-path conversions, the size of the
-// URL history, the line end of a document without one and whether File New asks for the standard tags. An application command, so it works with no document open.
+// URL history, the line end of a document without one and whether File New asks for the standard tags. An
+// application command, so it works with no document open.
 #include "platform/Dialog.h"
 
 class CPreferencesDlg : public CDialog {

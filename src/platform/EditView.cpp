@@ -323,7 +323,8 @@ int CEditView::FindFirstLineEnd(int& nMode) const {
             const int nAt = FromFilePosition(nFile + static_cast<int>((cr ? cr : lf) - piece.data()));
             nMode = SC_EOL_LF;
             if (cr)
-                nMode = FileBytes(nAt + 1, std::min(length, nAt + 3)).startsWith('\n') ? SC_EOL_CRLF : SC_EOL_CR;
+                nMode =
+                    FileBytes(nAt + 1, std::min(length, nAt + 3)).startsWith('\n') ? SC_EOL_CRLF : SC_EOL_CR;
             return nAt;
         }
     }
