@@ -77,9 +77,7 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     Q_ASSERT(m_softBreaks.InStep());
     OnTextChanging(position, (modificationType & SC_MOD_BEFOREINSERT) ? length : -length);
     m_caretCache.nPosition = -1;
-    // A change up to the first line end (or anywhere in a text without one) may make another the first.
-    if (m_nFirstEol != kEolUnknown && (m_nFirstEol < 0 || position <= m_nFirstEol + 1))
-        m_nFirstEol = kEolUnknown;
+    TrackFirstLineEnd(position);
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
     if (m_pDocument && !m_bLoading)
@@ -305,12 +303,12 @@ void CEditView::SetEncoding(bool bUtf8) {
     }
 }
 
-int CEditView::FindFirstLineEnd(int& nMode) const {
-    // Read in stretches from the start, where the text lies: the buffer's gap is not moved, and a text
+int CEditView::FindFirstLineEnd(int nFrom, int& nMode) const {
+    // Read in stretches from nFrom, where the text lies: the buffer's gap is not moved, and a text
     // with a line end near its start is not read on. A soft break is no line end of the file.
     constexpr int kStretch = 1 << 16;
     const int length = GetTextLength();
-    for (int from = 0; from < length; from += kStretch) {
+    for (int from = nFrom; from < length; from += kStretch) {
         int nFile = ToFilePosition(from);
         for (const std::string_view piece : FilePieces(from, std::min(length, from + kStretch))) {
             const auto* lf = static_cast<const char*>(std::memchr(piece.data(), '\n', piece.size()));
@@ -331,9 +329,20 @@ int CEditView::FindFirstLineEnd(int& nMode) const {
     return -1;
 }
 
+void CEditView::TrackFirstLineEnd(int position) {
+    // The text before the change stays as it was: up to there (and up to the first line end) there is
+    // none. A change beyond the first line end (and beyond the LF of a CR LF) leaves it the first.
+    if (m_nFirstEol >= 0 && position > m_nFirstEol + 1)
+        return;
+    m_nEolClean = std::min(m_nEolClean, m_nFirstEol >= 0 ? std::min(position, m_nFirstEol) : position);
+    m_nFirstEol = kEolUnknown;
+}
+
 int CEditView::LineEndMode() const {
-    if (m_nFirstEol == kEolUnknown)
-        m_nFirstEol = FindFirstLineEnd(m_nFirstEolMode);
+    if (m_nFirstEol == kEolUnknown) {
+        m_nFirstEol = FindFirstLineEnd(m_nEolClean, m_nFirstEolMode);
+        m_nEolClean = m_nFirstEol >= 0 ? m_nFirstEol : GetTextLength();
+    }
     if (m_nFirstEol >= 0)
         return m_nFirstEolMode;
     return GetProfileString(profile::kLineEnd) == profile::kCrLfSetting ? SC_EOL_CRLF : SC_EOL_LF;

@@ -186,8 +186,12 @@ private:
     void SyncEolMode();
     // SC_EOL_CRLF, SC_EOL_LF or SC_EOL_CR as LineEnd says.
     int LineEndMode() const;
-    // Position of the file's first line end in the control's text (-1: none), its kind in nMode.
-    int FindFirstLineEnd(int& nMode) const;
+    // Position of the file's first line end at or after nFrom in the control's text (-1: none), its kind
+    // in nMode.
+    int FindFirstLineEnd(int nFrom, int& nMode) const;
+    // Before a change at position: the first line end is forgotten when the change may make another
+    // the first, and the text before the change is known to have none.
+    void TrackFirstLineEnd(int position);
     // Position of the first match of bytes in [from, to) (searching backwards when from > to), or -1;
     // nEnd gets the end of the match.
     int Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
@@ -216,10 +220,11 @@ private:
         int nColumn = 1;
     };
     mutable CaretCache m_caretCache;
-    // Where the first line end is and its kind, found when first asked for after a change before it;
-    // kEolUnknown until then, -1 for a text without one.
+    // Where the first line end is and its kind, -1 for a text without one; kEolUnknown when it has to be
+    // looked for again, from m_nEolClean (the text before it has none).
     static constexpr int kEolUnknown = -2;
     mutable int m_nFirstEol = kEolUnknown;
+    mutable int m_nEolClean = 0;
     mutable int m_nFirstEolMode = 0;
     qint64 m_nLastTyped = 0;
     int m_nLimit = nMaxSize;

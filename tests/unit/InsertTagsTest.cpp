@@ -136,6 +136,15 @@ TEST_F(ViewTest, InsertedLineEndsFollowTheDocument) {
     view->SetSel(0, 1);
     view->OnCmdMsg(ID_HEAD);
     EXPECT_EQ(Text(), "<HEAD>\ra\r</HEAD>\rb");
+    // Deleting the first line end makes the next one the first; a change after it changes nothing.
+    Load("a\nb\r\nc");
+    view->SetSel(5, 6);
+    view->ReplaceSel("\r", true);
+    view->SetSel(1, 2);
+    view->ReplaceSel("", true);
+    view->SetSel(0, 1);
+    view->OnCmdMsg(ID_HEAD);
+    EXPECT_EQ(Text(), "<HEAD>\r\na\r\n</HEAD>b\r\n\r");
 }
 
 TEST_F(ViewTest, MultiByteTextKeepsBytePositions) {
