@@ -13,6 +13,7 @@ public:
     int m_bRelativePath = 0;
     int m_nUrlNumber = 0;
     int m_bUnixSlashes = 0;
+    CString m_strSiteRoot;
     // 0: LF, 1: CR LF, for a document without a line end ("Settings", "LineEnd").
     int m_nLineEnd = 0;
     int m_bStandardTags = 0;

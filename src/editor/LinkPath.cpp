@@ -1,6 +1,6 @@
 #include "editor/LinkPath.h"
 
-#include <QFileInfo>
+#include "platform/FileIO.h"
 
 #include <algorithm>
 #include <vector>
@@ -86,12 +86,8 @@ LinkKind MakeRelativeLink(const CString& strUrl, const CString& strDocPath, CStr
 }
 
 bool IsSiteRootPath(const CString& strUrl, const CString& strDocPath) {
-    if (PathStyleOf(strDocPath) != PathStyle::Posix || strUrl.empty() || strUrl[0] != '/')
-        return false;
-    const size_t nFolderEnd = strUrl.find_first_of("/\\", 1);
-    if (nFolderEnd == CString::npos)
-        return true;
-    return !QFileInfo(QString::fromStdString(strUrl.substr(0, nFolderEnd))).isDir();
+    return PathStyleOf(strDocPath) == PathStyle::Posix && !strUrl.empty() && strUrl[0] == '/' &&
+           !FirstFolderExists(strUrl);
 }
 
 CString ToForwardSlashes(CString text) {

@@ -22,8 +22,8 @@ enum class LinkKind {
 LinkKind MakeRelativeLink(const CString& strUrl, const CString& strDocPath, CString& strResult);
 
 // Whether strUrl, a path from the root "/" beside a document with a path of that style, is a web site's
-// root rather than this machine's: its first folder does not exist here (a site's /cgi-bin/join.pl).
-// Looks at the disk; a path chosen with Browse exists, and so is never one.
+// root rather than this machine's: its first folder does not exist here (FirstFolderExists; a site's
+// /cgi-bin/join.pl). Looks at the disk; a path chosen with Browse exists, and so is never one.
 bool IsSiteRootPath(const CString& strUrl, const CString& strDocPath);
 
 // Every backslash of text turned into "/".

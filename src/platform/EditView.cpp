@@ -75,7 +75,9 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     else
         m_softBreaks.Deleting(position, length, origin, bRecorded);
     Q_ASSERT(m_softBreaks.InStep());
-    OnTextChanging(position, (modificationType & SC_MOD_BEFOREINSERT) ? length : -length);
+    const int nDelta = (modificationType & SC_MOD_BEFOREINSERT) ? length : -length;
+    OnTextChanging(position, nDelta);
+    emit textChanging(position, nDelta);
     m_caretCache.nPosition = -1;
     TrackFirstLineEnd(position);
     m_bModify = true;
