@@ -4,6 +4,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/ClearType.h"
 #include "builders/CommandTable.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "resources/ids/Breaks.h"
 
@@ -36,11 +37,12 @@ BuiltTags NoteTags(CVelmarkView& view, const CNoteDlg& dlg) {
 
 constexpr CommandRow kCommands[] = {
     {ID_LINE_BREAK, OnLineBreak},
-    {ID_HORIZONTAL_RULE, InsertFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>},
-    {ID_SPOT, InsertFromDialog<CSpotDlg, SpotTags>},
-    {ID_DIVISION, InsertFromDialog<CDivisionDlg, DivisionTags>},
-    {ID_TAB, InsertFromDialog<CTabDlg, TabTags>},
-    {ID_NOTE, InsertFromDialog<CNoteDlg, NoteTags>},
+    {ID_HORIZONTAL_RULE, InsertFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>,
+     EditFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>},
+    {ID_SPOT, InsertFromDialog<CSpotDlg, SpotTags>, EditFromDialog<CSpotDlg, SpotTags>},
+    {ID_DIVISION, InsertFromDialog<CDivisionDlg, DivisionTags>, EditFromDialog<CDivisionDlg, DivisionTags>},
+    {ID_TAB, InsertFromDialog<CTabDlg, TabTags>, EditFromDialog<CTabDlg, TabTags>},
+    {ID_NOTE, InsertFromDialog<CNoteDlg, NoteTags>, EditFromDialog<CNoteDlg, NoteTags>},
 };
 } // namespace
 

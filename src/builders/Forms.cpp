@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/FormsDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
@@ -129,13 +130,14 @@ BuiltTags TextAreaTags(CVelmarkView&, const CTextAreaDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_FORM, InsertFromDialog<CFormDlg, FormTags>},
-    {ID_FORM_NETSCAPE, InsertFromDialog<CFormNetscapeDlg, FormNetscapeTags>},
+    {ID_FORM, InsertFromDialog<CFormDlg, FormTags>, EditFromDialog<CFormDlg, FormTags>},
+    {ID_FORM_NETSCAPE, InsertFromDialog<CFormNetscapeDlg, FormNetscapeTags>,
+     EditFromDialog<CFormNetscapeDlg, FormNetscapeTags>},
     {ID_INPUT, OnInput},
     {ID_INPUT_HTML3, OnInputHtml3},
-    {ID_SELECT, InsertFromDialog<CSelectDlg, SelectTags>},
-    {ID_OPTION, InsertFromDialog<COptionDlg, OptionTags>},
-    {ID_TEXTAREA, InsertFromDialog<CTextAreaDlg, TextAreaTags>},
+    {ID_SELECT, InsertFromDialog<CSelectDlg, SelectTags>, EditFromDialog<CSelectDlg, SelectTags>},
+    {ID_OPTION, InsertFromDialog<COptionDlg, OptionTags>, EditFromDialog<COptionDlg, OptionTags>},
+    {ID_TEXTAREA, InsertFromDialog<CTextAreaDlg, TextAreaTags>, EditFromDialog<CTextAreaDlg, TextAreaTags>},
 };
 } // namespace
 

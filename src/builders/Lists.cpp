@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/ListsDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
@@ -49,12 +50,15 @@ void OnDefinitionItem(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_UNORDERED_LIST, InsertFromDialog<CUnorderedListDlg, UnorderedListTags>},
-    {ID_ORDERED_LIST, InsertFromDialog<COrderedListDlg, OrderedListTags>},
+    {ID_UNORDERED_LIST, InsertFromDialog<CUnorderedListDlg, UnorderedListTags>,
+     EditFromDialog<CUnorderedListDlg, UnorderedListTags>},
+    {ID_ORDERED_LIST, InsertFromDialog<COrderedListDlg, OrderedListTags>,
+     EditFromDialog<COrderedListDlg, OrderedListTags>},
     {ID_DIRECTORY, OnDirectory},
     {ID_MENU_LIST, OnMenuList},
-    {ID_LIST_ITEM, InsertFromDialog<CListItemDlg, ListItemTags>},
-    {ID_DEFINITION_LIST, InsertFromDialog<CDefinitionListDlg, DefinitionListTags>},
+    {ID_LIST_ITEM, InsertFromDialog<CListItemDlg, ListItemTags>, EditFromDialog<CListItemDlg, ListItemTags>},
+    {ID_DEFINITION_LIST, InsertFromDialog<CDefinitionListDlg, DefinitionListTags>,
+     EditFromDialog<CDefinitionListDlg, DefinitionListTags>},
     {ID_DEFINITION_TERM, OnDefinitionTerm},
     {ID_DEFINITION_ITEM, OnDefinitionItem},
 };

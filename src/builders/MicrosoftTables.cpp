@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/MicrosoftTablesDlg.h"
+#include "builders/TagEditing.h"
 #include "platform/Operator.h"
 #include "resources/ids/MicrosoftTables.h"
 
@@ -15,14 +16,18 @@ BuiltTags TableMicrosoftTags(CVelmarkView& view, const CTableMicrosoftDlg& dlg) 
 }
 
 const CommandRow kCommands[] = {
-    {ID_TABLE_MICROSOFT, InsertFromDialog<CTableMicrosoftDlg, TableMicrosoftTags>},
+    {ID_TABLE_MICROSOFT, InsertFromDialog<CTableMicrosoftDlg, TableMicrosoftTags>,
+     EditFromDialog<CTableMicrosoftDlg, TableMicrosoftTags>},
 };
 
 // A header cell has no end tag.
 const TagCommandRow kCells[] = {
-    {ID_TABLE_ROW_MICROSOFT, InsertTagFromDialog<CTableRowMicrosoftDlg>, "TR", "</TR>"},
-    {ID_TABLE_HEADER_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TH", ""},
-    {ID_TABLE_DATA_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TD", "</TD>"},
+    {ID_TABLE_ROW_MICROSOFT, InsertTagFromDialog<CTableRowMicrosoftDlg>, "TR", "</TR>",
+     EditTagFromDialog<CTableRowMicrosoftDlg>},
+    {ID_TABLE_HEADER_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TH", "",
+     EditTagFromDialog<CTableCellMicrosoftDlg>},
+    {ID_TABLE_DATA_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TD", "</TD>",
+     EditTagFromDialog<CTableCellMicrosoftDlg>},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/NetscapeTablesDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 #include "resources/ids/NetscapeTables.h"
@@ -16,14 +17,18 @@ BuiltTags TableNetscapeTags(CVelmarkView& view, const CTableNetscapeDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_TABLE_NETSCAPE, InsertFromDialog<CTableNetscapeDlg, TableNetscapeTags>},
+    {ID_TABLE_NETSCAPE, InsertFromDialog<CTableNetscapeDlg, TableNetscapeTags>,
+     EditFromDialog<CTableNetscapeDlg, TableNetscapeTags>},
 };
 
 // No header command writes a closing header tag.
 const TagCommandRow kTags[] = {
-    {ID_TABLE_ROW_NETSCAPE, InsertTagFromDialog<CTableRowNetscapeDlg>, "TR", "</TR>"},
-    {ID_TABLE_HEADER_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TH", ""},
-    {ID_TABLE_DATA_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TD", "</TD>"},
+    {ID_TABLE_ROW_NETSCAPE, InsertTagFromDialog<CTableRowNetscapeDlg>, "TR", "</TR>",
+     EditTagFromDialog<CTableRowNetscapeDlg>},
+    {ID_TABLE_HEADER_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TH", "",
+     EditTagFromDialog<CTableCellNetscapeDlg>},
+    {ID_TABLE_DATA_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TD", "</TD>",
+     EditTagFromDialog<CTableCellNetscapeDlg>},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/Tables3Dlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
@@ -14,14 +15,14 @@ BuiltTags TableTags(CVelmarkView& view, const CTableDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_TABLE, InsertFromDialog<CTableDlg, TableTags>},
+    {ID_TABLE, InsertFromDialog<CTableDlg, TableTags>, EditFromDialog<CTableDlg, TableTags>},
 };
 
 // The header cell puts its start tag alone in front of the selection; the data cell wraps it.
 const TagCommandRow kTags[] = {
-    {ID_TABLE_ROW, InsertTagFromDialog<CTableRowDlg>, "TR", "</TR>"},
-    {ID_TABLE_HEADER, InsertTagFromDialog<CTableCellDlg>, "TH", ""},
-    {ID_TABLE_DATA, InsertTagFromDialog<CTableCellDlg>, "TD", "</TD>"},
+    {ID_TABLE_ROW, InsertTagFromDialog<CTableRowDlg>, "TR", "</TR>", EditTagFromDialog<CTableRowDlg>},
+    {ID_TABLE_HEADER, InsertTagFromDialog<CTableCellDlg>, "TH", "", EditTagFromDialog<CTableCellDlg>},
+    {ID_TABLE_DATA, InsertTagFromDialog<CTableCellDlg>, "TD", "</TD>", EditTagFromDialog<CTableCellDlg>},
 };
 } // namespace
 

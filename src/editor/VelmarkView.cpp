@@ -52,12 +52,12 @@ void CVelmarkView::InsertTags(CString open, CString close, BOOL atStart) {
         pDoc->SetModifiedFlag();
 }
 
+CString CVelmarkView::CommandBytes(const CString& text) const {
+    return WithLineEnds(EncodeText(QString::fromStdString(text)), LineEnd().c_str()).toStdString();
+}
+
 void CVelmarkView::InsertCommandTags(const CString& open, const CString& close, BOOL atStart) {
-    const CString eol = LineEnd();
-    const auto bytes = [&](const CString& text) {
-        return WithLineEnds(EncodeText(QString::fromStdString(text)), eol.c_str()).toStdString();
-    };
-    InsertTags(bytes(open), bytes(close), atStart);
+    InsertTags(CommandBytes(open), CommandBytes(close), atStart);
 }
 
 void CVelmarkView::SelectInsertion() {
