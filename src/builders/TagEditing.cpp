@@ -71,13 +71,14 @@ CString NewStartTag(CVelmarkView& view, const Tag& tag, const TagEdit& edit) {
     return view.CommandBytes(own) + UnreadAsWritten(tag, edit.unread) + ">";
 }
 
-// The caret keeps its place; inside the tag at most at its new end.
+// The caret keeps its place; inside the tag, its distance from the tag's end (before the '>' stays
+// before it).
 int CaretAfter(int nCaret, const Tag& tag, int nNewLength) {
     if (nCaret <= tag.nStart)
         return nCaret;
     if (nCaret >= tag.nEnd)
         return nCaret + nNewLength - (tag.nEnd - tag.nStart);
-    return std::min(nCaret, tag.nStart + nNewLength - 1);
+    return std::max(tag.nStart + 1, tag.nStart + nNewLength - (tag.nEnd - nCaret));
 }
 
 void Replace(CVelmarkView& view, const Tag& tag, const CString& text, int nCaret) {

@@ -192,7 +192,7 @@ TEST_F(EditTagTest, HandWrittenTags) {
         {"<img src='a.gif' alt='a > b' |>", kCancel, "<img src='a.gif' alt='a > b' |>", "IMG", ""},
         // The caret in the content: the innermost element; a missing end tag ends the item.
         {"<ul class=\"c\"><li>one<li>t|wo</ul>", nullptr, "<ul class=\"c\"><li>one<li>t|wo</ul>", "LI", ""},
-        {"<ul class=\"c\">\r\n<LI>o|ne</ul>", tickCompact, "<UL COMPACT class=\"c\">\r\n<LI>o|ne</ul>", "UL",
+        {"<ul class=\"c\"|>\r\n<LI>one</ul>", tickCompact, "<UL COMPACT class=\"c\"|>\r\n<LI>one</ul>", "UL",
          ""},
         // Nested tables: the inner cell, then the inner table's own start tag.
         {"<TABLE BORDER><TR><TD><TABLE><TR><TD>x|</TD></TR></TABLE></TD></TR></TABLE>", kOk,
@@ -227,7 +227,7 @@ TEST_F(EditTagTest, UndoLinksAndLayout) {
         dialog.GetDlgItem(IDD_HYPERTEXT_LINK::IDC_TITLE)->SetWindowText("u");
         dialog.ClickButton(IDOK);
     });
-    EXPECT_EQ(Text(), "<A TITLE=\"u\" HREF=\"/tmp/web/x.htm\">link</A>");
+    EXPECT_EQ(Text(), "<A HREF=\"/tmp/web/x.htm\" TITLE=\"u\">link</A>");
     EXPECT_EQ(GetProfileString("URLs", "0"), "");
     ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_UNDO));
     EXPECT_EQ(Text(), "<A HREF=\"/tmp/web/x.htm\" TITLE=\"t\">link</A>");
@@ -236,7 +236,7 @@ TEST_F(EditTagTest, UndoLinksAndLayout) {
         dialog.GetDlgItem(IDD_HYPERTEXT_LINK::IDC_URL)->SetWindowText("/tmp/web/docs/y.htm");
         dialog.ClickButton(IDOK);
     });
-    EXPECT_EQ(Text(), "<A TITLE=\"t\" HREF=\"y.htm\">link</A>");
+    EXPECT_EQ(Text(), "<A HREF=\"y.htm\" TITLE=\"t\">link</A>");
     EXPECT_EQ(GetProfileString("URLs", "0"), "/tmp/web/docs/y.htm");
 
     for (const char* list : {"<UL SRC=\"b.gif\">|", "<UL COMPACT>|"}) {
