@@ -112,8 +112,9 @@ void OnEditTag(CVelmarkView& view) {
         command.Report(&*tag, nullptr, &kNoDialog);
         return;
     }
+    const ElementEnd end = command.m_reader.EndOf(*tag, command.m_text.Length());
     command.Report(
-        &*tag, nullptr, nullptr,
+        &*tag, end.endTag ? &*end.endTag : nullptr, nullptr,
         {{"dialog", static_cast<int>(pBuilder->nDialog)}, {"builder", static_cast<int>(pBuilder->nCommand)}});
     const std::vector<::TagAttribute> attributes = TableAttributes(*tag);
     const std::optional<TagEdit> edit = editor->editor(view, tag->Element(), attributes, editor->pszTag);

@@ -4,11 +4,17 @@
 #include "html/FixedTags.h"
 #include "platform/Document.h"
 #include "platform/FindReplaceDialog.h"
+#include "platform/MenuData.h"
 #include "platform/Print.h"
 #include "platform/Profile.h"
 #include "platform/TextEncoding.h"
 #include "resources/ids/Structure.h"
 #include "resources/resource.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <memory>
 
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     AttachFindReplace(*this);
@@ -125,4 +131,14 @@ void CVelmarkView::OnRepeatTags() {
 
 void CVelmarkView::OnUpdateRepeatTags(CCmdUI& cmdUI) {
     cmdUI.Enable(!m_strLastOpen.empty() || !m_strLastClose.empty());
+}
+
+void CVelmarkView::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!menu)
+        return;
+    menu->addSeparator();
+    connect(menu->addAction(CommandTooltip(ID_EDIT_TAG) + "..."), &QAction::triggered, this,
+            [this] { OnCmdMsg(ID_EDIT_TAG); });
+    menu->exec(event->globalPos());
 }

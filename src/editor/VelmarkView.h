@@ -66,6 +66,8 @@ public:
     QFont m_font;
 
 protected:
+    // The control's own menu (Undo, Cut, Copy, Paste...), then Edit Tag for the tag under the caret.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
 
