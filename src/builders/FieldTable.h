@@ -16,6 +16,7 @@
 #include "platform/DataExchange.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -192,11 +193,15 @@ void ExchangeText(CDataExchange* pDX, FieldRule rule, UINT nID, CString& value, 
                   int nLimit);
 void ExchangeInt(CDataExchange* pDX, FieldRule rule, UINT nID, int& value, int nMin, int nMax);
 
+// The control a row belongs to: a URL field's combo, or the row's own.
+template <class Dlg> UINT ControlOf(const Dlg& dlg, const Field<Dlg>& row) {
+    return row.pUrl ? (dlg.*row.pUrl).GetComboID() : row.nID;
+}
+
 template <class Dlg> bool InHtml3Area(const Dlg& dlg, const Field<Dlg>& row) {
     if constexpr (std::is_base_of_v<CExpandDialog, Dlg>) {
         const std::vector<UINT>& area = Html3Controls(dlg.GetTemplateID());
-        const UINT nID = row.pUrl ? (dlg.*row.pUrl).GetComboID() : row.nID;
-        return std::find(area.begin(), area.end(), nID) != area.end();
+        return std::find(area.begin(), area.end(), ControlOf(dlg, row)) != area.end();
     } else {
         return false;
     }
@@ -284,17 +289,17 @@ template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg, std::span
 }
 
 // The attributes of the rows as the builder writes them: in place order, each with its leading blank;
-// a row of the HTML 3 area only while the dialog was closed in that layout. pszLeftOut: an attribute
-// one of the dialog's tags takes and another does not.
+// a row of the HTML 3 area only while the dialog was closed in that layout. takes: for a dialog whose
+// tags take different attributes, whether this tag takes the attribute of a control.
 template <class Dlg>
 CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Field<Dlg>> rows,
-                        const char* pszLeftOut = nullptr) {
+                        const std::function<bool(UINT nControl)>& takes = nullptr) {
     using namespace field_detail;
     CString strText;
     // One statement per attribute: a link target is recorded in the URL history in its place.
     for (const WrittenPart<Dlg>& part : WriteOrder(rows)) {
         const Field<Dlg>& row = *part.pRow;
-        if (!Shown(dlg, row) || (pszLeftOut && row.pszAttribute && SameName(row.pszAttribute, pszLeftOut)))
+        if (!Shown(dlg, row) || (takes && !takes(ControlOf(dlg, row))))
             continue;
         if (part.bName)
             strText += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
@@ -348,8 +353,9 @@ template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg) {
     ExchangeFields<Dlg>(pDX, dlg, Dlg::Fields());
 }
 template <class Dlg>
-CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, const char* pszLeftOut = nullptr) {
-    return WriteAttributes<Dlg>(view, dlg, Dlg::Fields(), pszLeftOut);
+CString WriteAttributes(CVelmarkView& view, const Dlg& dlg,
+                        const std::function<bool(UINT nControl)>& takes = nullptr) {
+    return WriteAttributes<Dlg>(view, dlg, Dlg::Fields(), takes);
 }
 template <class Dlg> ReadResult ReadAttributes(Dlg& dlg, std::span<const TagAttribute> attributes) {
     return ReadAttributes<Dlg>(dlg, Dlg::Fields(), attributes);
