@@ -38,17 +38,15 @@ bool ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute
     return true;
 }
 
-void CClearTypeDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_ClearType(pDX, *this);
+std::span<const Field<CClearTypeDlg>> CClearTypeDlg::Fields() {
+    static const Field<CClearTypeDlg> rows[] = {ClearTypeField<CClearTypeDlg>()};
+    return rows;
 }
 
 void InsertClearTypeTag(CVelmarkView& view, const char* pszTag) {
     CClearTypeDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    CString strOpen = CString("<") + pszTag;
-    if (dlg.IsExpanded())
-        strOpen += ClearAttribute(view, dlg);
-    InsertBuiltTags(view, strOpen + ">", {});
+    // CLEAR only when the dialog was closed in its HTML 3 layout.
+    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", {});
 }
