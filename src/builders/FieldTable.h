@@ -369,3 +369,16 @@ template <class Dlg> void InsertTagFromDialog(CVelmarkView& view, const char* ps
         return;
     InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", pszClose);
 }
+
+// The command of a table: its start tag, then the caption line, which belongs to the opening text so
+// that it lands before the selection (a TagCommandRow handler; pszClose follows the selection).
+template <class Dlg>
+void InsertTableFromDialog(CVelmarkView& view, const char* pszTag, const char* pszClose) {
+    Dlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view,
+                    CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n" +
+                        CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
+                    pszClose);
+}

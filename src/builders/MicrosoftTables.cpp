@@ -7,19 +7,9 @@
 #include "resources/ids/MicrosoftTables.h"
 
 namespace {
-BuiltTags TableMicrosoftTags(CVelmarkView& view, const CTableMicrosoftDlg& dlg) {
-    // The caption line belongs to the opening text.
-    return {"<TABLE" + WriteAttributes(view, dlg) + ">\r\n" +
-                CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
-            "</TABLE>\r\n"};
-}
-
-const CommandRow kCommands[] = {
-    {ID_TABLE_MICROSOFT, InsertFromDialog<CTableMicrosoftDlg, TableMicrosoftTags>},
-};
-
 // A header cell has no end tag.
-const TagCommandRow kCells[] = {
+const TagCommandRow kCommands[] = {
+    {ID_TABLE_MICROSOFT, InsertTableFromDialog<CTableMicrosoftDlg>, "TABLE", "</TABLE>\r\n"},
     {ID_TABLE_ROW_MICROSOFT, InsertTagFromDialog<CTableRowMicrosoftDlg>, "TR", "</TR>"},
     {ID_TABLE_HEADER_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TH", ""},
     {ID_TABLE_DATA_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TD", "</TD>"},
@@ -28,5 +18,4 @@ const TagCommandRow kCells[] = {
 
 void AttachMicrosoftTableCommands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
-    AttachCommandTable(view, kCells);
 }

@@ -8,19 +8,8 @@
 #include "resources/ids/NetscapeTables.h"
 
 namespace {
-BuiltTags TableNetscapeTags(CVelmarkView& view, const CTableNetscapeDlg& dlg) {
-    // The caption line belongs to the opening text, so it lands before the selection.
-    return {"<TABLE" + WriteAttributes(view, dlg) + ">\r\n" +
-                CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
-            "</TABLE>\r\n"};
-}
-
-const CommandRow kCommands[] = {
-    {ID_TABLE_NETSCAPE, InsertFromDialog<CTableNetscapeDlg, TableNetscapeTags>},
-};
-
-// No header command writes a closing header tag.
-const TagCommandRow kTags[] = {
+const TagCommandRow kCommands[] = {
+    {ID_TABLE_NETSCAPE, InsertTableFromDialog<CTableNetscapeDlg>, "TABLE", "</TABLE>\r\n"},
     {ID_TABLE_ROW_NETSCAPE, InsertTagFromDialog<CTableRowNetscapeDlg>, "TR", "</TR>"},
     {ID_TABLE_HEADER_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TH", ""},
     {ID_TABLE_DATA_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TD", "</TD>"},
@@ -29,5 +18,4 @@ const TagCommandRow kTags[] = {
 
 void AttachNetscapeTableCommands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
-    AttachCommandTable(view, kTags);
 }
