@@ -121,6 +121,25 @@ TEST_F(ViewAidsTest, OnlyTheShownTextIsColoured) {
     EXPECT_EQ(StyleAt(*view, view->GetTextLength() / 2), 0) << "the middle was never shown";
 }
 
+TEST_F(ViewAidsTest, GoToLinePutsTheLineInTheMiddleOfTheView) {
+    CString text;
+    for (int i = 0; i < 400; ++i)
+        text += "line\r\n";
+    Load(text);
+    Show();
+    const auto firstVisible = [&] {
+        return static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+    };
+    const int nOnScreen = static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    ASSERT_GT(nOnScreen, 4);
+    // Down the text, back up it, and near its start, where the view cannot scroll above the first line.
+    for (const auto& [nLine, nFirst] :
+         {std::pair{300, 299 - nOnScreen / 2}, std::pair{100, 99 - nOnScreen / 2}, std::pair{2, 0}}) {
+        view->GoToLine(nLine);
+        EXPECT_EQ(firstVisible(), nFirst) << nLine;
+    }
+}
+
 TEST_F(ViewAidsTest, ALongLineIsColouredWholeAndAfterAChangeOnlyNearIt) {
     CString text;
     while (text.size() < 4 * CSyntaxColouring::kLongLine)

@@ -23,6 +23,7 @@ inline constexpr UINT IDS_ASK_TO_SAVE = 61702;
 inline constexpr UINT IDS_TEXT_NOT_FOUND = 61703;
 inline constexpr UINT IDS_ALL_FILTER = 61704;
 inline constexpr UINT IDS_SAVE_AS = 61705;
+inline constexpr UINT IDS_HTML_FILES_FILTER = 61706;
 inline constexpr UINT IDS_PRINT_FAILED = 61707;
 inline constexpr UINT IDS_PRINTER_REFUSED = 61708;
 inline constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
