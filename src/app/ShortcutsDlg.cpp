@@ -15,12 +15,6 @@ namespace {
 constexpr UINT ID_ANCHOR = 32911;
 const QString kSelectAllKey = "Ctrl+A";
 
-QString PlainLabel(const QString& label) {
-    QString text = label.left(label.indexOf('\t'));
-    text.replace("&&", "\x01").remove('&').replace("\x01", "&");
-    return text;
-}
-
 void CollectCommands(const std::vector<MenuItemData>& items, const QString& path,
                      std::vector<std::pair<UINT, QString>>& commands, std::set<UINT>& seen) {
     for (const MenuItemData& item : items) {

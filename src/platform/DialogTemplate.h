@@ -55,3 +55,11 @@ std::shared_ptr<const CDialogTemplate> ParseDialogTemplate(const QJsonObject& ob
                                                            QString* errors = nullptr);
 // Puts a template in place of (or beside) the compiled-in ones: for made-up dialogs in tests.
 void RegisterDialogTemplate(std::shared_ptr<const CDialogTemplate> pTemplate);
+
+// A label as the user reads it: no mnemonic mark, no accelerator text.
+QString PlainLabel(QString label);
+// A control's name: its label, else its own text, read plainly and without the colon after it.
+QString ControlName(const DialogControlTemplate& control);
+// The name the user reads for field nID: its own (ControlName), else that of the control it stands
+// beside, else its group's title; empty when the template has no such field or nothing names it.
+QString FieldName(const CDialogTemplate& dialogTemplate, UINT nID);

@@ -55,6 +55,10 @@ inline constexpr UINT IDS_MAX_TEXT_LENGTH = 61447;
 inline constexpr UINT IDP_PARSE_INT = 61800;
 inline constexpr UINT IDP_PARSE_INT_RANGE = 61801;
 inline constexpr UINT IDP_PARSE_STRING_SIZE = 61802;
+// ...the same three naming the field (its name first).
+inline constexpr UINT IDP_PARSE_INT_NAMED = 61803;
+inline constexpr UINT IDP_PARSE_INT_RANGE_NAMED = 61804;
+inline constexpr UINT IDP_PARSE_STRING_SIZE_NAMED = 61805;
 
 // shortcuts.json: Configure Shortcuts (app/ShortcutsDlg).
 inline constexpr UINT IDS_KEY_TAKEN = 61900;
