@@ -249,3 +249,19 @@ std::optional<QString> FieldNameIn(const std::vector<DialogControlTemplate>& con
 QString FieldName(const CDialogTemplate& dialogTemplate, UINT nID) {
     return nID == 0 ? QString() : FieldNameIn(dialogTemplate.controls, nID, nullptr).value_or(QString());
 }
+
+namespace {
+void Collect(const std::vector<DialogControlTemplate>& controls,
+             std::vector<const DialogControlTemplate*>& out) {
+    for (const DialogControlTemplate& control : controls) {
+        out.push_back(&control);
+        Collect(control.children, out);
+    }
+}
+} // namespace
+
+std::vector<const DialogControlTemplate*> AllControls(const CDialogTemplate& dialogTemplate) {
+    std::vector<const DialogControlTemplate*> out;
+    Collect(dialogTemplate.controls, out);
+    return out;
+}

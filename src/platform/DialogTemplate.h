@@ -63,3 +63,5 @@ QString ControlName(const DialogControlTemplate& control);
 // The name the user reads for field nID: its own (ControlName), else that of the control it stands
 // beside, else its group's title; empty when the template has no such field or nothing names it.
 QString FieldName(const CDialogTemplate& dialogTemplate, UINT nID);
+// Every control of the template, those inside group boxes included, in template order.
+std::vector<const DialogControlTemplate*> AllControls(const CDialogTemplate& dialogTemplate);
