@@ -75,6 +75,7 @@ const StyleRow kStyles[] = {
     {"newgroup", &DialogControlTemplate::bNewGroup, true},
     {"disabled", &DialogControlTemplate::bDisabled, true},
     {"lefttext", &DialogControlTemplate::bLeftText, true},
+    {"wide", &DialogControlTemplate::bWide, true},
 };
 
 bool ParseKind(const QString& name, Kind& kind) {

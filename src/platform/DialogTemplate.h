@@ -26,6 +26,7 @@ struct DialogControlTemplate {
     bool bNewGroup = false; // a radio button that starts a new group although one precedes it
     bool bDisabled = false;
     bool bLeftText = false; // a check box whose text stands left of its box
+    bool bWide = false;     // a field for a long text: as wide as a path or URL field
     UINT nBeside = 0;       // placed to the right of this control (a Browse or Select button)
     std::vector<DialogControlTemplate> children; // the controls inside a group box
 };
