@@ -4,6 +4,7 @@
 #include "platform/HelpContexts.h"
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
+#include "resources/ids/Common.h"
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
@@ -114,7 +115,11 @@ HelpPage DialogPage(UINT nDialog) {
                 Escaped(help.value("example").toString()) + "</pre>";
     // What OK does differs for the settings dialogs and for a dialog opened from another one.
     const QString buttons = help.value("buttons").toString(LoadQString(IDS_HELP_DIALOG_BUTTONS));
-    html += "<p>" + buttons + " " + LoadQString(IDS_HELP_F1) + "</p>";
+    // A dialog without a Help button (About, Go to Line) still shows its page on F1.
+    const bool bHelpButton =
+        std::any_of(pTemplate->buttons.begin(), pTemplate->buttons.end(),
+                    [](const DialogButtonTemplate& button) { return button.nID == IDC_HELP; });
+    html += "<p>" + buttons + " " + LoadQString(bHelpButton ? IDS_HELP_F1 : IDS_HELP_F1_ONLY) + "</p>";
     return page;
 }
 

@@ -126,6 +126,7 @@ inline constexpr UINT IDS_HELP_OPENS_DIALOG = 62077;
 inline constexpr UINT IDS_HELP_COMMANDS = 62078;
 inline constexpr UINT IDS_HELP_COMMANDS_ABOUT = 62079;
 inline constexpr UINT IDS_HELP_F1 = 62080;
+inline constexpr UINT IDS_HELP_F1_ONLY = 62081;
 
 // commandline.json: what the program answers on the command line before any window.
 inline constexpr UINT IDS_USAGE = 62100;
