@@ -147,7 +147,8 @@ public:
             };
             if (std::any_of(members.begin(), members.end(), isBox))
                 SizeColourRow(*m_rows[nID], members);
-            else if (std::any_of(members.begin() + 1, members.end(), [](const RowMember& member) {
+            else if (IsTextField(*members.front().pTemplate) &&
+                     std::any_of(members.begin() + 1, members.end(), [](const RowMember& member) {
                          return member.pTemplate->kind == Kind::Button;
                      }))
                 // A field with a button beside it (Browse) holds a path or URL.
@@ -175,6 +176,10 @@ private:
         QWidget* pWidget;
         const DialogControlTemplate* pTemplate;
     };
+
+    static bool IsTextField(const DialogControlTemplate& control) {
+        return control.kind == Kind::Edit || control.kind == Kind::Combo;
+    }
 
     // Wide enough to show a text of about fifty characters.
     static void MakeWide(QWidget& field) {

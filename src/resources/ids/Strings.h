@@ -63,6 +63,9 @@ inline constexpr UINT IDP_PARSE_STRING_SIZE_NAMED = 61805;
 // shortcuts.json: Configure Shortcuts (app/ShortcutsDlg).
 inline constexpr UINT IDS_KEY_TAKEN = 61900;
 inline constexpr UINT IDS_NOT_A_KEY = 61901;
+inline constexpr UINT IDS_ASK_DESKTOP_KEYS = 61902;
+inline constexpr UINT IDS_COMMAND_KEYS = 61903;
+inline constexpr UINT IDS_NO_DESKTOP_KEYS = 61904;
 
 // templates.json: the top row a template gets when it names none, and the two layouts of an expanding
 // dialog (the toggle's texts, the caption's endings).
