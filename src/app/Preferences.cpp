@@ -22,6 +22,7 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_URL_NUMBER, m_nUrlNumber);
     DDV_MinMaxInt(pDX, m_nUrlNumber, 1, 100);
     DDX_Check(pDX, IDC_UNIX_SLASHES, m_bUnixSlashes);
+    DDX_Text(pDX, IDC_SITE_ROOT, m_strSiteRoot);
 }
 
 void OnPreferences() {
@@ -32,6 +33,7 @@ void OnPreferences() {
     dlg.m_bUnixSlashes = GetProfileInt(profile::kUnixSlashesShown);
     // Held to the sizes the dialog takes, and so to a short history trim.
     dlg.m_nUrlNumber = std::clamp(GetProfileInt(profile::kUrlNumber), 1, kMaxUrlHistory);
+    dlg.m_strSiteRoot = GetProfileString(profile::kSiteRoot);
     const int nOldUrlNumber = dlg.m_nUrlNumber;
     if (dlg.DoModal() != IDOK)
         return;
@@ -40,6 +42,7 @@ void OnPreferences() {
     WriteProfileInt(profile::kRelativePath, dlg.m_bRelativePath == 1 ? 1 : 0);
     WriteProfileInt(profile::kUrlNumber, dlg.m_nUrlNumber);
     WriteProfileInt(profile::kUnixSlashesShown, dlg.m_bUnixSlashes == 1 ? 1 : 0);
+    WriteProfileString(profile::kSiteRoot, dlg.m_strSiteRoot);
     if (dlg.m_nUrlNumber < nOldUrlNumber)
         TrimUrlHistory(nOldUrlNumber, dlg.m_nUrlNumber);
 }

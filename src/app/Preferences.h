@@ -12,6 +12,7 @@ public:
     int m_bRelativePath = 0;
     int m_nUrlNumber = 0;
     int m_bUnixSlashes = 0;
+    CString m_strSiteRoot;
 };
 
 // The Preferences command (32916): the dialog on the profile's values, which OK writes back.
