@@ -156,7 +156,8 @@ public:
     }
 
     // Belongs to the modal dialog it was asked from, so that the dialog's modality does not block it,
-    // until that dialog closes: then it stands on its own, where it was, rather than closing with it.
+    // until that dialog closes: then it stays where it was, on its own (or with the dialog the closed one
+    // was opened from), rather than closing with it.
     void BelongTo(QWidget* pOwner) {
         if (parentWidget() == pOwner)
             return;
@@ -170,7 +171,9 @@ public:
 private:
     void Release() {
         const QRect geometry = this->geometry();
-        BelongTo(nullptr);
+        // A dialog opened from another hands the viewer back to that one, which is modal again now.
+        QWidget* pOuter = parentWidget()->parentWidget() ? parentWidget()->parentWidget()->window() : nullptr;
+        BelongTo(pOuter && pOuter->isModal() ? pOuter : nullptr);
         setGeometry(geometry);
         show();
     }

@@ -212,6 +212,39 @@ TEST_F(HelpDialogTest, ViewerBesideTheDialogOutlivesIt) {
     viewer->close();
 }
 
+// Asked from a dialog opened from another, the viewer goes back to the outer one when the inner closes.
+TEST_F(HelpDialogTest, ViewerOfAnInnerDialogStaysWithTheOuterOne) {
+    QPointer<QWidget> viewer;
+    QWidget* outerWindow = nullptr;
+    bool bInner = false;
+    op.script = [&](CDialog& dialog) {
+        dialog.GetWidget()->show();
+        if (bInner) {
+            OpenHelpViewer(HID_BASE_RESOURCE + 229);
+            viewer = HelpViewerWindow();
+            dialog.EndDialog(IDCANCEL);
+            return;
+        }
+        outerWindow = dialog.GetWidget();
+        // The inner dialog is opened from the outer one, the active window.
+        outerWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(outerWindow));
+        bInner = true;
+        CDialog inner(229);
+        inner.DoModal();
+        ASSERT_TRUE(viewer);
+        EXPECT_EQ(viewer->parentWidget(), outerWindow);
+        EXPECT_TRUE(viewer->isVisible());
+        dialog.EndDialog(IDCANCEL);
+    };
+    CDialog outer(183);
+    outer.DoModal();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->parentWidget(), nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    viewer->close();
+}
+
 // No page promises a Help button its dialog does not have.
 TEST(Help, OnlyDialogsWithAHelpButtonMentionIt) {
     for (const UINT nDialog : {100u, 183u, 229u, 240u}) {
