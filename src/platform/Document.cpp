@@ -133,7 +133,10 @@ bool CDocument::DoSave(const QString& path) {
         request.filter = filters.join(";;");
         const QString extension = DocTypeField(m_nDocType, 4);
         request.defaultExtension = extension.mid(1);
-        request.initialPath = m_strPathName.isEmpty() ? m_strTitle + extension : m_strPathName;
+        // A document never saved is offered in the folder of the last file opened or saved.
+        request.initialPath = m_strPathName.isEmpty()
+                                  ? InPickerFolder(PickerFolder(this), m_strTitle + extension)
+                                  : m_strPathName;
         if (!Operator().ChooseFile(request, target) || target.isEmpty())
             return false;
         if (QFileInfo(target).suffix().isEmpty())

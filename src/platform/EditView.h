@@ -65,7 +65,8 @@ public:
     void GetCaretLineColumn(int& nLine, int& nColumn) const;
     // Lines of the file (a line shown in pieces counts once).
     int GetLineCount() const;
-    // Puts the caret at the start of line nLine of the file (from 1; beyond the last line: the last line).
+    // Puts the caret at the start of line nLine of the file (from 1; beyond the last line: the last line),
+    // that line in the middle of the view.
     void GoToLine(int nLine);
 
     // Soft breaks: whether the text holds any, the file position of a position and back (a file position

@@ -115,6 +115,11 @@ void CEditView::GoToLine(int nLine) {
     const int pos = FileLineStart(std::clamp(nLine, 1, GetLineCount()));
     SetSel(pos, pos);
     ScrollCaret();
+    // The line goes to the middle of the view, where the lines before and after it can be read; a line
+    // near the start cannot come lower than the start allows.
+    const auto nDisplayLine = SendScintilla(SCI_VISIBLEFROMDOCLINE, SendScintilla(SCI_LINEFROMPOSITION, pos));
+    const auto nOnScreen = SendScintilla(SCI_LINESONSCREEN);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, std::max<long>(0, nDisplayLine - nOnScreen / 2));
 }
 
 QByteArray CEditView::FileBytes(int nFrom, int nTo) const {

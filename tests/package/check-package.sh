@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the install rules into a scratch folder and checks it without touching
-# the machine's own installation: its contents and control data, the desktop entry and metainfo with the
-# standard validators, and the program started from the package's files unpacked beside them.
+# the machine's own installation: its contents and control data, Debian's own checks (lintian, no
+# errors), the desktop entry and metainfo with the standard validators, and the program started from the
+# package's files unpacked beside them.
 set -euo pipefail
 build="$1"
 scratch="$(mktemp -d)"
@@ -15,7 +16,8 @@ deb=$(ls "$scratch"/out/velmark_*.deb 2>/dev/null | head -n 1)
 
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/velmark ./usr/share/applications/velmark.desktop \
-         ./usr/share/metainfo/org.velmark.Velmark.metainfo.xml ./usr/share/man/man1/velmark.1 \
+         ./usr/share/metainfo/org.velmark.Velmark.metainfo.xml ./usr/share/man/man1/velmark.1.gz \
+         ./usr/share/doc/velmark/copyright ./usr/share/doc/velmark/changelog.gz \
          ./usr/share/icons/hicolor/scalable/apps/velmark.svg; do
     grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
@@ -34,6 +36,9 @@ for lib in libqt6widgets6 libqscintilla2-qt6 libqt6printsupport6 qt6-qpa-plugins
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 
+command -v lintian >/dev/null || fail "lintian is missing (scripts/setup-deps.sh installs it)"
+lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 || { cat "$scratch/lintian.log"; fail "lintian reports errors"; }
+
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/velmark.desktop" >"$scratch/dfv.log" 2>&1 ||
@@ -42,7 +47,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.velmark.Velmark.met
     { cat "$scratch/as.log"; fail "metainfo"; }
 grep -q "^Exec=velmark %F$" "$root/usr/share/applications/velmark.desktop" || fail "Exec line"
 grep -q "text/html;application/xhtml+xml" "$root/usr/share/applications/velmark.desktop" || fail "MIME types"
-man -l "$root/usr/share/man/man1/velmark.1" >/dev/null 2>&1 || [ ! -x "$(command -v man)" ] || fail "man page"
+man -l "$root/usr/share/man/man1/velmark.1.gz" >/dev/null 2>&1 || [ ! -x "$(command -v man)" ] || fail "man page"
 
 # The packaged program runs: it answers its options and carries out a script.
 bin="$root/usr/bin/velmark"

@@ -41,4 +41,6 @@ inline constexpr UINT IDC_ASSIGN = 1312;
 inline constexpr UINT IDC_DEFAULT = 1313;
 inline constexpr UINT IDC_CONFLICTS = 1314;
 inline constexpr UINT IDC_SELECT_ALL_KEY = 1315;
+inline constexpr UINT IDC_FILTER = 1316;
+inline constexpr UINT IDC_DESKTOP_KEYS = 1317;
 } // namespace IDD_SHORTCUTS

@@ -23,6 +23,7 @@ inline constexpr UINT IDS_ASK_TO_SAVE = 61702;
 inline constexpr UINT IDS_TEXT_NOT_FOUND = 61703;
 inline constexpr UINT IDS_ALL_FILTER = 61704;
 inline constexpr UINT IDS_SAVE_AS = 61705;
+inline constexpr UINT IDS_HTML_FILES_FILTER = 61706;
 inline constexpr UINT IDS_PRINT_FAILED = 61707;
 inline constexpr UINT IDS_PRINTER_REFUSED = 61708;
 inline constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
@@ -60,10 +61,17 @@ inline constexpr UINT IDS_MAX_TEXT_LENGTH = 61447;
 inline constexpr UINT IDP_PARSE_INT = 61800;
 inline constexpr UINT IDP_PARSE_INT_RANGE = 61801;
 inline constexpr UINT IDP_PARSE_STRING_SIZE = 61802;
+// ...the same three naming the field (its name first).
+inline constexpr UINT IDP_PARSE_INT_NAMED = 61803;
+inline constexpr UINT IDP_PARSE_INT_RANGE_NAMED = 61804;
+inline constexpr UINT IDP_PARSE_STRING_SIZE_NAMED = 61805;
 
 // shortcuts.json: Configure Shortcuts (app/ShortcutsDlg).
 inline constexpr UINT IDS_KEY_TAKEN = 61900;
 inline constexpr UINT IDS_NOT_A_KEY = 61901;
+inline constexpr UINT IDS_ASK_DESKTOP_KEYS = 61902;
+inline constexpr UINT IDS_COMMAND_KEYS = 61903;
+inline constexpr UINT IDS_NO_DESKTOP_KEYS = 61904;
 
 // templates.json: the top row a template gets when it names none, and the two layouts of an expanding
 // dialog (the toggle's texts, the caption's endings).
@@ -127,6 +135,7 @@ inline constexpr UINT IDS_HELP_OPENS_DIALOG = 62077;
 inline constexpr UINT IDS_HELP_COMMANDS = 62078;
 inline constexpr UINT IDS_HELP_COMMANDS_ABOUT = 62079;
 inline constexpr UINT IDS_HELP_F1 = 62080;
+inline constexpr UINT IDS_HELP_F1_ONLY = 62081;
 
 // commandline.json: what the program answers on the command line before any window.
 inline constexpr UINT IDS_USAGE = 62100;
