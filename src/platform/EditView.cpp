@@ -76,6 +76,7 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     Q_ASSERT(m_softBreaks.InStep());
     OnTextChanging(position, (modificationType & SC_MOD_BEFOREINSERT) ? length : -length);
     m_caretCache.nPosition = -1;
+    m_searchZone = {};
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
     if (m_pDocument && !m_bLoading)

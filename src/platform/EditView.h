@@ -181,11 +181,18 @@ private:
     // Position of the first match of bytes in [from, to) (searching backwards when from > to), or -1;
     // nEnd gets the end of the match.
     int Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
-    // Search, finding also the matches that a soft break divides.
+    // Search, in the file's text when the control's holds soft breaks (the positions are the control's).
     int SearchFile(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
-    // The first (or, searching backwards, the last) match between from and to that a soft break
-    // divides; the breaks are tried only as long as such a match could come before nBeat (when >= 0).
-    int SearchAcrossBreaks(const QByteArray& bytes, int from, int to, int flags, int nBeat, int& nEnd) const;
+    // Search in the file's text between file positions nFrom and nTo, as Search does.
+    int SearchFileText(const QByteArray& bytes, int nFrom, int nTo, int flags, int& nEnd) const;
+    // The file's text is searched in zones of kSearchZone bytes (each begun on a character); a zone
+    // goes into the hidden control with kSearchContext bytes before it and nReach after it.
+    static constexpr int kSearchZone = 1 << 20;
+    static constexpr int kSearchContext = 4;
+    int FileCharStart(int nFilePos) const;
+    int SearchZoneStart(int nZone) const;
+    int SearchZoneOf(int nFilePos) const;
+    void LoadSearchZone(int nZone, int nReach) const;
     bool InsertTyped(const QString& text);
     void RegisterEditCommands();
 
@@ -209,7 +216,14 @@ private:
     qint64 m_nLastTyped = 0;
     int m_nLimit = nMaxSize;
     CDocument* m_pDocument = nullptr;
-    // A control that holds a few lines around a soft break when a match may cross it: searched there
-    // with the same rules as the text.
+    // A control that holds a zone of the file's text while it is searched, with the same rules as the
+    // text; the zone loaded (file positions: the zone, and what the control holds) until the next change.
     mutable std::unique_ptr<QsciScintillaBase> m_pScratch;
+    struct SearchZone {
+        int nFrom = -1;
+        int nTo = -1;
+        int nLoadedFrom = 0;
+        int nLoadedTo = -1;
+    };
+    mutable SearchZone m_searchZone;
 };
