@@ -296,6 +296,55 @@ TEST_F(SoftBreaksViewTest, CopyFindAndReplaceAllSeeTheFilesText) {
     }
 }
 
+// Searches see the file's text: a soft break is not a line feed, nor a word boundary, nor a character.
+TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
+    QByteArray words;
+    while (words.size() < 10700)
+        words += "foo bar ";
+    QByteArray word = "<p>" + QByteArray(1017, 'x') + "=foobar" + QByteArray(5000, 'y');
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QString find;
+        bool bCase;
+        bool bWord;
+        int nCount; // matches in the file
+    };
+    const Case cases[] = {
+        {"a line feed", "a\nb\n" + words + "\nc\nd\ne\n", "\n", true, false, 6},
+        {"across a line feed", "x \nfoo\n" + words + "\n", " \nF", false, false, 1},
+        {"a word that a break ends", word + "\n", "foo", true, true, 0},
+        {"a word that a break begins", word + "\n", "bar", false, true, 0},
+        {"a word that stands alone", word + " foo\n", "FOO", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.text.toStdString());
+        ASSERT_TRUE(view->HasSoftBreaks());
+        LoadReference(c.text);
+        // Find selects the file's matches, in both directions, and no other.
+        for (const bool bNext : {true, false}) {
+            view->SetSel(0, 0);
+            reference.SetSel(0, 0);
+            ASSERT_EQ(view->FindText(c.find, bNext, c.bCase, c.bWord), c.nCount > 0);
+            ASSERT_EQ(reference.FindText(c.find, bNext, c.bCase, c.bWord), c.nCount > 0);
+            int nStart = 0;
+            int nEnd = 0;
+            int nReferenceStart = 0;
+            int nReferenceEnd = 0;
+            view->GetSel(nStart, nEnd);
+            reference.GetSel(nReferenceStart, nReferenceEnd);
+            EXPECT_EQ(std::make_pair(view->ToFilePosition(nStart), view->ToFilePosition(nEnd)),
+                      std::make_pair(nReferenceStart, nReferenceEnd));
+        }
+        EXPECT_EQ(view->ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord), c.nCount);
+        EXPECT_EQ(reference.ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord), c.nCount);
+        EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
+        view->Undo();
+        EXPECT_TRUE(view->GetTextBytes() == c.text);
+    }
+}
+
 // Random edits, each undone and redone at random, on the view in pieces and on one without: the
 // file's text of the two stays the same throughout.
 TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
