@@ -237,8 +237,6 @@ CLineSplitter CEditView::BeginLoad(qint64 size) {
 
 void CEditView::EndLoad(bool bUtf8, std::vector<int> breaks) {
     m_softBreaks.Reset(std::move(breaks));
-    if (HasSoftBreaks())
-        KeepSoftBreaksFromCopies();
     SetEncoding(bUtf8);
     PickEolMode();
     SetUndoCollection(true);
@@ -345,6 +343,10 @@ bool CEditView::InsertTyped(const QString& text) {
 }
 
 void CEditView::keyPressEvent(QKeyEvent* event) {
+    if (RunLineKey(event)) {
+        event->accept();
+        return;
+    }
     const bool bTyping = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
     // Backspace and Delete next to a soft break take the file's character beyond it: the break is only
     // where the line is shown divided.

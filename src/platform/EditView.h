@@ -158,8 +158,18 @@ private:
     // Edit > Paste: a text with a long line goes in with the line in pieces; any other as the control
     // pastes it.
     void Paste();
-    // The commands that would copy soft breaks into the file's text lose their keys.
-    void KeepSoftBreaksFromCopies();
+    // A text shown with its long lines in pieces (breaks: positions of the soft breaks in it), and the
+    // replacement of [nFrom, nTo) by such a text as one undo step.
+    static QByteArray InPieces(const QByteArray& text, std::vector<int>& breaks);
+    void ReplaceShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks);
+    // A key bound to a command that acts on lines, pressed on a line shown in pieces: the command acts
+    // on the file's lines (those the selection touches, nLinesBefore more, or with bSelectionOnly the
+    // selected text) in LineScratch, and the text it changed is replaced here. False for any other key.
+    bool RunLineKey(const QKeyEvent* event);
+    bool RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOnly);
+    CEditView& LineScratch();
+    // Replaces the file's text from nFileFrom, before, by after: only the bytes that differ.
+    void ReplaceFileText(int nFileFrom, const QByteArray& before, const QByteArray& after);
     // The control's undo collection and history, with the soft breaks' record of it kept in step.
     void SetUndoCollection(bool bCollect);
     void EmptyUndoBuffer();
@@ -226,4 +236,6 @@ private:
         int nLoadedTo = -1;
     };
     mutable SearchZone m_searchZone;
+    // A view without soft breaks, never shown, that runs the line commands on a file's lines.
+    std::unique_ptr<CEditView> m_pLineScratch;
 };

@@ -2,8 +2,6 @@
 // that must not copy or delete them as the file's own.
 #include "platform/EditView.h"
 
-#include <Qsci/qscicommandset.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -184,33 +182,39 @@ void CEditView::Paste() {
             text += bytes[i];
         }
     }
+    std::vector<int> breaks;
+    const QByteArray shown = InPieces(text, breaks);
+    if (breaks.empty()) {
+        paste();
+        return;
+    }
+    // The text goes in with its long lines in pieces, as one undo step.
+    int nStart = 0;
+    int nEnd = 0;
+    GetSel(nStart, nEnd);
+    ReplaceShown(nStart, nEnd, shown, std::move(breaks));
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nStart + static_cast<int>(shown.size())));
+    ScrollCaret();
+}
+
+QByteArray CEditView::InPieces(const QByteArray& text, std::vector<int>& breaks) {
     QByteArray shown;
     shown.reserve(text.size() + text.size() / (CSoftBreaks::kPiece / 2) + 1);
     CLineSplitter splitter(
         [&shown](const char* p, std::size_t n) { shown.append(p, static_cast<qsizetype>(n)); });
     splitter.Feed(text.constData(), static_cast<std::size_t>(text.size()));
     splitter.Finish();
-    if (splitter.Breaks().empty()) {
-        paste();
-        return;
-    }
-    // The text goes in with its long lines in pieces, as one undo step.
-    KeepSoftBreaksFromCopies();
-    m_softBreaks.CarryBreaks(splitter.ShownBreaks());
-    ReplaceSel(CString(shown.constData(), static_cast<std::size_t>(shown.size())), true);
-    m_softBreaks.CarryBreaks({});
-    ScrollCaret();
+    breaks = splitter.ShownBreaks();
+    return shown;
 }
 
-void CEditView::KeepSoftBreaksFromCopies() {
-    // The commands that put a copy of the selected text back would make its soft breaks the file's.
-    for (const auto command : {QsciCommand::SelectionDuplicate, QsciCommand::SelectionLowerCase,
-                               QsciCommand::SelectionUpperCase}) {
-        if (QsciCommand* pCommand = standardCommands()->find(command)) {
-            pCommand->setKey(0);
-            pCommand->setAlternateKey(0);
-        }
-    }
+void CEditView::ReplaceShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks) {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFrom), static_cast<long>(nTo));
+    m_softBreaks.CarryBreaks(std::move(breaks));
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(shown.size()), shown.constData());
+    m_softBreaks.CarryBreaks({});
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 void CEditView::StepOverSoftBreaks(bool bBack) {

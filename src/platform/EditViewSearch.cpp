@@ -196,12 +196,7 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
     Operator().Progress(label, length, length);
     if (nCount == 0)
         return 0;
-    SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFirst), static_cast<long>(nPos));
-    m_softBreaks.CarryBreaks(std::move(carried));
-    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(replaced.size()), replaced.constData());
-    m_softBreaks.CarryBreaks({});
-    SendScintilla(SCI_ENDUNDOACTION);
+    ReplaceShown(nFirst, nPos, replaced, std::move(carried));
     const int nAfter = nFirst + static_cast<int>(replaced.size());
     SetSel(nAfter, nAfter);
     ScrollCaret();

@@ -152,6 +152,11 @@ protected:
         reference.SetTextBytes({});
         reference.ReplaceSel(bytes.toStdString(), false);
         ASSERT_FALSE(reference.HasSoftBreaks());
+        // The settings that keys follow: the line end that they insert and the tab stops.
+        reference.SendScintilla(
+            QsciScintillaBase::SCI_SETEOLMODE,
+            static_cast<unsigned long>(view->SendScintilla(QsciScintillaBase::SCI_GETEOLMODE)));
+        reference.setTabWidth(view->tabWidth());
     }
     int Caret() const { return static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)); }
 
@@ -342,6 +347,69 @@ TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
         EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
         view->Undo();
         EXPECT_TRUE(view->GetTextBytes() == c.text);
+    }
+}
+
+// Every key of the control that acts on lines does on a line in pieces what it does on the line unsplit.
+TEST_F(SoftBreaksViewTest, LineKeysActOnTheFilesLine) {
+    const QByteArray letters = QByteArray(6000, 'a');
+    const QByteArray blanks = QByteArray(1020, 'a') + QByteArray(10, ' ') + QByteArray(5000, 'b');
+    const QByteArray indented = "    " + QByteArray(3000, 'c') + " " + QByteArray(3000, 'D');
+    struct Case {
+        const char* name;
+        QByteArray line; // between "<P>\n" and "\n</P>\n"
+        int nAnchor;     // in the line
+        int nCaret;
+        Qt::Key nKey;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Tab on a selection in one line", letters, 500, 1500, Qt::Key_Tab, Qt::NoModifier},
+        {"Tab where a piece begins with blanks", blanks, 1024, 1024, Qt::Key_Tab, Qt::NoModifier},
+        {"Shift+Tab among blanks mid-line", blanks, 1027, 1027, Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Shift+Tab in the indentation", indented, 2, 2, Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Home", indented, 3000, 3000, Qt::Key_Home, Qt::NoModifier},
+        {"Home at the indentation's end", indented, 4, 4, Qt::Key_Home, Qt::NoModifier},
+        {"Shift+Home", blanks, 5000, 5000, Qt::Key_Home, Qt::ShiftModifier},
+        {"End", letters, 10, 10, Qt::Key_End, Qt::NoModifier},
+        {"Shift+End", blanks, 1000, 1200, Qt::Key_End, Qt::ShiftModifier},
+        {"line cut", letters, 2000, 2000, Qt::Key_L, Qt::ControlModifier},
+        {"line copy", blanks, 2000, 2000, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier},
+        {"line delete", indented, 2000, 2000, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier},
+        {"delete to the line's start", blanks, 3000, 3000, Qt::Key_Backspace,
+         Qt::ControlModifier | Qt::ShiftModifier},
+        {"delete to the line's end", blanks, 10, 10, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier},
+        {"duplicate the line", indented, 5000, 5000, Qt::Key_D, Qt::ControlModifier},
+        {"duplicate a selection", letters, 900, 1100, Qt::Key_D, Qt::ControlModifier},
+        {"transpose", letters, 3000, 3000, Qt::Key_T, Qt::ControlModifier},
+        {"lower case", indented, 2900, 3100, Qt::Key_U, Qt::ControlModifier},
+        {"upper case", indented, 100, 5000, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray text = "<P>\n" + c.line + "\n</P>\n";
+        Load(text.toStdString());
+        ASSERT_TRUE(view->HasSoftBreaks());
+        LoadReference(text);
+        view->SetSel(view->FromFilePosition(4 + c.nAnchor), view->FromFilePosition(4 + c.nCaret));
+        reference.SetSel(4 + c.nAnchor, 4 + c.nCaret);
+        QApplication::clipboard()->setText("before");
+        QTest::keyClick(&reference, c.nKey, c.modifiers);
+        const QString referenceClipboard = QApplication::clipboard()->text();
+        QApplication::clipboard()->setText("before");
+        QTest::keyClick(view.get(), c.nKey, c.modifiers);
+        EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
+        EXPECT_EQ(QApplication::clipboard()->text(), referenceClipboard);
+        const auto selection = [](const CEditView& v) {
+            return std::make_pair(
+                v.ToFilePosition(static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_GETANCHOR))),
+                v.ToFilePosition(static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS))));
+        };
+        EXPECT_EQ(selection(*view), selection(reference));
+        if (view->GetTextBytes() != text) {
+            view->Undo();
+            EXPECT_TRUE(view->GetTextBytes() == text) << "one undo step";
+        }
     }
 }
 

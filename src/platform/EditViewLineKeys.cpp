@@ -1,0 +1,146 @@
+// The edit control's keys that act on lines, on a line shown in pieces: each acts on the file's line
+// as it would on the same line unsplit. The command runs in a hidden control that holds the file's
+// text of the lines it looks at; what it changed comes back as one replacement, one undo step, and
+// its selection as the view's.
+#include "platform/EditView.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+using Base = QsciScintillaBase;
+
+struct LineKey {
+    int nMessage;
+    // Lines before the caret's that the command looks at (a transposition swaps with the line before).
+    int nLinesBefore;
+    // With a selection, the command looks at the selected text only.
+    bool bSelectionOnly;
+    bool bEdits;
+};
+
+constexpr LineKey kLineKeys[] = {
+    {Base::SCI_TAB, 0, false, true},
+    {Base::SCI_BACKTAB, 0, false, true},
+    {Base::SCI_VCHOME, 0, false, false},
+    {Base::SCI_VCHOMEEXTEND, 0, false, false},
+    {Base::SCI_HOME, 0, false, false},
+    {Base::SCI_HOMEEXTEND, 0, false, false},
+    {Base::SCI_LINEEND, 0, false, false},
+    {Base::SCI_LINEENDEXTEND, 0, false, false},
+    {Base::SCI_LINECUT, 0, false, true},
+    {Base::SCI_LINECOPY, 0, false, false},
+    {Base::SCI_LINEDELETE, 0, false, true},
+    {Base::SCI_DELLINELEFT, 0, false, true},
+    {Base::SCI_DELLINERIGHT, 0, false, true},
+    {Base::SCI_LINETRANSPOSE, 1, false, true},
+    {Base::SCI_SELECTIONDUPLICATE, 0, true, true},
+    {Base::SCI_LOWERCASE, 0, true, true},
+    {Base::SCI_UPPERCASE, 0, true, true},
+};
+
+// The settings of the view that decide what a line command does.
+constexpr int kLineSettings[][2] = {
+    {Base::SCI_GETTABWIDTH, Base::SCI_SETTABWIDTH},
+    {Base::SCI_GETINDENT, Base::SCI_SETINDENT},
+    {Base::SCI_GETUSETABS, Base::SCI_SETUSETABS},
+    {Base::SCI_GETTABINDENTS, Base::SCI_SETTABINDENTS},
+    {Base::SCI_GETBACKSPACEUNINDENTS, Base::SCI_SETBACKSPACEUNINDENTS},
+    {Base::SCI_GETEOLMODE, Base::SCI_SETEOLMODE},
+};
+} // namespace
+
+bool CEditView::RunLineKey(const QKeyEvent* event) {
+    if (!HasSoftBreaks())
+        return false;
+    // Shift+Tab arrives as a key of its own.
+    const int nKey = event->key() == Qt::Key_Backtab ? Qt::Key_Tab : event->key();
+    const auto modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QsciCommand* command = standardCommands()->boundTo(nKey | modifiers.toInt());
+    if (!command)
+        return false;
+    const auto* key = std::find_if(std::begin(kLineKeys), std::end(kLineKeys), [&](const LineKey& k) {
+        return k.nMessage == static_cast<int>(command->command());
+    });
+    if (key == std::end(kLineKeys) || (key->bEdits && isReadOnly()))
+        return false;
+    return RunOnFileLines(key->nMessage, key->nLinesBefore, key->bSelectionOnly);
+}
+
+bool CEditView::RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOnly) {
+    const auto nAnchor = static_cast<int>(SendScintilla(SCI_GETANCHOR));
+    const auto nCaret = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
+    int nFrom = std::min(nAnchor, nCaret);
+    int nTo = std::max(nAnchor, nCaret);
+    if (!bSelectionOnly || nFrom == nTo) {
+        const auto lineOf = [this](int nPos) {
+            return FileLineNumber(
+                static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(nPos))));
+        };
+        const int nLast = lineOf(nTo);
+        nFrom = FileLineStart(std::max(1, lineOf(nFrom) - nLinesBefore));
+        nTo = nLast < GetLineCount() ? FileLineStart(nLast + 1) : GetTextLength();
+    }
+    // Lines without soft breaks are the control's own.
+    const std::vector<int>& breaks = m_softBreaks.Positions();
+    const auto it = std::lower_bound(breaks.begin(), breaks.end(), nFrom);
+    if (it == breaks.end() || *it >= nTo)
+        return false;
+
+    const int nFileFrom = ToFilePosition(nFrom);
+    const QByteArray before = FileBytes(nFrom, nTo);
+    CEditView& scratch = LineScratch();
+    scratch.SendScintilla(SCI_CLEARALL);
+    scratch.SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(before.size()), before.constData());
+    scratch.SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(ToFilePosition(nCaret) - nFileFrom),
+                          static_cast<long>(ToFilePosition(nAnchor) - nFileFrom));
+    scratch.SendScintilla(static_cast<unsigned int>(nMessage));
+    const QByteArray after(scratch.GetTextPointer(), scratch.GetTextLength());
+    const int nNewCaret = nFileFrom + static_cast<int>(scratch.SendScintilla(SCI_GETCURRENTPOS));
+    const int nNewAnchor = nFileFrom + static_cast<int>(scratch.SendScintilla(SCI_GETANCHOR));
+    if (after != before)
+        ReplaceFileText(nFileFrom, before, after);
+    SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(FromFilePosition(nNewCaret)),
+                  static_cast<long>(FromFilePosition(nNewAnchor)));
+    SendScintilla(SCI_SCROLLCARET);
+    SendScintilla(SCI_CHOOSECARETX);
+    return true;
+}
+
+CEditView& CEditView::LineScratch() {
+    if (!m_pLineScratch) {
+        m_pLineScratch = std::make_unique<CEditView>();
+        m_pLineScratch->SetUndoCollection(false);
+    }
+    CEditView& scratch = *m_pLineScratch;
+    if (scratch.m_bUtf8 != m_bUtf8)
+        scratch.SetEncoding(m_bUtf8);
+    for (const auto& setting : kLineSettings)
+        scratch.SendScintilla(
+            static_cast<unsigned int>(setting[1]),
+            static_cast<unsigned long>(SendScintilla(static_cast<unsigned int>(setting[0]))));
+    return scratch;
+}
+
+void CEditView::ReplaceFileText(int nFileFrom, const QByteArray& before, const QByteArray& after) {
+    // Only what changed is replaced: the text before and after it keeps its pieces.
+    const qsizetype nCommon = std::min(before.size(), after.size());
+    qsizetype nPrefix = 0;
+    while (nPrefix < nCommon && before[nPrefix] == after[nPrefix])
+        ++nPrefix;
+    qsizetype nSuffix = 0;
+    while (nSuffix < nCommon - nPrefix &&
+           before[before.size() - 1 - nSuffix] == after[after.size() - 1 - nSuffix])
+        ++nSuffix;
+    const int nFrom = FromFilePosition(nFileFrom + static_cast<int>(nPrefix));
+    const int nTo =
+        std::max(nFrom, FromFilePosition(nFileFrom + static_cast<int>(before.size() - nSuffix), false));
+    std::vector<int> shownBreaks;
+    const QByteArray shown = InPieces(after.mid(nPrefix, after.size() - nPrefix - nSuffix), shownBreaks);
+    ReplaceShown(nFrom, nTo, shown, std::move(shownBreaks));
+}
