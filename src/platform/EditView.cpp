@@ -422,24 +422,22 @@ QByteArray CEditView::fromMimeData(const QMimeData* source, bool& rectangular) c
 }
 
 QMimeData* CEditView::toMimeData(const QByteArray& text, bool rectangular) const {
-    // What is copied or dragged is the selection, or for a line copy the caret's line with its end.
+    // What is copied or dragged is the selection, or for a line copy the caret's line with its end:
+    // the file's bytes of it, without soft breaks and with its NUL bytes.
     QByteArray bytes = text;
-    if (HasSoftBreaks() && !rectangular) {
+    if (!rectangular) {
         int nStart = 0;
         int nEnd = 0;
         GetSel(nStart, nEnd);
         const auto line =
             static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
-        // QScintilla hands over the text up to its first NUL byte: then the selection's start of it.
-        const bool bSelection = nStart < nEnd;
-        if (!StripCopiedRange(bytes, nStart, nEnd) &&
-            !(bSelection && StripCopiedRange(bytes, nStart, nStart + static_cast<int>(bytes.size()))))
-            StripCopiedRange(bytes, static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
-                             static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line + 1)));
+        if (!CopiedRange(text, nStart, nEnd, bytes))
+            CopiedRange(text, static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
+                        static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line + 1)), bytes);
     }
     QMimeData* mime = QsciScintilla::toMimeData(bytes, rectangular);
-    if (!m_bUtf8)
-        mime->setText(DecodeText(bytes.constData(), static_cast<int>(bytes.size())));
+    // QScintilla reads the bytes as a C string, up to the first NUL.
+    mime->setText(DecodeText(bytes.constData(), static_cast<int>(bytes.size())));
     return mime;
 }
 

@@ -155,8 +155,8 @@ protected:
 
 private:
     void OnTextModified(int position, int length, int modificationType);
-    // Edit > Paste: a text with a long line goes in with the line in pieces; any other as the control
-    // pastes it.
+    // Edit > Paste: a text with a long line goes in with the line in pieces, a text with NUL bytes as it
+    // is; any other as the control pastes it.
     void Paste();
     // A text shown with its long lines in pieces (breaks: positions of the soft breaks in it), and the
     // replacement of [nFrom, nTo) by such a text as one undo step.
@@ -176,8 +176,8 @@ private:
     // Moves the caret off soft breaks in the direction that Backspace (bBack) or Delete works, so that
     // the key takes the character of the file next to it.
     void StepOverSoftBreaks(bool bBack);
-    // Whether text (copied from the view) is [nFrom, nTo) of it; then the text without its soft breaks.
-    bool StripCopiedRange(QByteArray& text, int nFrom, int nTo) const;
+    // Whether text (copied by the control) is [nFrom, nTo) of it; then bytes gets the file's bytes of it.
+    bool CopiedRange(const QByteArray& text, int nFrom, int nTo, QByteArray& bytes) const;
     void OnSavePointReached();
     // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
     void NoteTyping(const QString& text);

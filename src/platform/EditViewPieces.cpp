@@ -184,7 +184,8 @@ void CEditView::Paste() {
     }
     std::vector<int> breaks;
     const QByteArray shown = InPieces(text, breaks);
-    if (breaks.empty()) {
+    // The control pastes up to the first NUL byte.
+    if (breaks.empty() && !text.contains('\0')) {
         paste();
         return;
     }
@@ -231,19 +232,17 @@ void CEditView::StepOverSoftBreaks(bool bBack) {
         SetSel(nPos, nPos);
 }
 
-bool CEditView::StripCopiedRange(QByteArray& text, int nFrom, int nTo) const {
+bool CEditView::CopiedRange(const QByteArray& text, int nFrom, int nTo, QByteArray& bytes) const {
     if (nFrom >= nTo || nTo - nFrom != text.size())
         return false;
-    const std::vector<int>& breaks = m_softBreaks.Positions();
-    const auto first = std::lower_bound(breaks.begin(), breaks.end(), nFrom);
-    const auto last = std::lower_bound(first, breaks.end(), nTo);
-    for (auto it = first; it != last; ++it)
-        if (text.at(*it - nFrom) != CSoftBreaks::kBreak)
+    // The control hands over its copy with every NUL byte made a blank.
+    const auto* range = reinterpret_cast<const char*>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(nFrom), static_cast<long>(nTo - nFrom)));
+    if (!range)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] != range[i] && !(range[i] == '\0' && text[i] == ' '))
             return false;
-    // From the last one back, so that the offsets of the others stay valid.
-    for (auto it = last; it != first;) {
-        --it;
-        text.remove(*it - nFrom, 1);
-    }
+    bytes = FileBytes(nFrom, nTo);
     return true;
 }

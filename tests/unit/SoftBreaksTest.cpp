@@ -413,6 +413,29 @@ TEST_F(SoftBreaksViewTest, LineKeysActOnTheFilesLine) {
     }
 }
 
+// Copy, cut and paste keep NUL bytes, in a short line and across a soft break.
+TEST_F(SoftBreaksViewTest, NulBytesGoThroughTheClipboard) {
+    const QByteArray nuls("a\0b\0", 4);
+    const QByteArray longLine = QByteArray(1022, 'x') + nuls + QByteArray(5000, 'y');
+    for (const QByteArray& line : {"<P>" + nuls + "</P>", longLine}) {
+        const QByteArray text = line + "\n";
+        Load(text.toStdString());
+        EXPECT_EQ(view->HasSoftBreaks(), line == longLine);
+        view->show();
+        const int nAt = static_cast<int>(line.indexOf(nuls));
+        view->SetSel(view->FromFilePosition(nAt), view->FromFilePosition(nAt + 4, false));
+        view->OnCmdMsg(ID_EDIT_COPY);
+        EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), nuls);
+        view->OnCmdMsg(ID_EDIT_CUT);
+        EXPECT_TRUE(view->GetTextBytes() == QByteArray(text).remove(nAt, 4));
+        view->OnCmdMsg(ID_EDIT_PASTE);
+        EXPECT_TRUE(view->GetTextBytes() == text);
+        // A line copied by its key.
+        QTest::keyClick(view.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), text);
+    }
+}
+
 // Random edits, each undone and redone at random, on the view in pieces and on one without: the
 // file's text of the two stays the same throughout.
 TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
