@@ -550,7 +550,7 @@ TEST_F(SoftBreaksViewTest, TheLineNumbersAreTheFilesLines) {
     };
     EXPECT_EQ(margin(0), "1");
     EXPECT_EQ(margin(1), "2");
-    EXPECT_EQ(margin(2), "") << "a piece continuing line 2";
+    EXPECT_EQ(margin(2), "\xC2\xBB") << "the mark of a piece continuing line 2";
     view->GoToLine(4);
     view->viewport()->repaint();
     const int nLast = static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)) - 1;
