@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -500,6 +501,115 @@ TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
     }
     EXPECT_FALSE(view->CanUndo());
     EXPECT_TRUE(view->GetTextBytes() == page);
+}
+
+// Random edits, searches, Replace All and line keys on pages with long lines, on the view in pieces and
+// on one without. VELMARK_FUZZ_STEPS and VELMARK_FUZZ_SEED make a longer run
+// (scripts/fuzz-long-lines.sh).
+TEST_F(SoftBreaksViewTest, EditsSearchesAndKeysMatchTheTextUnsplit) {
+    const int nSteps = qEnvironmentVariableIsSet("VELMARK_FUZZ_STEPS")
+                           ? qEnvironmentVariableIntValue("VELMARK_FUZZ_STEPS")
+                           : 300;
+    QRandomGenerator random(qEnvironmentVariableIsSet("VELMARK_FUZZ_SEED")
+                                ? static_cast<quint32>(qEnvironmentVariableIntValue("VELMARK_FUZZ_SEED"))
+                                : 24u);
+    // Words, tags, runs of blanks and tabs and a two-byte letter, with few line ends.
+    const char* const bits[] = {"foo",    "Bar", "=", "<p>",         "</P>", " ",
+                                "      ", "\t",  "x", "caf\xC3\xA9", "\n"};
+    const auto page = [&] {
+        QByteArray text;
+        const int nSize = 5000 + static_cast<int>(random.bounded(15000));
+        while (text.size() < nSize) {
+            const int nBit = static_cast<int>(random.bounded(static_cast<int>(std::size(bits))));
+            text += nBit == 10 && random.bounded(8) != 0 ? QByteArray(300, 'q') : QByteArray(bits[nBit]);
+        }
+        return text + "\n";
+    };
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Key keys[] = {{Qt::Key_Tab, {}},           {Qt::Key_Backtab, Qt::ShiftModifier},
+                        {Qt::Key_Home, {}},          {Qt::Key_End, Qt::ShiftModifier},
+                        {Qt::Key_L, ctrl},           {Qt::Key_T, ctrlShift},
+                        {Qt::Key_L, ctrlShift},      {Qt::Key_D, ctrl},
+                        {Qt::Key_T, ctrl},           {Qt::Key_U, ctrl},
+                        {Qt::Key_U, ctrlShift},      {Qt::Key_Backspace, {}},
+                        {Qt::Key_Delete, {}},        {Qt::Key_Backspace, ctrlShift},
+                        {Qt::Key_Delete, ctrlShift}, {Qt::Key_X, Qt::NoModifier}};
+    const auto filePos = [&] {
+        return reference.CharStart(static_cast<int>(random.bounded(reference.GetTextLength() + 1)));
+    };
+    const auto select = [&](int nAnchor, int nCaret) {
+        view->SetSel(view->FromFilePosition(nAnchor, random.bounded(2) == 0),
+                     view->FromFilePosition(nCaret, random.bounded(2) == 0));
+        reference.SetSel(nAnchor, nCaret);
+    };
+    const auto selection = [](const CEditView& v) {
+        return std::make_pair(
+            v.ToFilePosition(static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_GETANCHOR))),
+            v.ToFilePosition(static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS))));
+    };
+    view->show();
+    for (int step = 0; step < nSteps; ++step) {
+        SCOPED_TRACE(step);
+        if (step % 100 == 0) {
+            const QByteArray text = page();
+            Load(text.toStdString());
+            LoadReference(text);
+        }
+        const int nChoice = static_cast<int>(random.bounded(10));
+        std::string action = nChoice == 8 ? "undo" : "redo";
+        const int nAnchor = filePos();
+        const int nCaret = random.bounded(3) == 0 ? nAnchor : filePos();
+        if (nChoice < 3) {
+            // Find, forwards or backwards, of a text of the file that may hold a line end.
+            const QByteArray file = reference.GetTextBytes();
+            const int nAt = reference.CharStart(static_cast<int>(random.bounded(file.size())));
+            const QString find = QString::fromUtf8(file.mid(nAt, 1 + static_cast<int>(random.bounded(6))));
+            const bool bNext = random.bounded(2) == 0;
+            const bool bCase = random.bounded(2) == 0;
+            const bool bWord = random.bounded(3) == 0;
+            action = "find " + find.toStdString();
+            select(nAnchor, nCaret);
+            ASSERT_EQ(view->FindText(find, bNext, bCase, bWord),
+                      reference.FindText(find, bNext, bCase, bWord));
+            ASSERT_EQ(selection(*view), selection(reference));
+            if (nChoice == 2) {
+                ASSERT_EQ(view->ReplaceAll(find, "[\n]", bCase, bWord),
+                          reference.ReplaceAll(find, "[\n]", bCase, bWord));
+            }
+        } else if (nChoice < 7) {
+            const Key& key = keys[random.bounded(static_cast<int>(std::size(keys)))];
+            action = QKeySequence(key.key | key.modifiers.toInt()).toString().toStdString() + " at " +
+                     std::to_string(nAnchor) + "-" + std::to_string(nCaret);
+            select(nAnchor, nCaret);
+            QApplication::clipboard()->setText("before");
+            QTest::keyClick(&reference, key.key, key.modifiers);
+            const QString referenceClipboard = QApplication::clipboard()->text();
+            QApplication::clipboard()->setText("before");
+            QTest::keyClick(view.get(), key.key, key.modifiers);
+            ASSERT_EQ(QApplication::clipboard()->text(), referenceClipboard);
+            ASSERT_EQ(selection(*view), selection(reference));
+        } else if (nChoice < 8) {
+            // Edit > Paste of a text with a long line.
+            action = "paste";
+            QApplication::clipboard()->setText(QString::fromUtf8(page()));
+            select(nAnchor, nCaret);
+            view->OnCmdMsg(ID_EDIT_PASTE);
+            reference.paste();
+        } else if (nChoice < 9) {
+            view->Undo();
+            reference.Undo();
+        } else {
+            view->Redo();
+            reference.Redo();
+        }
+        ASSERT_TRUE(view->GetTextBytes() == reference.GetTextBytes()) << action;
+        ASSERT_EQ(view->GetLineCount(), reference.GetLineCount());
+    }
 }
 
 // A page pasted into a text that had no soft breaks and some typing to undo: the history before the
