@@ -35,6 +35,12 @@ inline constexpr UINT IDS_FILE_DELETED = 61722;
 inline constexpr UINT IDS_RECOVER_CHANGES = 61730;
 inline constexpr UINT IDS_RECOVER_SAVING = 61731;
 inline constexpr UINT IDS_RECOVER_BEFORE = 61732;
+inline constexpr UINT IDS_RECOVERY_SET_ASIDE = 61733;
+inline constexpr UINT IDS_RECOVERY_NOT_A_COPY = 61734;
+inline constexpr UINT IDS_RECOVERY_BAD_PATH = 61735;
+inline constexpr UINT IDS_RECOVERY_NOT_OURS = 61736;
+inline constexpr UINT IDS_RECOVERY_CHANGED = 61737;
+inline constexpr UINT IDS_LINK_NOT_FILE = 61738;
 // ...and the progress of Replace All.
 inline constexpr UINT IDS_REPLACING = 61740;
 // ...and the line-number margin's mark beside a piece that continues a line shown in pieces.
