@@ -99,11 +99,17 @@ bool CEditView::RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOn
     scratch.SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(before.size()), before.constData());
     scratch.SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(ToFilePosition(nCaret) - nFileFrom),
                           static_cast<long>(ToFilePosition(nAnchor) - nFileFrom));
+    // The command's changes are collected there so that one that leaves the text as it was (lines alike
+    // transposed) still makes an undo step, as it does in the control.
+    scratch.SetUndoCollection(true);
     scratch.SendScintilla(static_cast<unsigned int>(nMessage));
+    const bool bChanged = scratch.CanUndo();
+    scratch.SetUndoCollection(false);
+    scratch.EmptyUndoBuffer();
     const QByteArray after(scratch.GetTextPointer(), scratch.GetTextLength());
     const int nNewCaret = nFileFrom + static_cast<int>(scratch.SendScintilla(SCI_GETCURRENTPOS));
     const int nNewAnchor = nFileFrom + static_cast<int>(scratch.SendScintilla(SCI_GETANCHOR));
-    if (after != before)
+    if (bChanged)
         ReplaceFileText(nFileFrom, before, after);
     SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(FromFilePosition(nNewCaret)),
                   static_cast<long>(FromFilePosition(nNewAnchor)));
@@ -137,6 +143,13 @@ void CEditView::ReplaceFileText(int nFileFrom, const QByteArray& before, const Q
     while (nSuffix < nCommon - nPrefix &&
            before[before.size() - 1 - nSuffix] == after[after.size() - 1 - nSuffix])
         ++nSuffix;
+    if (nPrefix == before.size() && nPrefix == after.size() && nPrefix > 0) {
+        // A change that left the text as it was: its first character is put back, for the undo step.
+        const int nStart = FromFilePosition(nFileFrom);
+        nPrefix = 0;
+        nSuffix =
+            before.size() - (SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(nStart)) - nStart);
+    }
     const int nFrom = FromFilePosition(nFileFrom + static_cast<int>(nPrefix));
     const int nTo =
         std::max(nFrom, FromFilePosition(nFileFrom + static_cast<int>(before.size() - nSuffix), false));

@@ -412,6 +412,17 @@ TEST_F(SoftBreaksViewTest, LineKeysActOnTheFilesLine) {
             EXPECT_TRUE(view->GetTextBytes() == text) << "one undo step";
         }
     }
+    // Lines alike, transposed: the text stays as it was, and there is a step to undo, as unsplit.
+    const QByteArray twice = letters + "\n" + letters + "\n";
+    Load(twice.toStdString());
+    LoadReference(twice);
+    view->SetSel(view->FromFilePosition(7000), view->FromFilePosition(7000));
+    reference.SetSel(7000, 7000);
+    QTest::keyClick(view.get(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(&reference, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(view->GetTextBytes() == twice);
+    EXPECT_TRUE(reference.CanUndo());
+    EXPECT_TRUE(view->CanUndo());
 }
 
 // Copy, cut and paste keep NUL bytes, in a short line and across a soft break.
@@ -567,8 +578,10 @@ TEST_F(SoftBreaksViewTest, EditsSearchesAndKeysMatchTheTextUnsplit) {
         if (nChoice < 3) {
             // Find, forwards or backwards, of a text of the file that may hold a line end.
             const QByteArray file = reference.GetTextBytes();
-            const int nAt = reference.CharStart(static_cast<int>(random.bounded(file.size())));
-            const QString find = QString::fromUtf8(file.mid(nAt, 1 + static_cast<int>(random.bounded(6))));
+            const int nAt = reference.CharStart(static_cast<int>(random.bounded(file.size() + 1)));
+            QString find = QString::fromUtf8(file.mid(nAt, 1 + static_cast<int>(random.bounded(6))));
+            if (find.isEmpty())
+                find = "foo";
             const bool bNext = random.bounded(2) == 0;
             const bool bCase = random.bounded(2) == 0;
             const bool bWord = random.bounded(3) == 0;
