@@ -167,7 +167,10 @@ private:
     // selected text) in LineScratch, and the text it changed is replaced here. False for any other key.
     bool RunLineKey(const QKeyEvent* event);
     bool RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOnly);
+    // Home and End on a line in pieces (nMove: a LineMove), without a copy of the line.
+    bool MoveOnFileLine(int nMove, bool bExtend);
     CEditView& LineScratch();
+    static void RunInLineScratch(CEditView& scratch, int nMessage);
     // Replaces the file's text from nFileFrom, before, by after: only the bytes that differ.
     void ReplaceFileText(int nFileFrom, const QByteArray& before, const QByteArray& after);
     // The control's undo collection and history, with the soft breaks' record of it kept in step.

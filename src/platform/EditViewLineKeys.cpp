@@ -26,12 +26,6 @@ struct LineKey {
 constexpr LineKey kLineKeys[] = {
     {Base::SCI_TAB, 0, false, true},
     {Base::SCI_BACKTAB, 0, false, true},
-    {Base::SCI_VCHOME, 0, false, false},
-    {Base::SCI_VCHOMEEXTEND, 0, false, false},
-    {Base::SCI_HOME, 0, false, false},
-    {Base::SCI_HOMEEXTEND, 0, false, false},
-    {Base::SCI_LINEEND, 0, false, false},
-    {Base::SCI_LINEENDEXTEND, 0, false, false},
     {Base::SCI_LINECUT, 0, false, true},
     {Base::SCI_LINECOPY, 0, false, false},
     {Base::SCI_LINEDELETE, 0, false, true},
@@ -41,6 +35,20 @@ constexpr LineKey kLineKeys[] = {
     {Base::SCI_SELECTIONDUPLICATE, 0, true, true},
     {Base::SCI_LOWERCASE, 0, true, true},
     {Base::SCI_UPPERCASE, 0, true, true},
+};
+
+// The caret's moves on a line: to its start, to its first character after the indentation (or, from
+// there, to its start), to its end; the anchor stays with bExtend.
+enum class LineMove { Start, Indentation, End };
+struct LineMoveKey {
+    int nMessage;
+    LineMove move;
+    bool bExtend;
+};
+constexpr LineMoveKey kLineMoveKeys[] = {
+    {Base::SCI_HOME, LineMove::Start, false},         {Base::SCI_HOMEEXTEND, LineMove::Start, true},
+    {Base::SCI_VCHOME, LineMove::Indentation, false}, {Base::SCI_VCHOMEEXTEND, LineMove::Indentation, true},
+    {Base::SCI_LINEEND, LineMove::End, false},        {Base::SCI_LINEENDEXTEND, LineMove::End, true},
 };
 
 // The settings of the view that decide what a line command does.
@@ -64,12 +72,49 @@ bool CEditView::RunLineKey(const QKeyEvent* event) {
     const QsciCommand* command = standardCommands()->boundTo(nKey | modifiers.toInt());
     if (!command)
         return false;
-    const auto* key = std::find_if(std::begin(kLineKeys), std::end(kLineKeys), [&](const LineKey& k) {
-        return k.nMessage == static_cast<int>(command->command());
-    });
+    const int nMessage = static_cast<int>(command->command());
+    const auto* move = std::find_if(std::begin(kLineMoveKeys), std::end(kLineMoveKeys),
+                                    [&](const LineMoveKey& k) { return k.nMessage == nMessage; });
+    if (move != std::end(kLineMoveKeys))
+        return MoveOnFileLine(static_cast<int>(move->move), move->bExtend);
+    const auto* key = std::find_if(std::begin(kLineKeys), std::end(kLineKeys),
+                                   [&](const LineKey& k) { return k.nMessage == nMessage; });
     if (key == std::end(kLineKeys) || (key->bEdits && isReadOnly()))
         return false;
     return RunOnFileLines(key->nMessage, key->nLinesBefore, key->bSelectionOnly);
+}
+
+bool CEditView::MoveOnFileLine(int nMove, bool bExtend) {
+    const auto nCaret = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
+    const auto lineOf = [this](int nPos) {
+        return static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(nPos)));
+    };
+    const int nFileLine = FileLineNumber(lineOf(nCaret));
+    const int nStart = FileLineStart(nFileLine);
+    const int nLastPiece = nFileLine < GetLineCount() ? lineOf(FileLineStart(nFileLine + 1)) - 1
+                                                      : static_cast<int>(SendScintilla(SCI_GETLINECOUNT)) - 1;
+    const auto nEnd =
+        static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(nLastPiece)));
+    // A line in one piece is the control's own.
+    if (lineOf(nStart) == nLastPiece)
+        return false;
+    int nTarget = nMove == static_cast<int>(LineMove::End) ? nEnd : nStart;
+    if (nMove == static_cast<int>(LineMove::Indentation)) {
+        int nText = nStart;
+        while (nText < nEnd && (m_softBreaks.IsBreakAt(nText) ||
+                                SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(nText)) == ' ' ||
+                                SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(nText)) == '\t'))
+            ++nText;
+        if (ToFilePosition(nText) != ToFilePosition(nCaret))
+            nTarget = nText;
+    }
+    if (bExtend)
+        SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(nTarget), SendScintilla(SCI_GETANCHOR));
+    else
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nTarget));
+    SendScintilla(SCI_SCROLLCARET);
+    SendScintilla(SCI_CHOOSECARETX);
+    return true;
 }
 
 bool CEditView::RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOnly) {
@@ -102,7 +147,7 @@ bool CEditView::RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOn
     // The command's changes are collected there so that one that leaves the text as it was (lines alike
     // transposed) still makes an undo step, as it does in the control.
     scratch.SetUndoCollection(true);
-    scratch.SendScintilla(static_cast<unsigned int>(nMessage));
+    RunInLineScratch(scratch, nMessage);
     const bool bChanged = scratch.CanUndo();
     scratch.SetUndoCollection(false);
     scratch.EmptyUndoBuffer();
@@ -118,10 +163,47 @@ bool CEditView::RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOn
     return true;
 }
 
+void CEditView::RunInLineScratch(CEditView& scratch, int nMessage) {
+    if (nMessage != SCI_LINECUT && nMessage != SCI_DELLINELEFT && nMessage != SCI_DELLINERIGHT) {
+        scratch.SendScintilla(static_cast<unsigned int>(nMessage));
+        return;
+    }
+    // Its text is protected from the control's own deletion of a selection (an invisible style is a
+    // protected one): what these commands delete is deleted here, as the control would.
+    const auto at = [&scratch](int nMessageAt, long nArgument) {
+        return static_cast<long>(scratch.SendScintilla(static_cast<unsigned int>(nMessageAt),
+                                                       static_cast<unsigned long>(nArgument)));
+    };
+    const long nCaret = at(SCI_GETCURRENTPOS, 0);
+    long nFrom = at(SCI_POSITIONFROMLINE, at(SCI_LINEFROMPOSITION, nCaret));
+    long nTo = nCaret;
+    if (nMessage == SCI_DELLINERIGHT) {
+        nFrom = nCaret;
+        nTo = at(SCI_GETLINEENDPOSITION, at(SCI_LINEFROMPOSITION, nCaret));
+    } else if (nMessage == SCI_LINECUT) {
+        // The lines that the selection touches, each with its line end.
+        scratch.SendScintilla(SCI_LINECOPY);
+        nFrom = at(SCI_POSITIONFROMLINE, at(SCI_LINEFROMPOSITION, at(SCI_GETSELECTIONSTART, 0)));
+        nTo = at(SCI_POSITIONFROMLINE, at(SCI_LINEFROMPOSITION, at(SCI_GETSELECTIONEND, 0)) + 1);
+        if (nTo < 0)
+            nTo = at(SCI_GETLENGTH, 0);
+    }
+    scratch.SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFrom), nTo);
+    // The selection follows the deletion to the line's start, as in the control; a cut and a deletion
+    // to the line's end leave none.
+    scratch.SendScintilla(SCI_REPLACETARGET, 0UL, "");
+    if (nMessage != SCI_DELLINELEFT)
+        scratch.SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nFrom));
+}
+
 CEditView& CEditView::LineScratch() {
     if (!m_pLineScratch) {
         m_pLineScratch = std::make_unique<CEditView>();
         m_pLineScratch->SetUndoCollection(false);
+        // The commands place the caret, which lays out its line: text in an invisible style is laid
+        // out without measuring it.
+        m_pLineScratch->SendScintilla(SCI_STYLESETVISIBLE, static_cast<unsigned long>(STYLE_DEFAULT), 0L);
+        m_pLineScratch->SendScintilla(SCI_STYLECLEARALL);
     }
     CEditView& scratch = *m_pLineScratch;
     if (scratch.m_bUtf8 != m_bUtf8)

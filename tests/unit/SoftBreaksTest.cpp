@@ -589,7 +589,7 @@ TEST_F(SoftBreaksViewTest, EditsSearchesAndKeysMatchTheTextUnsplit) {
             select(nAnchor, nCaret);
             ASSERT_EQ(view->FindText(find, bNext, bCase, bWord),
                       reference.FindText(find, bNext, bCase, bWord));
-            ASSERT_EQ(selection(*view), selection(reference));
+            ASSERT_EQ(selection(*view), selection(reference)) << action;
             if (nChoice == 2) {
                 ASSERT_EQ(view->ReplaceAll(find, "[\n]", bCase, bWord),
                           reference.ReplaceAll(find, "[\n]", bCase, bWord));
@@ -605,7 +605,7 @@ TEST_F(SoftBreaksViewTest, EditsSearchesAndKeysMatchTheTextUnsplit) {
             QApplication::clipboard()->setText("before");
             QTest::keyClick(view.get(), key.key, key.modifiers);
             ASSERT_EQ(QApplication::clipboard()->text(), referenceClipboard);
-            ASSERT_EQ(selection(*view), selection(reference));
+            ASSERT_EQ(selection(*view), selection(reference)) << action;
         } else if (nChoice < 8) {
             // Edit > Paste of a text with a long line.
             action = "paste";
