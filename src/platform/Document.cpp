@@ -1,6 +1,7 @@
 #include "platform/Document.h"
 
 #include "platform/EditView.h"
+#include "platform/NativePath.h"
 #include "platform/Operator.h"
 #include "platform/RecoveryCopy.h"
 #include "platform/Resources.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -159,8 +162,9 @@ bool CDocument::DoSave(const QString& path) {
 }
 
 bool CDocument::DoFileSave() {
-    const QFileInfo file(m_strPathName);
-    if (m_strPathName.isEmpty() || (file.exists() && !file.isWritable()))
+    const QByteArray native = NativePath(m_strPathName);
+    const bool bReadOnly = ::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0;
+    if (m_strPathName.isEmpty() || bReadOnly)
         return DoSave({});
     return DoSave(m_strPathName);
 }
