@@ -37,13 +37,14 @@ int SlotOf(const QString& key) {
 // Writes the slots whose text changed. Keys beyond the history size go: the section is removed and
 // written again with the slots and its other keys.
 void WriteSlots(const CString& strSection, const std::vector<CString>& before, const std::vector<CString>& after) {
-    const QStringList keys = profile::keysOf(QString::fromStdString(strSection));
+    const QMap<QString, QString> entries = profile::entriesOf(QString::fromStdString(strSection));
+    const QStringList keys = entries.keys();
     const int n = static_cast<int>(after.size());
     const bool bBeyond = std::any_of(keys.begin(), keys.end(), [n](const QString& key) { return SlotOf(key) >= n; });
     std::vector<std::pair<CString, CString>> others;
     for (const QString& key : keys)
         if (bBeyond && SlotOf(key) < 0)
-            others.emplace_back(key.toStdString(), GetProfileString(strSection, key.toStdString()));
+            others.emplace_back(key.toStdString(), entries.value(key).toStdString());
     if (bBeyond)
         DeleteProfileSection(strSection);
     for (const auto& [key, value] : others)

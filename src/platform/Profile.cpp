@@ -259,8 +259,16 @@ bool Write(Change change) {
         return false;
     }
     // A damaged file is left as it is: start-up said that changes are not saved.
-    if (!Current().bUsable)
+    const Cache& cache = Current();
+    if (!cache.bUsable)
         return false;
+    // A value the file holds already costs no rewrite of it.
+    const auto known = cache.values.constFind(change.key);
+    const bool bSame = !change.bSection && !g_unsaved.contains(change.key) &&
+                       (change.value ? known != cache.values.constEnd() && *known == *change.value
+                                     : known == cache.values.constEnd());
+    if (bSame)
+        return true;
     Apply(change);
     g_pending.push_back(std::move(change));
     return update.Commit();
@@ -351,19 +359,24 @@ QMap<QString, QMap<QString, QString>> allEntries() {
     return entries;
 }
 
-QStringList keysOf(const QString& section) {
-    QStringList keys;
+QMap<QString, QString> entriesOf(const QString& section) {
+    QMap<QString, QString> entries;
     const Cache& cache = Current();
     if (!cache.bUsable)
-        return keys;
+        return entries;
     const QString prefix = section + '/';
     for (auto it = cache.values.begin(); it != cache.values.end(); ++it)
-        if (it.key().startsWith(prefix) && !g_unsaved.contains(it.key()))
-            keys.append(it.key().mid(prefix.size()));
-    for (auto it = g_unsaved.begin(); it != g_unsaved.end(); ++it)
-        if (it.key().startsWith(prefix) && it.value())
-            keys.append(it.key().mid(prefix.size()));
-    return keys;
+        if (it.key().startsWith(prefix))
+            entries.insert(it.key().mid(prefix.size()), it.value());
+    for (auto it = g_unsaved.begin(); it != g_unsaved.end(); ++it) {
+        if (!it.key().startsWith(prefix))
+            continue;
+        if (it.value())
+            entries.insert(it.key().mid(prefix.size()), *it.value());
+        else
+            entries.remove(it.key().mid(prefix.size()));
+    }
+    return entries;
 }
 
 void setUnsavedReporter(std::function<void(const QString&, const QString&)> reporter) {
@@ -383,7 +396,7 @@ CProfileUpdate::CProfileUpdate() : m_lock(profile::path() + ".update-lock"), m_b
     QDir().mkpath(QFileInfo(profile::path()).absolutePath());
     // A lock left by an instance that is gone is taken over; one held by a live instance is waited for.
     m_lock.setStaleLockTime(0);
-    constexpr int kWaitMilliseconds = 10000;
+    constexpr int kWaitMilliseconds = 5000;
     if (m_lock.tryLock(kWaitMilliseconds)) {
         Current();
         g_bHeld = true;

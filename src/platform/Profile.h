@@ -11,7 +11,6 @@
 #include <QLockFile>
 #include <QMap>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -41,7 +40,7 @@ bool DeleteProfileSection(const CString& section);
 // instances doing it at once do not lose each other's changes; every single write takes one too. The
 // outermost update in this process holds a lock across instances (QLockFile beside the profile): the
 // file is looked at once as it is taken, reads then come from what was read, and the changes are written
-// in one rewrite of the file as it ends (or at Commit). It waits ten seconds at most for another
+// in one rewrite of the file as it ends (or at Commit). It waits five seconds at most for another
 // instance; when that one keeps the lock, IsHeld is false: the read-modify-write must not go ahead, and
 // a write is held for the session unsaved (the user is told once). A lock that cannot be made at all (a
 // read-only folder) guards nothing: the update goes ahead.
@@ -73,8 +72,8 @@ bool isReadable();
 bool isWritable();
 // Every section with its keys and values as text (empty for a damaged profile).
 QMap<QString, QMap<QString, QString>> allEntries();
-// The keys of one section.
-QStringList keysOf(const QString& section);
+// The keys and values of one section.
+QMap<QString, QString> entriesOf(const QString& section);
 
 // Told, once per profile file, that a setting could not be saved: the file and the reason (a sentence
 // fragment such as "Permission denied"). Also told at once when checkWritable finds the file read-only.
