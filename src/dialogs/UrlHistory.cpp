@@ -36,11 +36,13 @@ int SlotOf(const QString& key) {
 
 // Writes the slots whose text changed. Keys beyond the history size go: the section is removed and
 // written again with the slots and its other keys.
-void WriteSlots(const CString& strSection, const std::vector<CString>& before, const std::vector<CString>& after) {
+void WriteSlots(const CString& strSection, const std::vector<CString>& before,
+                const std::vector<CString>& after) {
     const QMap<QString, QString> entries = profile::entriesOf(QString::fromStdString(strSection));
     const QStringList keys = entries.keys();
     const int n = static_cast<int>(after.size());
-    const bool bBeyond = std::any_of(keys.begin(), keys.end(), [n](const QString& key) { return SlotOf(key) >= n; });
+    const bool bBeyond =
+        std::any_of(keys.begin(), keys.end(), [n](const QString& key) { return SlotOf(key) >= n; });
     std::vector<std::pair<CString, CString>> others;
     for (const QString& key : keys)
         if (bBeyond && SlotOf(key) < 0)
@@ -70,9 +72,8 @@ void AddUrlToHistory(const CString& strSection, const CString& strUrl) {
     for (int i = 0; i < n; ++i)
         before.push_back(GetProfileString(strSection, SlotKey(i)));
     std::vector<CString> after = before;
-    const auto found = std::find_if(after.begin(), after.end(), [&](const CString& value) {
-        return value == strUrl || value.empty();
-    });
+    const auto found = std::find_if(after.begin(), after.end(),
+                                    [&](const CString& value) { return value == strUrl || value.empty(); });
     if (found != after.end() && *found == strUrl)
         return;
     if (found != after.end()) {

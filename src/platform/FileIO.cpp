@@ -203,7 +203,8 @@ bool CopyAttributes(const QString& from, int fd) {
         // A security label the system gives every new file may be one this process cannot set.
         if (AttributeValue({}, fd, name, already) && already == value)
             continue;
-        if (::fsetxattr(fd, name.constData(), value.constData(), static_cast<std::size_t>(value.size()), 0) != 0)
+        if (::fsetxattr(fd, name.constData(), value.constData(), static_cast<std::size_t>(value.size()), 0) !=
+            0)
             return false;
     }
     return true;
@@ -252,7 +253,8 @@ RenameResult WriteByRename(const QString& target, const std::vector<std::string_
     if (fd < 0) {
         // A file the user may write in a folder they may not: its own bytes are replaced instead.
         const bool bFolderShut = errno == EACCES || errno == EPERM || errno == EROFS;
-        return fail(ErrnoText(), before.bExists && bFolderShut ? RenameResult::InPlace : RenameResult::Failed);
+        return fail(ErrnoText(),
+                    before.bExists && bFolderShut ? RenameResult::InPlace : RenameResult::Failed);
     }
     if (before.bExists && !CopyIdentity(target, before, fd)) {
         ::close(fd);

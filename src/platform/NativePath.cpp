@@ -48,8 +48,7 @@ QString PathFromNative(const QByteArray& bytes) {
 }
 
 QByteArray NativePath(const QString& path) {
-    const bool bEscaped =
-        std::any_of(path.begin(), path.end(), [](QChar c) { return c.isSurrogate(); });
+    const bool bEscaped = std::any_of(path.begin(), path.end(), [](QChar c) { return c.isSurrogate(); });
     if (!bEscaped)
         return path.toUtf8();
     QByteArray bytes;

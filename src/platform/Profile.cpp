@@ -5,15 +5,18 @@
 #include "resources/ids/Strings.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QThread>
 
 #include <optional>
 
@@ -389,6 +392,23 @@ void checkWritable() {
 }
 } // namespace profile
 
+namespace {
+// Tries for the lock every few milliseconds: QLockFile's own wait doubles its pauses, so that among many
+// instances waiting at once one could try but a few times and run out of time while the lock is free
+// again and again.
+bool TakeLock(QLockFile& lock) {
+    constexpr int kWaitMilliseconds = 5000;
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() >= kWaitMilliseconds)
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
+    }
+    return true;
+}
+} // namespace
+
 CProfileUpdate::CProfileUpdate() : m_lock(profile::path() + ".update-lock"), m_bOuter(g_nUpdates++ == 0) {
     if (!m_bOuter)
         return;
@@ -396,8 +416,7 @@ CProfileUpdate::CProfileUpdate() : m_lock(profile::path() + ".update-lock"), m_b
     QDir().mkpath(QFileInfo(profile::path()).absolutePath());
     // A lock left by an instance that is gone is taken over; one held by a live instance is waited for.
     m_lock.setStaleLockTime(0);
-    constexpr int kWaitMilliseconds = 5000;
-    if (m_lock.tryLock(kWaitMilliseconds)) {
+    if (TakeLock(m_lock)) {
         Current();
         g_bHeld = true;
     } else {
