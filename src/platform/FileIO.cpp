@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <climits>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -123,8 +124,13 @@ bool FollowLinks(const QString& path, QString& target, QString& reason) {
     for (int i = 0; i < kMaxLinks; ++i) {
         char buffer[PATH_MAX];
         const ssize_t n = ::readlink(Native(target).constData(), buffer, sizeof buffer);
-        if (n < 0)
-            return true; // not a link, or nothing there yet
+        if (n < 0) {
+            // Not a link, or nothing there yet. The file a link led to is named by its folder's real
+            // path, so that the note of the save holds an absolute path without "..".
+            if (i > 0 && ::realpath(Native(FolderOf(target)).constData(), buffer))
+                target = PathFromNative(buffer) + '/' + target.mid(target.lastIndexOf('/') + 1);
+            return true;
+        }
         const QString link = PathFromNative(QByteArray(buffer, n));
         target = link.startsWith('/') ? link : FolderOf(target) + '/' + link;
     }
