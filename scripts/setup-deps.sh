@@ -4,7 +4,7 @@ set -euo pipefail
 # libqt6svg6 draws the toolbar icons; fonts-dejavu-core gives the offscreen tests and printing a font;
 # dpkg-dev (dpkg-shlibdeps), file, desktop-file-utils and appstream make and check the Debian package.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libgl-dev
-          libgtest-dev libbenchmark-dev poppler-utils libqt6svg6 fonts-dejavu-core
+          libgtest-dev libbenchmark-dev libtidy-dev poppler-utils libqt6svg6 fonts-dejavu-core
           qt6-qpa-plugins dpkg-dev file desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,12 @@
 #pragma once
-// The program's main window: the remembering MDI frame with the toolbar, the status bar and the help
-// commands.
+// The program's main window: the remembering MDI frame with the toolbar, the status bar, the help
+// commands and Check Document's results panel.
 #include "app/MDIRememberFrame.h"
+
+#include <memory>
+
+class CDocumentChecker;
+class CResultsPanel;
 
 class CMainFrame : public CMDIRememberFrame {
     Q_OBJECT
@@ -11,7 +16,14 @@ public:
 
     // Configure Shortcuts: the dialog, then the new keys for the frame and every open view.
     void OnConfigureShortcuts();
+    // Check Document of the active document, and the results' Next and Previous Finding.
+    void OnCheckDocument();
+    CResultsPanel* GetResultsPanel() const { return m_pResults; }
 
 protected:
     bool OnCreate() override;
+
+private:
+    CResultsPanel* m_pResults = nullptr;
+    std::unique_ptr<CDocumentChecker> m_pChecker;
 };

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/VelmarkApp.h"
 #include "app/script/ScriptRunner.h"
+#include "check/CheckFiles.h"
+#include "platform/Profile.h"
+#include "resources/ProfileKeys.h"
 
 #include "platform/NativePath.h"
 
@@ -21,7 +24,8 @@ QStringList ArgumentsOf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // --help, --version and a mistyped option are answered before any window or display is needed.
-    const OptionCheck check = CheckOptions(ArgumentsOf(argc, argv));
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    const OptionCheck check = CheckOptions(arguments);
     if (check.action == OptionCheck::Action::Error) {
         std::fprintf(stderr, "%s\n", qPrintable(check.text));
         return 2;
@@ -29,6 +33,20 @@ int main(int argc, char** argv) {
     if (check.action != OptionCheck::Action::Run) {
         std::fputs(qPrintable(check.text), stdout);
         return 0;
+    }
+    // --check needs no window and no display: the findings go to standard output.
+    CheckRun checkRun;
+    if (ParseCheckRun(arguments, checkRun)) {
+        if (!checkRun.error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(checkRun.error));
+            return 2;
+        }
+        QCoreApplication core(argc, argv);
+        if (!checkRun.profile.isEmpty())
+            profile::setPath(checkRun.profile);
+        const QString siteRoot = QString::fromStdString(GetProfileString(profile::kSiteRoot));
+        return CheckFiles(checkRun.files, checkRun.bJson ? CheckFormat::Json : CheckFormat::Text, siteRoot,
+                          stdout, stderr);
     }
     ScriptOptions script;
     const bool bScripted = ParseScriptOptions(argc, argv, script);

@@ -161,12 +161,15 @@ bool CDocument::DoSave(const QString& path) {
     return true;
 }
 
-bool CDocument::DoFileSave() {
+bool CDocument::IsSaveBlocked() const {
+    // Through the name's bytes: a name that is not UTF-8 is out of reach of Qt's own calls.
     const QByteArray native = NativePath(m_strPathName);
     const bool bReadOnly = ::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0;
-    if (m_strPathName.isEmpty() || bReadOnly)
-        return DoSave({});
-    return DoSave(m_strPathName);
+    return m_strPathName.isEmpty() || bReadOnly;
+}
+
+bool CDocument::DoFileSave() {
+    return DoSave(IsSaveBlocked() ? QString() : m_strPathName);
 }
 
 bool CDocument::SaveModified() {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -115,6 +116,9 @@ bool OnlyInPlaceKeepsIt(const FileStamp& file) {
     return file.uid != ::geteuid() || !InGroup(file.gid);
 }
 
+// What marks a save's temporary file as this program's, between the target's name and a random number.
+constexpr const char* kTempMark = ".velmark-";
+
 // Where the bytes for path go: a symbolic link is followed to the file it names, even one that does not
 // exist yet (a link left dangling gets its file), so that the link stays a link. False with reason set
 // for a loop of links.
@@ -145,7 +149,7 @@ QString TemporaryNameFor(const QString& target) {
     const QString folder = QFileInfo(target).absolutePath();
     const QByteArray name = Native(target.mid(target.lastIndexOf('/') + 1));
     const QByteArray suffix =
-        QString(".velmark-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0')).toLatin1();
+        kTempMark + QString("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0')).toLatin1();
     long nMax = ::pathconf(Native(folder).constData(), _PC_NAME_MAX);
     if (nMax <= 0)
         nMax = NAME_MAX;
@@ -366,6 +370,18 @@ bool WriteInPlace(const QString& target, const std::vector<std::string_view>& pi
 }
 } // namespace
 
+bool IsSaveTempOf(const QString& temp, const QString& target) {
+    const QFileInfo tempInfo(temp);
+    const QFileInfo targetInfo(target);
+    const QString name = tempInfo.fileName();
+    const qsizetype nMark = name.lastIndexOf(kTempMark);
+    static const QRegularExpression number("^[0-9a-f]+$");
+    // The part before the mark is the target's name, or the start of it.
+    return tempInfo.path() == targetInfo.path() && name.startsWith('.') && nMark >= 1 &&
+           targetInfo.fileName().startsWith(name.mid(1, nMark - 1)) &&
+           number.match(name.mid(nMark + qsizetype(std::strlen(kTempMark)))).hasMatch();
+}
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
     return WriteFully(data, size, [fd](const char* p, std::size_t n) { return ::write(fd, p, n); });
 }
@@ -462,4 +478,12 @@ bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& p
         pStamp->bHashed = true;
     }
     return bOk;
+}
+
+bool FirstFolderExists(std::string_view path) {
+    const std::size_t end = path.find('/', 1);
+    if (path.empty() || path.front() != '/' || end == std::string_view::npos)
+        return false;
+    const QByteArray folder(path.data(), static_cast<qsizetype>(end));
+    return QFileInfo(QString::fromUtf8(folder)).isDir();
 }
