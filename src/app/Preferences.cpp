@@ -43,6 +43,8 @@ void OnPreferences() {
     if (dlg.DoModal() != IDOK)
         return;
 
+    // Every value, and the history trim, in one rewrite of the profile.
+    CProfileUpdate update;
     WriteProfileString(profile::kBrowser, dlg.m_strBrowser);
     WriteProfileInt(profile::kRelativePath, dlg.m_bRelativePath == 1 ? 1 : 0);
     WriteProfileInt(profile::kUrlNumber, dlg.m_nUrlNumber);

@@ -1,6 +1,7 @@
 #include "platform/Document.h"
 
 #include "platform/EditView.h"
+#include "platform/NativePath.h"
 #include "platform/Operator.h"
 #include "platform/RecoveryCopy.h"
 #include "platform/Resources.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -162,8 +165,10 @@ bool CDocument::DoSave(const QString& path) {
 }
 
 bool CDocument::IsSaveBlocked() const {
-    const QFileInfo file(m_strPathName);
-    return m_strPathName.isEmpty() || (file.exists() && !file.isWritable());
+    // Through the name's bytes: a name that is not UTF-8 is out of reach of Qt's own calls.
+    const QByteArray native = NativePath(m_strPathName);
+    const bool bReadOnly = ::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0;
+    return m_strPathName.isEmpty() || bReadOnly;
 }
 
 bool CDocument::DoFileSave() {

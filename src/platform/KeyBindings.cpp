@@ -71,8 +71,7 @@ QString NormalizedKey(const QString& text) {
 
 ShortcutMap LoadShortcuts(UINT nIDAccelerators) {
     ShortcutMap keys = DefaultShortcuts(nIDAccelerators);
-    const QMap<QString, QString> entries =
-        profile::allEntries().value(QString::fromStdString(kShortcutsSection));
+    const QMap<QString, QString> entries = profile::entriesOf(QString::fromStdString(kShortcutsSection));
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         bool bNumber = false;
         const UINT nID = it.key().toUInt(&bNumber);
@@ -90,6 +89,7 @@ void SaveShortcuts(UINT nIDAccelerators, const ShortcutMap& keys) {
         commands.insert(nID);
     for (const auto& [nID, list] : defaults)
         commands.insert(nID);
+    CProfileUpdate update; // one rewrite of the profile for the whole table
     for (UINT nID : commands) {
         const auto mine = keys.find(nID);
         const auto table = defaults.find(nID);

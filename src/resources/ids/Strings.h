@@ -57,6 +57,7 @@ inline constexpr UINT IDS_FOLDER_NOT_MADE = 62125;
 // ...and why settings cannot be saved.
 inline constexpr UINT IDS_FOLDER_NOT_WRITABLE = 62126;
 inline constexpr UINT IDS_FILE_NOT_WRITTEN = 62127;
+inline constexpr UINT IDS_PROFILE_LOCKED = 62135;
 
 // dialogs.json: the framework's exchange messages and the program's length rule.
 inline constexpr UINT IDS_MAX_TEXT_LENGTH = 61447;
