@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/PreviewPane.h"
 #include "app/ShortcutsDlg.h"
 #include "platform/EditView.h"
 #include "platform/KeyBindings.h"
@@ -18,6 +19,8 @@ CMainFrame::CMainFrame() {
     OnCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     OnUpdateCommand(ID_CONTEXT_HELP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(InHelpMode()); });
     OnCommand(ID_VIEW_SHORTCUTS, [this] { OnConfigureShortcuts(); });
+    OnCommand(ID_VIEW_PREVIEW, [this] { m_pPreview->OnViewPreview(); });
+    OnUpdateCommand(ID_VIEW_PREVIEW, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(m_pPreview->IsOpen()); });
 }
 
 void CMainFrame::OnConfigureShortcuts() {
@@ -39,5 +42,6 @@ bool CMainFrame::OnCreate() {
     // The toolbar may dock on any side; it starts at the top.
     m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_pToolBar->setFloatable(true);
+    m_pPreview = std::make_unique<CPreviewPane>(*this);
     return true;
 }

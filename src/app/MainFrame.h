@@ -3,6 +3,10 @@
 // commands.
 #include "app/MDIRememberFrame.h"
 
+#include <memory>
+
+class CPreviewPane;
+
 class CMainFrame : public CMDIRememberFrame {
     Q_OBJECT
 public:
@@ -11,7 +15,12 @@ public:
 
     // Configure Shortcuts: the dialog, then the new keys for the frame and every open view.
     void OnConfigureShortcuts();
+    // View > Preview, made with the frame so that its remembered state applies with the bars'.
+    CPreviewPane& Preview() const { return *m_pPreview; }
 
 protected:
     bool OnCreate() override;
+
+private:
+    std::unique_ptr<CPreviewPane> m_pPreview;
 };

@@ -22,6 +22,8 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_URL_NUMBER, m_nUrlNumber);
     DDV_MinMaxInt(pDX, m_nUrlNumber, 1, 100);
     DDX_Check(pDX, IDC_UNIX_SLASHES, m_bUnixSlashes);
+    DDX_Check(pDX, IDC_PREVIEW_NETWORK, m_bPreviewNetwork);
+    DDX_Check(pDX, IDC_PREVIEW_SCRIPTS, m_bPreviewScripts);
 }
 
 void OnPreferences() {
@@ -33,6 +35,8 @@ void OnPreferences() {
     // Held to the sizes the dialog takes, and so to a short history trim.
     dlg.m_nUrlNumber = std::clamp(GetProfileInt(profile::kUrlNumber), 1, kMaxUrlHistory);
     const int nOldUrlNumber = dlg.m_nUrlNumber;
+    dlg.m_bPreviewNetwork = GetProfileInt(profile::kPreviewNetwork);
+    dlg.m_bPreviewScripts = GetProfileInt(profile::kPreviewScripts);
     if (dlg.DoModal() != IDOK)
         return;
 
@@ -40,6 +44,8 @@ void OnPreferences() {
     WriteProfileInt(profile::kRelativePath, dlg.m_bRelativePath == 1 ? 1 : 0);
     WriteProfileInt(profile::kUrlNumber, dlg.m_nUrlNumber);
     WriteProfileInt(profile::kUnixSlashesShown, dlg.m_bUnixSlashes == 1 ? 1 : 0);
+    WriteProfileInt(profile::kPreviewNetwork, dlg.m_bPreviewNetwork == 1 ? 1 : 0);
+    WriteProfileInt(profile::kPreviewScripts, dlg.m_bPreviewScripts == 1 ? 1 : 0);
     if (dlg.m_nUrlNumber < nOldUrlNumber)
         TrimUrlHistory(nOldUrlNumber, dlg.m_nUrlNumber);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Preferences (dialog 185): the browser for Browser Test, the link-path conversions and the size of
-// the URL history. An application command, so it works with no document open.
+// Preferences (dialog 185): the browser for Browser Test, the link-path conversions, the size of
+// the URL history and what the preview may load and run. An application command, so it works with no document open.
 #include "platform/Dialog.h"
 
 class CPreferencesDlg : public CDialog {
@@ -12,6 +12,8 @@ public:
     int m_bRelativePath = 0;
     int m_nUrlNumber = 0;
     int m_bUnixSlashes = 0;
+    int m_bPreviewNetwork = 0;
+    int m_bPreviewScripts = 0;
 };
 
 // The Preferences command (32916): the dialog on the profile's values, which OK writes back.

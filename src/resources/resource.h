@@ -20,6 +20,7 @@ constexpr UINT ID_VIEW_SYNTAX_COLOURING = 32960;
 constexpr UINT ID_VIEW_LINE_NUMBERS = 32961;
 constexpr UINT ID_EDIT_GOTO_LINE = 32962;
 constexpr UINT ID_VIEW_SHORTCUTS = 32963;
+constexpr UINT ID_VIEW_PREVIEW = 32970;
 
 // The program's own status-bar pane, the caret's line and column; its text is string 59140.
 constexpr UINT ID_INDICATOR_POSITION = 59140;

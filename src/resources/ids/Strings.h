@@ -127,3 +127,9 @@ inline constexpr UINT IDS_USAGE = 62100;
 inline constexpr UINT IDS_VERSION = 62101;
 inline constexpr UINT IDS_OPTION_NEEDS_VALUE = 62102;
 inline constexpr UINT IDS_UNKNOWN_OPTION = 62103;
+
+// preview.json: View > Preview.
+inline constexpr UINT IDS_PREVIEW_TITLE = 62140;
+inline constexpr UINT IDS_PREVIEW_NEEDS_ENGINE = 62141;
+inline constexpr UINT IDS_PREVIEW_ON_SAVE = 62142;
+inline constexpr UINT IDS_PREVIEW_BLOCKED = 62143;
