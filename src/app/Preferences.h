@@ -1,6 +1,7 @@
 #pragma once
 // Preferences (dialog 185): the browser for Browser Test, the link-path conversions, the size of
-// the URL history and what the preview may load and run. An application command, so it works with no document open.
+// the URL history and what the preview may load and run. An application command, so it works with no document
+// open.
 #include "platform/Dialog.h"
 
 class CPreferencesDlg : public CDialog {

@@ -1,9 +1,9 @@
 #include "app/PreviewPane.h"
 
+#include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
-#include "platform/Document.h"
 #include "platform/Operator.h"
 #include "platform/Profile.h"
 #include "platform/Resources.h"
@@ -23,8 +23,8 @@ namespace {
 // programs of a build), else where the package installs it beside the program's folder.
 QString FindEnginePlugin() {
     const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {dir + "/velmark_preview.so", dir + "/../velmark_preview.so", dir + "/" VELMARK_PLUGIN_DIR "/velmark_preview.so"})
+    for (const QString& candidate : {dir + "/velmark_preview.so", dir + "/../velmark_preview.so",
+                                     dir + "/" VELMARK_PLUGIN_DIR "/velmark_preview.so"})
         if (QFileInfo(candidate).isFile())
             return candidate;
     return {};
@@ -60,7 +60,8 @@ CPreviewPane::CPreviewPane(CMDIFrameWnd& frame) : m_frame(frame), m_pDock(new QD
 
     m_pause.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, [this] { Refresh(); });
-    connect(m_pDock, &QDockWidget::visibilityChanged, this, [this](bool bVisible) { OnVisibilityChanged(bVisible); });
+    connect(m_pDock, &QDockWidget::visibilityChanged, this,
+            [this](bool bVisible) { OnVisibilityChanged(bVisible); });
     connect(frame.MdiArea(), &QMdiArea::subWindowActivated, this, [this] {
         if (IsOpen())
             Follow();
@@ -144,13 +145,14 @@ void CPreviewPane::Watch(CEditView* view) {
     if (!view)
         return;
     // Typing does no more than start the pause again: the page is made when it ends.
-    m_changes = connect(view, &QsciScintillaBase::SCN_MODIFIED, this,
-                        [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                            if (!(type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
-                                return;
-                            m_bTextChanged = true;
-                            Later();
-                        });
+    m_changes = connect(
+        view, &QsciScintillaBase::SCN_MODIFIED, this,
+        [this](int, int type, const char*, int, int, int, int, int, int, int) {
+            if (!(type & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
+                return;
+            m_bTextChanged = true;
+            Later();
+        });
     m_caretMoves = connect(view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (!(updated & QsciScintillaBase::SC_UPDATE_SELECTION))
             return;

@@ -93,9 +93,10 @@ private:
 class CPreviewWebPage : public QWebEnginePage {
 public:
     CPreviewWebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
-        connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
-            setFeaturePermission(origin, feature, PermissionDeniedByUser);
-        });
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+                [this](const QUrl& origin, Feature feature) {
+                    setFeaturePermission(origin, feature, PermissionDeniedByUser);
+                });
         connect(this, &QWebEnginePage::fullScreenRequested, this,
                 [](QWebEngineFullScreenRequest request) { request.reject(); });
         connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
@@ -113,7 +114,8 @@ protected:
         return !isMainFrame || url.adjusted(QUrl::RemoveFragment) == m_expected;
     }
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
     void javaScriptAlert(const QUrl&, const QString&) override {}
     bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
@@ -132,7 +134,8 @@ QUrl DocumentUrl(const QString& path) {
 
 CWebPreviewPage::CWebPreviewPage(QWidget* parent, const PreviewSafety& safety)
     : m_safety(safety), m_pHandler(std::make_unique<CPreviewSchemeHandler>()),
-      m_pFilter(std::make_unique<CPreviewRequestFilter>()), m_pProfile(std::make_unique<QWebEngineProfile>()) {
+      m_pFilter(std::make_unique<CPreviewRequestFilter>()),
+      m_pProfile(std::make_unique<QWebEngineProfile>()) {
     // A profile without a storage name keeps nothing on disk: no cache, cookies or storage.
     m_pProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     m_pProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
@@ -163,7 +166,9 @@ QWidget* CWebPreviewPage::Widget() {
 void CWebPreviewPage::ApplySafety() {
     QWebEngineSettings* settings = m_pPage->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, m_safety.bAllowScripts);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, m_safety.bAllowNetwork);
+    // The engine's own rule for local pages would refuse remote requests before the filter sees them:
+    // the filter decides, and counts what it refuses.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     m_pFilter->m_bAllowNetwork = m_safety.bAllowNetwork;
     for (const auto attribute :
@@ -206,11 +211,12 @@ void CWebPreviewPage::ScrollToElement(const QByteArray& tag, int index) {
     for (const char c : tag)
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             return;
-    m_strPendingScroll = QStringLiteral("(function(){var e=document.getElementsByTagName('%1')[%2];"
-                                        "if(!e)return;var r=e.getBoundingClientRect();"
-                                        "if(r.bottom<0||r.top>window.innerHeight)e.scrollIntoView({block:'center'});})();")
-                             .arg(QString::fromLatin1(tag))
-                             .arg(index);
+    m_strPendingScroll =
+        QStringLiteral("(function(){var e=document.getElementsByTagName('%1')[%2];"
+                       "if(!e)return;var r=e.getBoundingClientRect();"
+                       "if(r.bottom<0||r.top>window.innerHeight)e.scrollIntoView({block:'center'});})();")
+            .arg(QString::fromLatin1(tag))
+            .arg(index);
     if (m_bLoaded) {
         m_pPage->runJavaScript(m_strPendingScroll, QWebEngineScript::ApplicationWorld);
         m_strPendingScroll.clear();

@@ -21,9 +21,10 @@ CWebPreviewPlugin::CWebPreviewPlugin() {
 
 QString CWebPreviewPlugin::MissingPackage() const {
     // The engine renders in a helper process of its own package.
-    const QString helper = qEnvironmentVariableIsSet("QTWEBENGINE_PROCESS_PATH")
-                               ? qEnvironmentVariable("QTWEBENGINE_PROCESS_PATH")
-                               : QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/QtWebEngineProcess";
+    const QString helper =
+        qEnvironmentVariableIsSet("QTWEBENGINE_PROCESS_PATH")
+            ? qEnvironmentVariable("QTWEBENGINE_PROCESS_PATH")
+            : QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/QtWebEngineProcess";
     return QFileInfo(helper).isExecutable() ? QString() : QStringLiteral("libqt6webenginecore6-bin");
 }
 
