@@ -30,12 +30,17 @@ done
 version=$("$build/velmark" --version)
 [ "velmark $(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version differs from $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqscintilla2-qt6 libqt6printsupport6 qt6-qpa-plugins libqt6svg6 libc6; do
+for lib in libqt6widgets6 libqscintilla2-qt6 libqt6printsupport6 qt6-qpa-plugins libqt6svg6 libc6 \
+           libqt6webenginewidgets6 libqt6webenginecore6-bin; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
+# The preview's engine is a plugin beside the program's folder; the program itself does not link it.
+plugin=$(cd "$root" && ls usr/lib/velmark/velmark_preview.so usr/lib/*/velmark/velmark_preview.so 2>/dev/null | head -n 1)
+[ -n "$plugin" ] || fail "the package lacks the preview plugin"
+! readelf -d "$root/usr/bin/velmark" | grep -q WebEngine || fail "the program links Qt WebEngine"
 desktop-file-validate "$root/usr/share/applications/velmark.desktop" >"$scratch/dfv.log" 2>&1 ||
     { cat "$scratch/dfv.log"; fail "desktop entry"; }
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.velmark.Velmark.metainfo.xml" >"$scratch/as.log" 2>&1 ||
