@@ -38,7 +38,7 @@ done
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 # The preview's engine is a plugin beside the program's folder; the program itself does not link it.
-plugin=$(cd "$root" && ls usr/lib/velmark/velmark_preview.so usr/lib/*/velmark/velmark_preview.so 2>/dev/null | head -n 1)
+plugin=$(find "$root/usr/lib" -path "*/velmark/velmark_preview.so" | head -n 1)
 [ -n "$plugin" ] || fail "the package lacks the preview plugin"
 ! readelf -d "$root/usr/bin/velmark" | grep -q WebEngine || fail "the program links Qt WebEngine"
 desktop-file-validate "$root/usr/share/applications/velmark.desktop" >"$scratch/dfv.log" 2>&1 ||
@@ -59,4 +59,11 @@ cat >"$scratch/script.json" <<JSON
 JSON
 QT_QPA_PLATFORM=offscreen "$bin" --script "$scratch/script.json" --transcript "$scratch/t.jsonl" || fail "the packaged program cannot run a script"
 [ "$(cat "$scratch/page.html")" = "<P><B>x</B></P>" ] || fail "the script's edit is not in the file: $(cat "$scratch/page.html")"
+# The packaged program finds its preview plugin and opens the pane.
+cat >"$scratch/preview.json" <<JSON
+{"steps": [{"open": "page.html"}, {"command": 32970}, {"query": [32970]}]}
+JSON
+QT_QPA_PLATFORM=offscreen "$bin" --script "$scratch/preview.json" --transcript "$scratch/p.jsonl" ||
+    fail "the packaged program cannot open the preview: $(cat "$scratch/p.jsonl")"
+grep -q '"32970":{"checked":true' "$scratch/p.jsonl" || fail "the packaged preview did not open: $(cat "$scratch/p.jsonl")"
 echo "package ok: $(basename "$deb")"

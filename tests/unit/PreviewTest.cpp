@@ -11,9 +11,11 @@
 #include "resources/ProfileKeys.h"
 #include "resources/resource.h"
 
+#include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTest>
 
@@ -139,6 +141,40 @@ TEST_F(PreviewTest, OpenStateAndWidthComeBackAtTheNextStart) {
     Start();
     EXPECT_FALSE(Pane().IsOpen());
     EXPECT_EQ(Pane().Page(), nullptr) << "no engine while the pane is closed";
+}
+
+TEST(PreviewEngineTest, WithoutTheEngineTheCommandSaysWhatToInstallAndTheEditorGoesOn) {
+    // The program alone in a folder, with no plugin beside it.
+    QTemporaryDir dir;
+    const QString program = dir.filePath("bin/velmark");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+    ASSERT_TRUE(QFile::copy(VELMARK_BINARY, program));
+    QFile page(dir.filePath("page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<P>x</P>");
+    page.close();
+    QFile script(dir.filePath("s.json"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(R"({"steps": [{"open": "page.html"}, {"command": 32970}, {"query": [32970]}, {"type": "y"},
+                               {"state": true}]})");
+    script.close();
+    QProcess run;
+    run.setWorkingDirectory(dir.path());
+    run.setProcessEnvironment([] {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }());
+    run.start(program, {"--script", script.fileName(), "--transcript", dir.filePath("t.jsonl"), "--profile",
+                        dir.filePath("p.ini")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    QFile transcript(dir.filePath("t.jsonl"));
+    ASSERT_TRUE(transcript.open(QIODevice::ReadOnly));
+    const QByteArray events = transcript.readAll();
+    EXPECT_TRUE(events.contains("Install the package libqt6webenginewidgets6")) << events.toStdString();
+    EXPECT_TRUE(events.contains(R"("32970":{"checked":false)")) << events.toStdString();
+    EXPECT_TRUE(events.contains(R"("text":"y<P>x</P>")")) << "the editor works on: " << events.toStdString();
 }
 
 TEST(PreviewElementTest, TheLastStartTagBeforeTheCaret) {
