@@ -2,7 +2,7 @@
 // the preview never opened, with its peak memory (the figure to set beside the same program built
 // without the preview: VELMARK_BENCH_PROGRAM names another program to time). Typing with the preview
 // open, each key up to the paint of the view: at the end of 10 MiB (shown on save only) against the pane
-// closed, and in 1 MiB, which the page follows, with the engine rendering the page of the previous key
+// closed, and in 1 and 3 MiB, which the page follows, with the engine rendering the page of the previous key
 // while the next one is typed; there the longest pass of the event loop between keys is counted too
 // (what taking the text for the page holds the editor up).
 #include "BenchFiles.h"
@@ -141,6 +141,7 @@ BENCHMARK(BM_PreviewTypeAtEnd)
     ->Args({10, 1})
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Args({3, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
