@@ -107,7 +107,8 @@ bool CPreviewPane::Start(QString& missing) {
         return false;
     }
     m_strMissing.clear();
-    m_pPage = m_pEngine->CreatePage(m_pDock->widget(), ReadSafety());
+    m_safety = ReadSafety();
+    m_pPage = m_pEngine->CreatePage(m_pDock->widget(), m_safety);
     m_pDock->widget()->layout()->addWidget(m_pPage->Widget());
     m_pPage->m_onChanged = [this] { UpdateNotice(); };
     return true;
@@ -187,8 +188,16 @@ void CPreviewPane::Refresh() {
     UpdateNotice();
 }
 
+void CPreviewPane::OnSettingsChanged() {
+    if (!m_pPage || !IsOpen() || ReadSafety() == m_safety)
+        return;
+    m_bTextChanged = true;
+    Refresh();
+}
+
 void CPreviewPane::ShowText() {
-    m_pPage->SetSafety(ReadSafety());
+    m_safety = ReadSafety();
+    m_pPage->SetSafety(m_safety);
     if (!m_pView) {
         m_pPage->Show({}, "utf-8", {});
         return;

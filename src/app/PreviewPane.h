@@ -35,6 +35,8 @@ public:
     bool IsOpen() const;
     // The command: opens or closes the pane; when the engine cannot be loaded, says what to install.
     void OnViewPreview();
+    // The settings may have changed: an open page is shown again when what it may do has.
+    void OnSettingsChanged();
 
     QDockWidget* Dock() const { return m_pDock; }
     // The page, once the engine has been loaded.
@@ -71,4 +73,6 @@ private:
     bool m_bTextChanged = false;
     bool m_bCaretMoved = false;
     PreviewElement m_caretElement;
+    // What the page shown last was allowed.
+    PreviewSafety m_safety;
 };

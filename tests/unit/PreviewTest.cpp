@@ -8,7 +8,7 @@
 #include "app/PreviewPane.h"
 #include "platform/EditView.h"
 #include "platform/MDIChildWnd.h"
-#include "resources/ProfileKeys.h"
+#include "resources/ids/Shell.h"
 #include "resources/resource.h"
 
 #include <QDir>
@@ -112,15 +112,34 @@ TEST_F(PreviewTest, LoadsLocalFilesOnlyAndRunsNoScriptUnlessAllowed) {
     QTest::qWait(200);
     EXPECT_FALSE(server.hasPendingConnections()) << "the remote image was requested";
 
-    // Allowed in Preferences, both apply from the next update on.
-    WriteProfileInt(profile::kPreviewNetwork, 1);
-    WriteProfileInt(profile::kPreviewScripts, 1);
-    Replace("<body", "<body ");
+    // Allowed in Preferences, both apply at once.
+    op.onDialog = [](CDialog& d) {
+        d.GetDlgItem(IDD_PREFERENCES::IDC_PREVIEW_NETWORK)->SetCheck(1);
+        d.GetDlgItem(IDD_PREFERENCES::IDC_PREVIEW_SCRIPTS)->SetCheck(1);
+        d.ClickButton(IDOK);
+    };
+    Commands().RunCommand(ID_PREFERENCES);
     EXPECT_TRUE(WaitForPixel(50, 250, kBlue)) << std::hex << Pixel(50, 250);
     // (The engine itself keeps a page that is no secure context from a server on this machine, so the
     // remote image is seen to pass the filter rather than to arrive.)
     EXPECT_EQ(Page().BlockedRequests(), 0);
     EXPECT_TRUE(Pane().Notice().isEmpty()) << Pane().Notice().toStdString();
+}
+
+TEST_F(PreviewTest, ALargeDocumentIsShownAgainWhenSavedAndThePaneSaysSo) {
+    QByteArray html = kBlock + "<!-- ";
+    html += QByteArray(CPreviewPane::kLiveLimit, 'x') + " -->";
+    Open(html);
+    EXPECT_TRUE(WaitForPixel(20, 20, kRed, 20000)) << std::hex << Pixel(20, 20);
+    EXPECT_TRUE(Pane().Notice().contains("brought up to date when it is saved"))
+        << Pane().Notice().toStdString();
+
+    Replace("#ff0000", "#0000ff");
+    QTest::qWait(CPreviewPane::kPauseMs * 2);
+    EXPECT_TRUE(Page().IsLoaded()) << "an edit alone does not show the page again";
+    EXPECT_EQ(Pixel(20, 20), kRed);
+    Commands().RunCommand(ID_FILE_SAVE);
+    EXPECT_TRUE(WaitForPixel(20, 20, kBlue, 20000)) << std::hex << Pixel(20, 20);
 }
 
 TEST_F(PreviewTest, OpenStateAndWidthComeBackAtTheNextStart) {
