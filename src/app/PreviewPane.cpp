@@ -23,9 +23,8 @@ namespace {
 // programs of a build), else where the package installs it beside the program's folder.
 QString FindEnginePlugin() {
     const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {dir + "/velmark_preview.so", dir + "/../velmark_preview.so",
-                                     dir + "/" VELMARK_PLUGIN_DIR "/velmark_preview.so"})
-        if (QFileInfo(candidate).isFile())
+    for (const QString& folder : {dir, dir + "/..", dir + "/" VELMARK_PLUGIN_DIR})
+        if (const QString candidate = folder + "/velmark_preview.so"; QFileInfo(candidate).isFile())
             return candidate;
     return {};
 }
