@@ -22,6 +22,7 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_URL_NUMBER, m_nUrlNumber);
     DDV_MinMaxInt(pDX, m_nUrlNumber, 1, 100);
     DDX_Check(pDX, IDC_UNIX_SLASHES, m_bUnixSlashes);
+    DDX_Text(pDX, IDC_SITE_ROOT, m_strSiteRoot);
     DDX_Check(pDX, IDC_PREVIEW_NETWORK, m_bPreviewNetwork);
     DDX_Check(pDX, IDC_PREVIEW_SCRIPTS, m_bPreviewScripts);
 }
@@ -34,6 +35,7 @@ void OnPreferences() {
     dlg.m_bUnixSlashes = GetProfileInt(profile::kUnixSlashesShown);
     // Held to the sizes the dialog takes, and so to a short history trim.
     dlg.m_nUrlNumber = std::clamp(GetProfileInt(profile::kUrlNumber), 1, kMaxUrlHistory);
+    dlg.m_strSiteRoot = GetProfileString(profile::kSiteRoot);
     const int nOldUrlNumber = dlg.m_nUrlNumber;
     dlg.m_bPreviewNetwork = GetProfileInt(profile::kPreviewNetwork);
     dlg.m_bPreviewScripts = GetProfileInt(profile::kPreviewScripts);
@@ -44,6 +46,7 @@ void OnPreferences() {
     WriteProfileInt(profile::kRelativePath, dlg.m_bRelativePath == 1 ? 1 : 0);
     WriteProfileInt(profile::kUrlNumber, dlg.m_nUrlNumber);
     WriteProfileInt(profile::kUnixSlashesShown, dlg.m_bUnixSlashes == 1 ? 1 : 0);
+    WriteProfileString(profile::kSiteRoot, dlg.m_strSiteRoot);
     WriteProfileInt(profile::kPreviewNetwork, dlg.m_bPreviewNetwork == 1 ? 1 : 0);
     WriteProfileInt(profile::kPreviewScripts, dlg.m_bPreviewScripts == 1 ? 1 : 0);
     if (dlg.m_nUrlNumber < nOldUrlNumber)

@@ -13,6 +13,7 @@ public:
     int m_bRelativePath = 0;
     int m_nUrlNumber = 0;
     int m_bUnixSlashes = 0;
+    CString m_strSiteRoot;
     int m_bPreviewNetwork = 0;
     int m_bPreviewScripts = 0;
 };

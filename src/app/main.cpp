@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/VelmarkApp.h"
 #include "app/script/ScriptRunner.h"
+#include "check/CheckFiles.h"
+#include "platform/Profile.h"
+#include "resources/ProfileKeys.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,6 +23,20 @@ int main(int argc, char** argv) {
     if (check.action != OptionCheck::Action::Run) {
         std::fputs(qPrintable(check.text), stdout);
         return 0;
+    }
+    // --check needs no window and no display: the findings go to standard output.
+    CheckRun checkRun;
+    if (ParseCheckRun(arguments, checkRun)) {
+        if (!checkRun.error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(checkRun.error));
+            return 2;
+        }
+        QCoreApplication core(argc, argv);
+        if (!checkRun.profile.isEmpty())
+            profile::setPath(checkRun.profile);
+        const QString siteRoot = QString::fromStdString(GetProfileString(profile::kSiteRoot));
+        return CheckFiles(checkRun.files, checkRun.bJson ? CheckFormat::Json : CheckFormat::Text, siteRoot,
+                          stdout, stderr);
     }
     ScriptOptions script;
     const bool bScripted = ParseScriptOptions(argc, argv, script);

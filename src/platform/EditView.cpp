@@ -74,7 +74,9 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     else
         m_softBreaks.Deleting(position, length, origin, bRecorded);
     Q_ASSERT(m_softBreaks.InStep());
-    OnTextChanging(position, (modificationType & SC_MOD_BEFOREINSERT) ? length : -length);
+    const int nDelta = (modificationType & SC_MOD_BEFOREINSERT) ? length : -length;
+    OnTextChanging(position, nDelta);
+    emit textChanging(position, nDelta);
     m_caretCache.nPosition = -1;
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.

@@ -140,6 +140,11 @@ public:
     // caret move then walks.
     void setWrapMode(WrapMode mode) override;
 
+signals:
+    // Every change of the text, before it is made, as OnTextChanging has it: for those outside the view
+    // that keep positions in the text (the results of a check).
+    void textChanging(int nPosition, int nDelta);
+
 protected:
     // Every change of the text, before it is made: where it begins and how many bytes it inserts
     // (positive) or deletes (negative).

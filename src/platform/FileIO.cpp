@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -105,13 +106,15 @@ bool OnlyInPlaceKeepsIt(const FileStamp& file) {
     return file.uid != ::geteuid() || !InGroup(file.gid);
 }
 
+// What marks a save's temporary file as this program's, between the target's name and a random number.
+constexpr const char* kTempMark = ".velmark-";
+
 // The bytes into a temporary file beside the target, then renamed over it.
 bool WriteByRename(const QString& target, const std::vector<std::string_view>& pieces,
                    const FileStamp& before, qint64 nTotal, QString& reason, quint64& hash) {
     const QFileInfo info(target);
-    const QString temp =
-        info.absolutePath() + "/." + info.fileName() +
-        QString(".velmark-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    const QString temp = info.absolutePath() + "/." + info.fileName() + kTempMark +
+                         QString("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
     // Written before the temporary file exists: a kill from here to the rename leaves the note, and the
     // next start finds the file through it.
     RecoveryHeader note;
@@ -239,6 +242,18 @@ bool WriteInPlace(const QString& target, const std::vector<std::string_view>& pi
     return false;
 }
 } // namespace
+
+bool IsSaveTempOf(const QString& temp, const QString& target) {
+    const QFileInfo tempInfo(temp);
+    const QFileInfo targetInfo(target);
+    const QString name = tempInfo.fileName();
+    const qsizetype nMark = name.lastIndexOf(kTempMark);
+    static const QRegularExpression number("^[0-9a-f]+$");
+    // The part before the mark is the target's name, or the start of it.
+    return tempInfo.path() == targetInfo.path() && name.startsWith('.') && nMark >= 1 &&
+           targetInfo.fileName().startsWith(name.mid(1, nMark - 1)) &&
+           number.match(name.mid(nMark + qsizetype(std::strlen(kTempMark)))).hasMatch();
+}
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
     return WriteFully(data, size, [fd](const char* p, std::size_t n) { return ::write(fd, p, n); });

@@ -32,6 +32,10 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
 bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, QString& reason,
                      FileStamp* pStamp = nullptr);
 
+// Whether temp is a name that a save of target gives its temporary file (beside it, hidden, marked as
+// this program's): a temporary file that a note in the recovery folder names is removed only then.
+bool IsSaveTempOf(const QString& temp, const QString& target);
+
 // Writes all of the bytes to fd, going on after an interrupted write; false with errno set when a write
 // failed.
 bool WriteAll(int fd, const char* data, std::size_t size);

@@ -20,6 +20,9 @@ constexpr UINT ID_VIEW_SYNTAX_COLOURING = 32960;
 constexpr UINT ID_VIEW_LINE_NUMBERS = 32961;
 constexpr UINT ID_EDIT_GOTO_LINE = 32962;
 constexpr UINT ID_VIEW_SHORTCUTS = 32963;
+constexpr UINT ID_CHECK_DOCUMENT = 32969;
+constexpr UINT ID_NEXT_FINDING = 32972;
+constexpr UINT ID_PREVIOUS_FINDING = 32973;
 constexpr UINT ID_VIEW_PREVIEW = 32970;
 
 // The program's own status-bar pane, the caret's line and column; its text is string 59140.

@@ -9,6 +9,9 @@
 
 #include <QtTest/QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +62,31 @@ TEST_F(DocumentTest, SavingKeepsHardLinksAndALink) {
     EXPECT_TRUE(op.messages[0].contains("too large")) << op.messages[0].toStdString();
     EXPECT_TRUE(page.doc.IsModified());
     EXPECT_TRUE(SessionFiles().isEmpty()) << "the safety copy goes once the file is whole again";
+}
+
+TEST_F(DocumentTest, AStateDiskWithNoRoomRefusesASaveIntoTheFileSayingWhy) {
+    const QString path = Write("page.htm", "old\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(Path("also.htm")).constData()),
+              0);
+    Open(path);
+    view->ReplaceSel("new ", true);
+    // This session's folder is made afresh, in a recovery folder that exists, when the safety copy is
+    // written, and no file there may grow.
+    recovery::endSession();
+    const QStringList folders = QDir(recovery::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    op.messages.clear();
+    {
+        FileSizeLimit full(0);
+        EXPECT_FALSE(doc.DoFileSave());
+    }
+    EXPECT_EQ(Read(Path("also.htm")), "old\n");
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_TRUE(op.messages[0].contains("No safety copy") && op.messages[0].contains("cannot be written: ") &&
+                op.messages[0].contains(std::strerror(EFBIG)) && !op.messages[0].contains("cannot be made"))
+        << op.messages[0].toStdString();
+    EXPECT_EQ(QDir(recovery::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders)
+        << "no empty session folder is left behind";
 }
 
 TEST_F(DocumentTest, SavingKeepsAnotherUsersFile) {

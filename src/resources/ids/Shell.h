@@ -16,6 +16,7 @@ inline constexpr UINT IDC_BROWSER = 1113;
 inline constexpr UINT IDC_BROWSE_BROWSER = 1114;
 inline constexpr UINT IDC_URL_NUMBER = 1181;
 inline constexpr UINT IDC_UNIX_SLASHES = 1184;
+inline constexpr UINT IDC_SITE_ROOT = 1198;
 // What the preview may do (app/PreviewPane).
 inline constexpr UINT IDC_PREVIEW_NETWORK = 1320;
 inline constexpr UINT IDC_PREVIEW_SCRIPTS = 1321;

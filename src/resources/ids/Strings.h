@@ -35,6 +35,12 @@ inline constexpr UINT IDS_FILE_DELETED = 61722;
 inline constexpr UINT IDS_RECOVER_CHANGES = 61730;
 inline constexpr UINT IDS_RECOVER_SAVING = 61731;
 inline constexpr UINT IDS_RECOVER_BEFORE = 61732;
+inline constexpr UINT IDS_RECOVERY_SET_ASIDE = 61733;
+inline constexpr UINT IDS_RECOVERY_NOT_A_COPY = 61734;
+inline constexpr UINT IDS_RECOVERY_BAD_PATH = 61735;
+inline constexpr UINT IDS_RECOVERY_NOT_OURS = 61736;
+inline constexpr UINT IDS_RECOVERY_CHANGED = 61737;
+inline constexpr UINT IDS_LINK_NOT_FILE = 61738;
 // ...and the progress of Replace All.
 inline constexpr UINT IDS_REPLACING = 61740;
 
@@ -128,6 +134,28 @@ inline constexpr UINT IDS_VERSION = 62101;
 inline constexpr UINT IDS_OPTION_NEEDS_VALUE = 62102;
 inline constexpr UINT IDS_UNKNOWN_OPTION = 62103;
 
+// check.json: Check Document's findings, its results panel and its progress.
+inline constexpr UINT IDS_CHECK_NO_DOCTYPE = 62300;
+inline constexpr UINT IDS_CHECK_ELEMENT_NOT_IN = 62301;
+inline constexpr UINT IDS_CHECK_ATTRIBUTE_NOT_IN = 62302;
+inline constexpr UINT IDS_CHECK_MISSING_FILE = 62303;
+inline constexpr UINT IDS_CHECK_MISSING_ANCHOR = 62304;
+inline constexpr UINT IDS_CHECK_CLEAN = 62305;
+inline constexpr UINT IDS_CHECK_RUNNING = 62306;
+inline constexpr UINT IDS_CHECK_COLUMN_SEVERITY = 62307;
+inline constexpr UINT IDS_CHECK_COLUMN_LINE = 62308;
+inline constexpr UINT IDS_CHECK_COLUMN_COLUMN = 62309;
+inline constexpr UINT IDS_CHECK_COLUMN_MESSAGE = 62310;
+inline constexpr UINT IDS_CHECK_COLUMN_ELEMENT = 62311;
+inline constexpr UINT IDS_CHECK_PANEL_TITLE = 62312;
+inline constexpr UINT IDS_CHECK_ERROR = 62313;
+inline constexpr UINT IDS_CHECK_WARNING = 62314;
+inline constexpr UINT IDS_CHECK_STOPPED = 62315;
+inline constexpr UINT IDS_CHECK_STOP = 62316;
+inline constexpr UINT IDS_CHECK_SUMMARY = 62317;
+inline constexpr UINT IDS_CHECK_CANNOT_READ = 62318;
+inline constexpr UINT IDS_CHECK_BAD_FORMAT = 62319;
+inline constexpr UINT IDS_CHECK_NO_FILES = 62320;
 // preview.json: View > Preview.
 inline constexpr UINT IDS_PREVIEW_TITLE = 62140;
 inline constexpr UINT IDS_PREVIEW_NEEDS_ENGINE = 62141;
