@@ -13,8 +13,6 @@ int main(int argc, char** argv) {
     QTemporaryDir stateDir;
     qputenv("XDG_STATE_HOME", stateDir.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
-    // As the program does, for the preview's engine.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -49,9 +49,6 @@ int main(int argc, char** argv) {
             if (type == QtCriticalMsg || type == QtFatalMsg)
                 std::fprintf(stderr, "%s\n", qPrintable(message));
         });
-    // The preview's engine, loaded as a plugin if the user opens it, shares the toolkit's GL contexts;
-    // it can only be asked for before the application exists, and costs nothing otherwise.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
     // Every window, message boxes and dialogs included, carries the program's icon; the desktop entry
     // that starts the program is named so that the desktop can match its windows to it.

@@ -80,15 +80,17 @@ TEST_F(PreviewTest, BringsTheCaretsElementIntoViewAndKeepsItsPlaceOverAnEdit) {
     Open(html);
     const int nEnd = static_cast<int>(html.lastIndexOf("end"));
     View().SetSel(nEnd, nEnd);
-    EXPECT_TRUE(WaitForPixel(20, 100, kGreen)) << "scrolled to the caret's paragraph";
+    // The element comes to the middle of the pane, whatever its size.
+    const int nMiddle = Page().Widget()->height() / 2;
+    EXPECT_TRUE(WaitForPixel(20, nMiddle, kGreen)) << "scrolled to the caret's paragraph";
 
     // An edit there shows in the new page at the same place (blue only comes from the new page).
     Replace("#00ff00", "#0000ff");
-    EXPECT_TRUE(WaitForPixel(20, 100, kBlue)) << std::hex << Pixel(20, 100);
+    EXPECT_TRUE(WaitForPixel(20, nMiddle, kBlue)) << std::hex << Pixel(20, nMiddle);
 
     // The caret moved up to the heading brings the top back.
     View().SetSel(static_cast<int>(html.indexOf("Top")), static_cast<int>(html.indexOf("Top")));
-    EXPECT_TRUE(WaitForPixel(20, 100, 0xffffffff)) << std::hex << Pixel(20, 100);
+    EXPECT_TRUE(WaitForPixel(20, nMiddle, 0xffffffff)) << std::hex << Pixel(20, nMiddle);
 }
 
 TEST_F(PreviewTest, LoadsLocalFilesOnlyAndRunsNoScriptUnlessAllowed) {
