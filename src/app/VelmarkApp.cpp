@@ -99,7 +99,7 @@ bool CVelmarkApp::InitInstance(const QStringList& arguments, int nCmdShow) {
     m_pMainWnd = frame;
 
     for (const QString& file : line.files)
-        OpenDocumentFile(file);
+        OpenCommandLineFile(file);
 
     frame->ActivateFrame(nCmdShow);
     OfferRecovery(*this);
