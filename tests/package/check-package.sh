@@ -32,7 +32,8 @@ done
 version=$("$build/velmark" --version)
 [ "velmark $(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version differs from $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqscintilla2-qt6 libqt6printsupport6 qt6-qpa-plugins libqt6svg6 libc6; do
+for lib in libqt6widgets6 libqscintilla2-qt6 libqt6printsupport6 qt6-qpa-plugins libqt6svg6 libc6 \
+           libqt6webenginewidgets6 libqt6webenginecore6-bin; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 
@@ -41,6 +42,10 @@ lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 || { cat "$scratch/l
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
+# The preview's engine is a plugin beside the program's folder; the program itself does not link it.
+plugin=$(find "$root/usr/lib" -path "*/velmark/velmark_preview.so" | head -n 1)
+[ -n "$plugin" ] || fail "the package lacks the preview plugin"
+! readelf -d "$root/usr/bin/velmark" | grep -q WebEngine || fail "the program links Qt WebEngine"
 desktop-file-validate "$root/usr/share/applications/velmark.desktop" >"$scratch/dfv.log" 2>&1 ||
     { cat "$scratch/dfv.log"; fail "desktop entry"; }
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.velmark.Velmark.metainfo.xml" >"$scratch/as.log" 2>&1 ||
@@ -59,4 +64,11 @@ cat >"$scratch/script.json" <<JSON
 JSON
 QT_QPA_PLATFORM=offscreen "$bin" --script "$scratch/script.json" --transcript "$scratch/t.jsonl" || fail "the packaged program cannot run a script"
 [ "$(cat "$scratch/page.html")" = "<P><B>x</B></P>" ] || fail "the script's edit is not in the file: $(cat "$scratch/page.html")"
+# The packaged program finds its preview plugin and opens the pane.
+cat >"$scratch/preview.json" <<JSON
+{"steps": [{"open": "page.html"}, {"command": 32970}, {"query": [32970]}]}
+JSON
+QT_QPA_PLATFORM=offscreen "$bin" --script "$scratch/preview.json" --transcript "$scratch/p.jsonl" ||
+    fail "the packaged program cannot open the preview: $(cat "$scratch/p.jsonl")"
+grep -q '"32970":{"checked":true' "$scratch/p.jsonl" || fail "the packaged preview did not open: $(cat "$scratch/p.jsonl")"
 echo "package ok: $(basename "$deb")"

@@ -176,3 +176,8 @@ inline constexpr UINT IDS_CHECK_SUMMARY = 62317;
 inline constexpr UINT IDS_CHECK_CANNOT_READ = 62318;
 inline constexpr UINT IDS_CHECK_BAD_FORMAT = 62319;
 inline constexpr UINT IDS_CHECK_NO_FILES = 62320;
+// preview.json: View > Preview.
+inline constexpr UINT IDS_PREVIEW_TITLE = 62140;
+inline constexpr UINT IDS_PREVIEW_NEEDS_ENGINE = 62141;
+inline constexpr UINT IDS_PREVIEW_ON_SAVE = 62142;
+inline constexpr UINT IDS_PREVIEW_BLOCKED = 62143;
