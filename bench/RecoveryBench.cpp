@@ -1,7 +1,8 @@
 // The recovery copy of a 100 MB document: how long the user-interface thread is busy at a stretch
 // while the copy is written (the longest time any one pass of the event loop takes, which is how long a
 // key press could wait), and how long until the copy is on disk. For comparison, the stretch a copy
-// taken all at once would cost: one copy of the text in memory.
+// taken all at once would cost: one copy of the text in memory; and how long a restored text takes to be
+// kept at once.
 #include "app/VelmarkDoc.h"
 #include "editor/VelmarkView.h"
 #include "platform/RecoveryCopy.h"
@@ -61,6 +62,28 @@ void BM_RecoveryCopy100MB(benchmark::State& state) {
     recovery::setRoot({});
 }
 BENCHMARK(BM_RecoveryCopy100MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A restored text is kept at once, before the copy it came from goes: the start waits for this after Yes.
+void BM_RecoveryCopy100MBWrittenNow(benchmark::State& state) {
+    QTemporaryDir root;
+    recovery::setRoot(root.path());
+    CVelmarkDoc doc;
+    CVelmarkView view;
+    doc.SetView(&view);
+    view.SetDocument(&doc);
+    view.SetTextBytes(HundredMegabytes());
+    doc.SetModifiedFlag(true);
+    for (auto _ : state) {
+        if (!doc.GetRecoveryCopy()->WriteNow())
+            state.SkipWithError("the copy could not be written");
+        state.PauseTiming();
+        doc.GetRecoveryCopy()->Discard();
+        state.ResumeTiming();
+    }
+    recovery::endSession();
+    recovery::setRoot({});
+}
+BENCHMARK(BM_RecoveryCopy100MBWrittenNow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RecoveryCopy100MBTakenAtOnce(benchmark::State& state) {
     const QByteArray text = HundredMegabytes();

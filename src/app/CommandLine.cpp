@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/FileStamp.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 
@@ -14,11 +15,12 @@ QString Unquoted(const QString& argument) {
 }
 
 bool IsFile(const QString& path) {
-    return QFileInfo(path).isFile();
+    const FileStamp stamp = StampOf(path);
+    return stamp.bExists && stamp.bRegular;
 }
 
 // The program's own options that take a value, and those that stand alone.
-const QStringList kValueOptions = {"--profile", "--script", "--transcript"};
+const QStringList kValueOptions = {"--profile", "--script", "--transcript", "--format"};
 // The toolkit's options: it takes them out of the arguments itself.
 const QStringList kToolkitValueOptions = {
     "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
@@ -46,7 +48,7 @@ OptionCheck CheckOptions(const QStringList& arguments) {
         const QString name = argument.section('=', 0, 0);
         if (argument.contains('=') && name == "--profile")
             continue;
-        if (kToolkitFlags.contains(argument))
+        if (kToolkitFlags.contains(argument) || argument == "--check")
             continue;
         // A lone "-" and anything not starting with "-" is a file.
         if (argument.startsWith('-') && argument.size() > 1)
@@ -96,4 +98,32 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
     }
     return line;
+}
+
+bool ParseCheckRun(const QStringList& arguments, CheckRun& run) {
+    bool bCheck = false;
+    bool bOptions = true;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool bHasValue = i + 1 < arguments.size();
+        if (bOptions && argument == "--") {
+            bOptions = false;
+        } else if (bOptions && argument == "--check") {
+            bCheck = true;
+        } else if (bOptions && argument == "--format" && bHasValue) {
+            const QString format = arguments[++i];
+            if (format != "text" && format != "json")
+                run.error = LoadQString(IDS_CHECK_BAD_FORMAT);
+            run.bJson = format == "json";
+        } else if (bOptions && argument == "--profile" && bHasValue) {
+            run.profile = arguments[++i];
+        } else if (bOptions && argument.startsWith("--profile=")) {
+            run.profile = argument.mid(10);
+        } else {
+            run.files.append(argument);
+        }
+    }
+    if (bCheck && run.files.isEmpty() && run.error.isEmpty())
+        run.error = LoadQString(IDS_CHECK_NO_FILES);
+    return bCheck;
 }

@@ -23,3 +23,13 @@ struct OptionCheck {
 };
 // arguments without the program's name.
 OptionCheck CheckOptions(const QStringList& arguments);
+
+// velmark --check FILE... [--format text|json] [--profile FILE]: the files to check and how to print
+// the findings. False when the arguments hold no --check.
+struct CheckRun {
+    QStringList files;
+    bool bJson = false;
+    QString profile;
+    QString error; // a usage fault: printed, and the run ends with status 2
+};
+bool ParseCheckRun(const QStringList& arguments, CheckRun& run);

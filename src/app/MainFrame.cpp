@@ -1,6 +1,10 @@
 #include "app/MainFrame.h"
 
+#include "app/DocumentChecker.h"
+#include "app/PreviewPane.h"
+#include "app/ResultsPanel.h"
 #include "app/ShortcutsDlg.h"
+#include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/KeyBindings.h"
 #include "platform/MDIChildWnd.h"
@@ -18,6 +22,25 @@ CMainFrame::CMainFrame() {
     OnCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     OnUpdateCommand(ID_CONTEXT_HELP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(InHelpMode()); });
     OnCommand(ID_VIEW_SHORTCUTS, [this] { OnConfigureShortcuts(); });
+    OnCommand(ID_VIEW_PREVIEW, [this] { m_pPreview->OnViewPreview(); });
+    OnUpdateCommand(ID_VIEW_PREVIEW, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(m_pPreview->IsOpen()); });
+    OnCommand(ID_CHECK_DOCUMENT, [this] { OnCheckDocument(); });
+    const auto hasView = [this](CCmdUI& cmdUI) { cmdUI.Enable(MDIGetActive() && MDIGetActive()->GetView()); };
+    OnUpdateCommand(ID_CHECK_DOCUMENT, hasView);
+    for (const bool bNext : {true, false}) {
+        const UINT nID = bNext ? ID_NEXT_FINDING : ID_PREVIOUS_FINDING;
+        OnCommand(nID, [this, bNext] { m_pResults->GoToNeighbour(bNext); });
+        OnUpdateCommand(nID,
+                        [this](CCmdUI& cmdUI) { cmdUI.Enable(m_pResults && m_pResults->HasFindings()); });
+    }
+}
+
+void CMainFrame::OnCheckDocument() {
+    CMDIChildWnd* child = MDIGetActive();
+    if (!child || !child->GetView())
+        return;
+    const CDocument* pDocument = child->GetDocument();
+    m_pChecker->Check(*child->GetView(), pDocument ? pDocument->GetPathName() : QString());
 }
 
 void CMainFrame::OnConfigureShortcuts() {
@@ -39,5 +62,10 @@ bool CMainFrame::OnCreate() {
     // The toolbar may dock on any side; it starts at the top.
     m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_pToolBar->setFloatable(true);
+    m_pResults = new CResultsPanel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pResults);
+    m_pResults->hide();
+    m_pChecker = std::make_unique<CDocumentChecker>(*m_pResults);
+    m_pPreview = std::make_unique<CPreviewPane>(*this);
     return true;
 }

@@ -16,6 +16,9 @@
 #include <QFileInfo>
 
 namespace {
+// Files set aside that the report names one by one; the rest are in the folder it names.
+constexpr qsizetype kNamedSetAside = 10;
+
 CMultiDocTemplate* TemplateFor(CWinApp& app, const RecoveryHeader& header) {
     const auto& templates = app.GetDocTemplates();
     for (const auto& pTemplate : templates)
@@ -43,18 +46,60 @@ QString Question(const RecoveryHeader& header) {
     const QString name = header.path.isEmpty() ? header.title : QDir::toNativeSeparators(header.path);
     return LoadQString(nID).arg(name, header.time.toString("yyyy-MM-dd hh:mm:ss"));
 }
+
+// Opens the text of a copy in a window of its own. The file's window takes it only while it shows the
+// file as it is (opened from the command line); when another window has the file already (a copy of
+// the same file restored before this one: the edits, then the text from before their save), the text
+// goes into a window without the file's path, so that neither is put over the other or saved over it.
+CDocument* Restore(CWinApp& app, const RecoveryHeader& header, const QByteArray& text) {
+    // A copy of unsaved changes remembers what the file was then, so that a change made to it since is
+    // reported; the other kinds recover a save, which replaces the file as it is now.
+    FileStamp stamp = header.kind == "changes" ? header.file : StampOf(header.path);
+    if (header.kind != "changes")
+        stamp.bHashed = HashFile(header.path, stamp.hash);
+    CDocument* pOpen = OpenWindowOf(*app.m_pMainWnd, header.path);
+    if (pOpen && !pOpen->IsModified() && pOpen->GetView()) {
+        pOpen->GetView()->SetTextBytes(text);
+        pOpen->SetFileStamp(stamp);
+        pOpen->SetModifiedFlag(true);
+        return pOpen;
+    }
+    CMultiDocTemplate* pTemplate = TemplateFor(app, header);
+    if (!pTemplate)
+        return nullptr;
+    return pOpen ? pTemplate->RestoreDocument(*app.m_pMainWnd, text, QString(), header.title, FileStamp())
+                 : pTemplate->RestoreDocument(*app.m_pMainWnd, text, header.path, header.title, stamp);
+}
+
+// Once, at the start that found them: the files set aside and why.
+void ReportSetAside(const std::vector<RecoverySetAside>& files) {
+    if (files.empty())
+        return;
+    QStringList lines;
+    for (const RecoverySetAside& file : files) {
+        if (lines.size() == kNamedSetAside) {
+            lines << QStringLiteral("...");
+            break;
+        }
+        lines << QFileInfo(file.file).fileName() + ": " + file.reason;
+    }
+    const QString folder = QDir::toNativeSeparators(recovery::setAsideFolder());
+    AfxMessageBox(LoadQString(IDS_RECOVERY_SET_ASIDE).arg(folder, lines.join('\n')).toStdString(),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
 } // namespace
 
 void OfferRecovery(CWinApp& app) {
     if (!app.m_pMainWnd)
         return;
     const CLeftovers leftovers;
+    std::vector<RecoverySetAside> setAside = leftovers.SetAside();
     for (const CRecoveryEntry& entry : leftovers.Entries()) {
         const RecoveryHeader& header = entry.Header();
         QByteArray text;
-        // A temporary file that a kill cut short holds nothing to recover: the file itself is whole.
-        if (!entry.Read(text)) {
-            entry.Discard();
+        QString reason;
+        if (!entry.Read(text, reason)) {
+            setAside.push_back(entry.SetAside(reason));
             continue;
         }
         // Enter, and a batch run that did not ask for it, keep the copy for the next start: a run that
@@ -64,29 +109,13 @@ void OfferRecovery(CWinApp& app) {
         if (nAnswer == IDCANCEL)
             continue;
         if (nAnswer == IDYES) {
-            CMultiDocTemplate* pTemplate = TemplateFor(app, header);
-            // A copy of unsaved changes remembers what the file was then, so that a change made to it since
-            // is reported; the other kinds recover a save, which replaces the file as it is now.
-            FileStamp stamp = header.kind == "changes" ? header.file : StampOf(header.path);
-            if (header.kind != "changes")
-                stamp.bHashed = HashFile(header.path, stamp.hash);
-            // A file opened already (named on the command line) takes the text in its own window: two
-            // windows on one file would each save over the other.
-            CDocument* pDocument = OpenWindowOf(*app.m_pMainWnd, header.path);
-            if (pDocument && pDocument->GetView()) {
-                pDocument->GetView()->SetTextBytes(text);
-                pDocument->SetFileStamp(stamp);
-                pDocument->SetModifiedFlag(true);
-            } else if (pTemplate) {
-                pDocument =
-                    pTemplate->RestoreDocument(*app.m_pMainWnd, text, header.path, header.title, stamp);
-            }
-            if (!pDocument)
+            const CDocument* pDocument = Restore(app, header, text);
+            // The old copy goes only once this session keeps the restored text on disk: a crash or a kill
+            // from here on finds the one or the other.
+            if (!pDocument || !pDocument->GetRecoveryCopy() || !pDocument->GetRecoveryCopy()->WriteNow())
                 continue;
-            // The restored text is kept again by this session before the old copy goes.
-            if (pDocument->GetRecoveryCopy())
-                pDocument->GetRecoveryCopy()->WriteSoon(0);
         }
         entry.Discard();
     }
+    ReportSetAside(setAside);
 }

@@ -19,6 +19,11 @@
 #include <string_view>
 #include <vector>
 
+// Whether path, beginning with "/", has a first folder (up to the next "/") that is a folder of this
+// machine. On this platform "/" is also a web site's root: a path whose first folder is not here
+// (/cgi-bin/join.pl) is taken for an address on the site rather than a local file.
+bool FirstFolderExists(std::string_view path);
+
 // Calls sink for each piece of the file in order; sizeHint gets the expected size first (for
 // reserving). False with reason set when the file cannot be read; reason is a sentence fragment
 // such as "No such file or directory". pStamp, when given, gets what the file was as it was read.
@@ -31,6 +36,10 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
 // file is after the write.
 bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, QString& reason,
                      FileStamp* pStamp = nullptr);
+
+// Whether temp is a name that a save of target gives its temporary file (beside it, hidden, marked as
+// this program's): a temporary file that a note in the recovery folder names is removed only then.
+bool IsSaveTempOf(const QString& temp, const QString& target);
 
 // Writes all of the bytes to fd, going on after an interrupted write; false with errno set when a write
 // failed.

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,13 @@ public:
     // ends; false when the user asked it to stop. The interactive operator shows the progress once the
     // work has taken a second, and Escape stops it; this one shows nothing and never stops.
     virtual bool Progress(const QString& label, qint64 nDone, qint64 nTotal);
+    // Whether work a command starts may go on in the background while the user works on (the
+    // interactive operator); otherwise the command does it at once, so that a script's next step finds
+    // it done.
+    virtual bool RunsInBackground() const { return true; }
+    // What a command found (Check Document's findings) as an event of the given name: a scripted run
+    // writes it to its transcript; a person reads it in the program's windows, so this one drops it.
+    virtual void Report(const QString& /*event*/, const QJsonObject& /*fields*/) {}
 };
 
 // The operator in charge; the interactive one unless another has been installed.

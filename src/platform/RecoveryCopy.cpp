@@ -57,6 +57,30 @@ void CRecoveryCopy::WriteSoon(int nDelay) {
     m_delay.start(nDelay);
 }
 
+bool CRecoveryCopy::WriteNow() {
+    ++m_nGeneration;
+    m_delay.stop();
+    Abort();
+    if (!m_pView)
+        return false;
+    QString reason;
+    if (!recovery::write(m_name, Header(), m_pView->FilePieces(0, m_pView->GetTextLength()), reason))
+        return false;
+    m_bPublished = true;
+    return true;
+}
+
+RecoveryHeader CRecoveryCopy::Header() const {
+    RecoveryHeader header;
+    header.kind = "changes";
+    header.path = m_document.GetPathName();
+    header.title = m_document.GetTitle();
+    header.nDocType = m_document.GetDocType();
+    header.time = QDateTime::currentDateTime();
+    header.file = m_document.GetFileStamp();
+    return header;
+}
+
 QString CRecoveryCopy::FileName() const {
     return m_bPublished ? recovery::pathOf(m_name) : QString();
 }
@@ -86,14 +110,7 @@ void CRecoveryCopy::Begin() {
                   0600);
     if (m_fd < 0)
         return;
-    RecoveryHeader header;
-    header.kind = "changes";
-    header.path = m_document.GetPathName();
-    header.title = m_document.GetTitle();
-    header.nDocType = m_document.GetDocType();
-    header.time = QDateTime::currentDateTime();
-    header.file = m_document.GetFileStamp();
-    const QByteArray line = recovery::headerLine(header);
+    const QByteArray line = recovery::headerLine(Header());
     if (!WriteAll(m_fd, line.constData(), static_cast<std::size_t>(line.size()))) {
         Abort();
         return;

@@ -11,6 +11,7 @@
 
 class CDocument;
 class CEditView;
+struct RecoveryHeader;
 
 class CRecoveryCopy : public QObject {
     Q_OBJECT
@@ -24,8 +25,11 @@ public:
 
     // The document was saved or read again: the copy goes, and any copy under way is dropped.
     void Discard();
-    // Writes a copy after nDelay milliseconds of quiet (a restored document, at once).
+    // Writes a copy after nDelay milliseconds of quiet.
     void WriteSoon(int nDelay = kDelay);
+    // Writes the copy at once, to disk before it returns (a restored text, before the copy it came from
+    // goes); false when it could not.
+    bool WriteNow();
     // The file of the copy on disk; empty while there is none.
     QString FileName() const;
 
@@ -34,6 +38,7 @@ private:
     void Slice();
     void Abort();
     void Publish(quint64 nGeneration, bool bSynced);
+    RecoveryHeader Header() const;
     // The copy of a generation while it is being written.
     QString PartOf(quint64 nGeneration) const;
 

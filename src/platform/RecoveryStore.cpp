@@ -7,24 +7,32 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr const char* kMagic = "velmark recovery 1 ";
 constexpr const char* kSuffix = ".recovery";
+constexpr const char* kSetAside = "set-aside";
 
 QString g_root;
 QString g_session;
 std::unique_ptr<QLockFile> g_sessionLock;
 int g_nNames = 0;
+
+QString ErrnoText() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 QString DefaultRoot() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
@@ -39,6 +47,81 @@ void SyncFolder(const QString& folder) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// The copies under way that this program names: a recovery file's name (letters and a number, see
+// newName) with ".part", or with ".recovery.GENERATION.part" for a document's copy (RecoveryCopy).
+void RemoveOwnParts(const QString& folder) {
+    static const QRegularExpression own("^[a-z]+[0-9]+(\\.recovery\\.[0-9]+)?\\.part$");
+    QDir dir(folder);
+    for (const QString& part : dir.entryList({"*.part"}, QDir::Files | QDir::System | QDir::Hidden))
+        if (own.match(part).hasMatch())
+            dir.remove(part);
+}
+
+// Why nothing can be written into the folder: the system's reason for a small file that cannot be
+// written there, empty when it can. The probe has the name of a copy under way, which the next start
+// removes should this one end before it does.
+QString WhyUnwritable(const QString& folder) {
+    const QByteArray probe = QFile::encodeName(folder + "/probe0.part");
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return ErrnoText();
+    const QByteArray bytes(4096, '\n');
+    QString why;
+    if (!WriteAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) || ::fsync(fd) != 0)
+        why = ErrnoText();
+    ::close(fd);
+    ::unlink(probe.constData());
+    return why;
+}
+
+// A path as this program writes it in a header: absolute and normalised, so that it names the same file
+// from any folder, and without a NUL, which would cut it short on its way to the system.
+bool IsCleanAbsolute(const QString& path) {
+    return !path.contains(QChar(0)) && QDir::isAbsolutePath(path) && QDir::cleanPath(path) == path;
+}
+
+// Opens a regular file for reading, without following a link or waiting for a writer (a pipe); false
+// with reason when it is none or cannot be opened.
+bool OpenRegular(const QString& path, QFile& file, qint64& size, QString& reason) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        reason = errno == ELOOP ? LoadQString(IDS_LINK_NOT_FILE) : ErrnoText();
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode) ? LoadQString(IDS_FOLDER_NOT_FILE) : LoadQString(IDS_NOT_REGULAR_FILE);
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        reason = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    size = st.st_size;
+    return true;
+}
+
+// Reads nSize bytes from nOffset of a regular file; false with reason when they are not there.
+bool ReadRegular(const QString& path, qint64 nOffset, qint64 nSize, QByteArray& bytes, QString& reason) {
+    QFile file;
+    qint64 nFileSize = 0;
+    if (!OpenRegular(path, file, nFileSize, reason))
+        return false;
+    if (nFileSize != nOffset + nSize || !file.seek(nOffset)) {
+        reason = LoadQString(IDS_RECOVERY_CHANGED);
+        return false;
+    }
+    bytes = file.read(nSize);
+    if (bytes.size() != nSize) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 QJsonObject StampToJson(const FileStamp& stamp) {
@@ -65,16 +148,22 @@ FileStamp StampFromJson(const QJsonObject& json) {
     return stamp;
 }
 
-// The header of a recovery file and where its bytes begin; false when it is no recovery file.
-bool ReadHeader(const QString& file, RecoveryHeader& header, qint64& nOffset) {
-    QFile handle(file);
-    if (!handle.open(QIODevice::ReadOnly))
+// The header of a recovery file, where its bytes begin and how many follow; false with reason when it is
+// no recovery file.
+bool ReadHeader(const QString& file, RecoveryHeader& header, qint64& nOffset, qint64& nSize,
+                QString& reason) {
+    QFile handle;
+    qint64 nFileSize = 0;
+    if (!OpenRegular(file, handle, nFileSize, reason))
         return false;
     const QByteArray line = handle.readLine(1 << 20);
-    if (!line.startsWith(kMagic) || !line.endsWith('\n'))
-        return false;
     const QJsonObject json = QJsonDocument::fromJson(line.mid(qsizetype(std::strlen(kMagic)))).object();
     header.kind = json.value("kind").toString();
+    if (!line.startsWith(kMagic) || !line.endsWith('\n') ||
+        (header.kind != "changes" && header.kind != "saving" && header.kind != "before")) {
+        reason = LoadQString(IDS_RECOVERY_NOT_A_COPY);
+        return false;
+    }
     header.path = json.value("path").toString();
     header.title = json.value("title").toString();
     header.nDocType = static_cast<UINT>(json.value("docType").toInt());
@@ -83,7 +172,30 @@ bool ReadHeader(const QString& file, RecoveryHeader& header, qint64& nOffset) {
     header.size = json.value("size").toString().toLongLong();
     header.file = StampFromJson(json.value("file").toObject());
     nOffset = line.size();
-    return !header.kind.isEmpty();
+    nSize = nFileSize - nOffset;
+    return true;
+}
+
+// Why the paths and the size a header gives cannot be taken; empty when they can. The bytes of a "saving"
+// note are its temporary file's, which must be one that a save of its file makes.
+QString HeaderFault(const RecoveryHeader& header, qint64 nSize) {
+    for (const QString& path : {header.path, header.temp})
+        if (!path.isEmpty() && !IsCleanAbsolute(path))
+            return LoadQString(IDS_RECOVERY_BAD_PATH).arg(path);
+    if (header.kind != "saving")
+        return nSize > kMaxDocumentSize ? LoadQString(IDS_FILE_TOO_LARGE) : QString();
+    if (!IsSaveTempOf(header.temp, header.path) || header.path.isEmpty())
+        return LoadQString(IDS_RECOVERY_NOT_OURS).arg(header.temp);
+    return header.size < 0 || header.size > kMaxDocumentSize ? LoadQString(IDS_FILE_TOO_LARGE) : QString();
+}
+
+// What lies at a path, not following a link: 0 when nothing does.
+mode_t TypeAt(const QString& path, qint64& size) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    size = st.st_size;
+    return st.st_mode & S_IFMT;
 }
 } // namespace
 
@@ -96,19 +208,36 @@ QString root() {
     return g_root.isEmpty() ? DefaultRoot() : g_root;
 }
 
-QString sessionFolder() {
+QString setAsideFolder() {
+    return root() + "/" + kSetAside;
+}
+
+QString sessionFolder(QString* pReason) {
     if (!g_session.isEmpty() && QDir(g_session).exists())
         return g_session;
-    const QString folder = root() + QString("/%1-%2")
-                                        .arg(QCoreApplication::applicationPid())
-                                        .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
-    if (!QDir().mkpath(folder))
+    QString reason;
+    QString& why = pReason ? *pReason : reason;
+    const QString base = root();
+    if (!QDir().mkpath(base)) {
+        why = LoadQString(IDS_FOLDER_NOT_MADE).arg(base);
         return {};
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString folder = base + QString("/%1-%2")
+                                      .arg(QCoreApplication::applicationPid())
+                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
+        why = LoadQString(IDS_FOLDER_NOT_MADE).arg(folder) + ": " + ErrnoText();
+        return {};
+    }
     auto lock = std::make_unique<QLockFile>(folder + "/lock");
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!lock->tryLock(0)) {
+        // A folder that exists but takes no file (a full disk) says so, and does not stay behind empty.
+        const QString cause = WhyUnwritable(folder);
+        why = LoadQString(IDS_FOLDER_NOT_WRITABLE).arg(folder) + (cause.isEmpty() ? QString() : ": " + cause);
+        QDir().rmdir(folder);
         return {};
+    }
     g_sessionLock = std::move(lock);
     g_session = folder;
     return g_session;
@@ -117,9 +246,8 @@ QString sessionFolder() {
 void endSession() {
     if (g_session.isEmpty())
         return;
+    RemoveOwnParts(g_session);
     QDir folder(g_session);
-    for (const QString& part : folder.entryList({"*.part"}, QDir::Files))
-        folder.remove(part);
     const bool bEmpty = folder.entryList({QString("*") + kSuffix}, QDir::Files).isEmpty();
     g_sessionLock.reset();
     if (bEmpty) {
@@ -150,18 +278,17 @@ QByteArray headerLine(const RecoveryHeader& header) {
     return kMagic + QJsonDocument(json).toJson(QJsonDocument::Compact) + "\n";
 }
 
-bool write(const QString& name, const RecoveryHeader& header, std::initializer_list<std::string_view> pieces,
+bool write(const QString& name, const RecoveryHeader& header, const std::vector<std::string_view>& pieces,
            QString& reason) {
-    const QString target = pathOf(name);
-    if (target.isEmpty()) {
-        reason = LoadQString(IDS_FOLDER_NOT_MADE).arg(root());
+    const QString folder = sessionFolder(&reason);
+    if (folder.isEmpty())
         return false;
-    }
-    const QString part = target.left(target.size() - qsizetype(std::strlen(kSuffix))) + ".part";
+    const QString target = folder + "/" + name + kSuffix;
+    const QString part = folder + "/" + name + ".part";
     const int fd =
         ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = ErrnoText();
         return false;
     }
     const QByteArray line = headerLine(header);
@@ -170,17 +297,17 @@ bool write(const QString& name, const RecoveryHeader& header, std::initializer_l
         bOk = bOk && WriteAll(fd, piece.data(), piece.size());
     bOk = bOk && ::fsync(fd) == 0;
     if (!bOk)
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = ErrnoText();
     ::close(fd);
     if (bOk && ::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = ErrnoText();
         bOk = false;
     }
     if (!bOk) {
         QFile::remove(part);
         return false;
     }
-    SyncFolder(sessionFolder());
+    SyncFolder(folder);
     return true;
 }
 
@@ -190,53 +317,83 @@ void remove(const QString& name) {
 }
 } // namespace recovery
 
-bool CRecoveryEntry::Read(QByteArray& bytes) const {
-    if (m_header.kind == "saving") {
-        // Only a temporary file that was written to its end holds the whole new text.
-        QFile temp(m_header.temp);
-        if (temp.size() != m_header.size || !temp.open(QIODevice::ReadOnly))
-            return false;
-        bytes = temp.readAll();
-        return bytes.size() == m_header.size;
-    }
-    QFile file(m_file);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_nOffset))
-        return false;
-    bytes = file.readAll();
-    return true;
+bool CRecoveryEntry::Read(QByteArray& bytes, QString& reason) const {
+    // Only a temporary file that was written to its end holds the whole new text.
+    if (m_header.kind == "saving")
+        return ReadRegular(m_header.temp, 0, m_header.size, bytes, reason);
+    return ReadRegular(m_file, m_nOffset, m_nSize, bytes, reason);
 }
 
 void CRecoveryEntry::Discard() const {
-    if (m_header.kind == "saving" && !m_header.temp.isEmpty())
+    qint64 nSize = 0;
+    if (m_header.kind == "saving" && TypeAt(m_header.temp, nSize) == S_IFREG)
         QFile::remove(m_header.temp);
     QFile::remove(m_file);
 }
 
+RecoverySetAside CRecoveryEntry::SetAside(const QString& reason) const {
+    const QString folder = recovery::setAsideFolder();
+    const QFileInfo info(m_file);
+    const QString name = info.dir().dirName() + "-" + info.fileName();
+    QString target = folder + "/" + name;
+    for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = folder + "/" + name + QString(".%1").arg(n);
+    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool bMoved =
+        ::rename(QFile::encodeName(m_file).constData(), QFile::encodeName(target).constData()) == 0;
+    return {bMoved ? target : m_file, reason};
+}
+
 CLeftovers::CLeftovers() {
     const QDir rootFolder(recovery::root());
-    for (const QString& name : rootFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    // A symbolic link is no session's folder: nothing in it is taken or removed.
+    for (const QString& name : rootFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const QString folder = rootFolder.filePath(name);
-        if (folder == g_session)
+        if (folder == g_session || name == kSetAside)
             continue;
         // A folder whose lock is held belongs to an instance that is running.
         auto lock = std::make_unique<QLockFile>(folder + "/lock");
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0))
             continue;
-        QDir dir(folder);
-        // A copy that was still being written when its session ended is incomplete.
-        for (const QString& part : dir.entryList({"*.part"}, QDir::Files))
-            dir.remove(part);
-        for (const QString& file :
-             dir.entryList({QString("*") + kSuffix}, QDir::Files, QDir::Time | QDir::Reversed)) {
-            CRecoveryEntry entry;
-            entry.m_file = dir.filePath(file);
-            if (ReadHeader(entry.m_file, entry.m_header, entry.m_nOffset))
-                m_entries.push_back(entry);
-            else
-                dir.remove(file);
-        }
+        Take(folder);
         m_folders.emplace_back(folder, std::move(lock));
+    }
+}
+
+void CLeftovers::Take(const QString& folder) {
+    // A copy that was still being written when its session ended is incomplete.
+    RemoveOwnParts(folder);
+    const QDir dir(folder);
+    for (const QString& file :
+         dir.entryList({QString("*") + kSuffix}, QDir::Files | QDir::System | QDir::Hidden,
+                       QDir::Time | QDir::Reversed)) {
+        CRecoveryEntry entry;
+        entry.m_file = dir.filePath(file);
+        QString reason;
+        const bool bHeader = ReadHeader(entry.m_file, entry.m_header, entry.m_nOffset, entry.m_nSize, reason);
+        if (bHeader)
+            reason = HeaderFault(entry.m_header, entry.m_nSize);
+        if (!bHeader || !reason.isEmpty()) {
+            m_setAside.push_back(entry.SetAside(reason));
+            continue;
+        }
+        if (entry.m_header.kind == "saving") {
+            // A kill before the temporary file was whole leaves nothing to offer: the file itself is whole.
+            qint64 nSize = 0;
+            const mode_t type = TypeAt(entry.m_header.temp, nSize);
+            if (type == 0 || (type == S_IFREG && nSize != entry.m_header.size)) {
+                entry.Discard();
+                continue;
+            }
+            if (type != S_IFREG) {
+                const UINT nWhy = type == S_IFLNK ? IDS_LINK_NOT_FILE : IDS_NOT_REGULAR_FILE;
+                m_setAside.push_back(entry.SetAside(LoadQString(nWhy)));
+                continue;
+            }
+        }
+        m_entries.push_back(entry);
     }
 }
 

@@ -10,6 +10,12 @@
 //  - "saving": a save under way that writes a temporary file beside the target and renames it over the
 //    target; the bytes are that temporary file, named by the header,
 //  - "before": a save under way that writes into the file itself; the bytes are the file as it was.
+//
+// The folder is outside input all the same: only what this program makes there is removed (its own
+// session folders, never one that is a symbolic link, and in them only its own names), a path is taken
+// from a header only when it is absolute and normalised, and only regular files within the size Open
+// accepts are read, without waiting on a pipe. A file that fails these is set aside once, in a folder of
+// its own under the root, and reported; it is never offered again.
 #include "platform/CString.h"
 #include "platform/FileStamp.h"
 
@@ -17,7 +23,6 @@
 #include <QLockFile>
 #include <QString>
 
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -37,8 +42,11 @@ namespace recovery {
 // The folder that holds every session's folder. A scripted run on a throwaway profile sets one of its own.
 void setRoot(const QString& folder);
 QString root();
-// This session's folder, made and locked at first use; empty when it cannot be made.
-QString sessionFolder();
+// Where files that cannot be offered are set aside, under the root; no session's folder.
+QString setAsideFolder();
+// This session's folder, made and locked at first use; empty, with the reason in pReason, when it
+// cannot be made or written.
+QString sessionFolder(QString* pReason = nullptr);
 // The session ends: its folder goes when it holds no recovery file any more.
 void endSession();
 
@@ -46,7 +54,7 @@ void endSession();
 QString newName(const char* prefix);
 QString pathOf(const QString& name);
 // Writes a recovery file at once (to disk before it returns). False with reason when it could not.
-bool write(const QString& name, const RecoveryHeader& header, std::initializer_list<std::string_view> pieces,
+bool write(const QString& name, const RecoveryHeader& header, const std::vector<std::string_view>& pieces,
            QString& reason);
 // Removes a recovery file of this session (nothing when there is none).
 void remove(const QString& name);
@@ -55,24 +63,35 @@ void remove(const QString& name);
 QByteArray headerLine(const RecoveryHeader& header);
 } // namespace recovery
 
+// A file that a session left and that cannot be offered, where it was set aside, and why.
+struct RecoverySetAside {
+    QString file;
+    QString reason;
+};
+
 // A recovery file left by a session that is gone, offered at start.
 class CRecoveryEntry {
 public:
     const RecoveryHeader& Header() const { return m_header; }
-    // The bytes it keeps; false when they cannot be read (any more).
-    bool Read(QByteArray& bytes) const;
-    // Removes the file (and the temporary file of a "saving" entry).
+    // The bytes it keeps; false with reason when they cannot be read (any more).
+    bool Read(QByteArray& bytes, QString& reason) const;
+    // Removes the file (and the temporary file of a "saving" entry, when it is one a save makes).
     void Discard() const;
+    // Moves the file out of its session's folder into the set-aside folder, where it is not offered again.
+    RecoverySetAside SetAside(const QString& reason) const;
 
 private:
     friend class CLeftovers;
     RecoveryHeader m_header;
     QString m_file;
     qint64 m_nOffset = 0;
+    qint64 m_nSize = 0; // of the bytes after the header
 };
 
 // The recovery files of the sessions that are gone. Their folders stay locked while this object lives,
-// so that two instances starting together do not both offer them; an emptied folder is removed.
+// so that two instances starting together do not both offer them; an emptied folder is removed. A save
+// whose temporary file was cut short holds nothing to offer (the file itself is whole) and goes at once;
+// a file that is no recovery file, or names what this program does not make, is set aside.
 class CLeftovers {
 public:
     CLeftovers();
@@ -81,8 +100,12 @@ public:
     CLeftovers& operator=(const CLeftovers&) = delete;
 
     const std::vector<CRecoveryEntry>& Entries() const { return m_entries; }
+    const std::vector<RecoverySetAside>& SetAside() const { return m_setAside; }
 
 private:
+    void Take(const QString& folder);
+
     std::vector<CRecoveryEntry> m_entries;
+    std::vector<RecoverySetAside> m_setAside;
     std::vector<std::pair<QString, std::unique_ptr<QLockFile>>> m_folders;
 };

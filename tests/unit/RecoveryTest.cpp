@@ -11,7 +11,12 @@
 #include "platform/RecoveryStore.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QtTest/QTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QByteArray ReadFile(const QString& path) {
@@ -64,13 +69,18 @@ TEST_F(DocumentTest, TheCopyFollowsTheDocumentUntilItIsSavedOrClosed) {
 }
 
 namespace {
-// A session that is gone: a folder without a lock, with one recovery file.
-void LeaveRecoveryFile(const RecoveryHeader& header, const QByteArray& bytes) {
-    const QString folder = recovery::root() + "/gone-1";
+// A recovery file as a session leaves it: the header line, then the bytes.
+void WriteRecoveryFile(const QString& folder, const QString& name, const RecoveryHeader& header,
+                       const QByteArray& bytes) {
     QDir().mkpath(folder);
-    QFile file(folder + "/entry.recovery");
+    QFile file(folder + "/" + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(recovery::headerLine(header) + bytes);
+}
+
+// A session that is gone: a folder without a lock, with one recovery file.
+void LeaveRecoveryFile(const RecoveryHeader& header, const QByteArray& bytes) {
+    WriteRecoveryFile(recovery::root() + "/gone-1", "entry.recovery", header, bytes);
 }
 } // namespace
 
@@ -200,4 +210,200 @@ TEST(RecoveryProcessTest, ARunKilledAfterAnEditIsRestoredByTheNextOne) {
     EXPECT_FALSE(result.transcript.contains("\"event\":\"dialog\"")) << "the file did not change meanwhile";
     EXPECT_EQ(ReadFile(dir.filePath("page.htm")), "unsaved <P>saved</P>\n");
     EXPECT_TRUE(RecoveryFiles(recoveryRoot).isEmpty()) << "saved, then ended normally: nothing is left";
+}
+
+namespace {
+// The program's files may not grow beyond nBytes: the first write beyond kills it (SIGXFSZ), at the
+// moment the write is made, without a core file.
+void LimitFileSize(ProgramRun& run, rlim_t nBytes) {
+    run.Process().setChildProcessModifier([nBytes] {
+        const rlimit size{nBytes, nBytes};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        const rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+    });
+}
+
+QStringList KindsIn(const QStringList& files) {
+    QStringList kinds;
+    for (const QString& file : files) {
+        const QByteArray bytes = ReadFile(file);
+        kinds << QString::fromUtf8(bytes.mid(bytes.indexOf("\"kind\":\"") + 8, 6));
+    }
+    kinds.sort();
+    return kinds;
+}
+
+// The texts of the message events of a transcript.
+QStringList Messages(const QByteArray& transcript) {
+    QStringList texts;
+    for (const QByteArray& line : transcript.split('\n')) {
+        const QJsonObject event = QJsonDocument::fromJson(line).object();
+        if (event.value("event") == QJsonValue("message"))
+            texts << event.value("text").toString();
+    }
+    return texts;
+}
+} // namespace
+
+TEST(RecoveryProcessTest, AKillDuringASaveIntoTheFileKeepsBothTextsEachInAWindowOfItsOwn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray saved = "<P>saved</P>\n";
+    QFile page(dir.filePath("page.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(saved);
+    page.close();
+    // A second name for the file: it is saved by writing into it, after a safety copy.
+    ASSERT_EQ(::link(QFile::encodeName(page.fileName()).constData(),
+                     QFile::encodeName(dir.filePath("also.htm")).constData()),
+              0);
+    const QString profile = dir.filePath("velmark.ini");
+    const QString recoveryRoot = dir.filePath("state/velmark/recovery");
+    const QByteArray edited = "unsaved " + QByteArray(8000, 'y') + saved;
+
+    // The copy of the edits (8 KB) is written; the save of a longer text is killed once its safety copy
+    // is made, when the room for the longer text is taken (beyond 16 KB).
+    {
+        ProgramRun killed(dir.path(), dir.filePath("state"));
+        LimitFileSize(killed, 16384);
+        const ProgramResult result = killed.Run("edit",
+                                                R"({"steps": [{"open": "page.htm"}, {"select": [0, 0]},
+            {"type": "unsaved )" + QByteArray(8000, 'y') +
+                                                    R"("}, {"wait": 6000}, {"select": [0, 0]},
+            {"type": ")" + QByteArray(20000, 'x') + R"("}, {"save": true}, {"wait": 600000}]})",
+                                                profile);
+        ASSERT_EQ(result.nExit, -1) << "not killed during the save: " << result.err.toStdString();
+    }
+    ASSERT_EQ(ReadFile(dir.filePath("also.htm")), saved);
+    ASSERT_EQ(KindsIn(RecoveryFiles(recoveryRoot)), QStringList({"before", "change"}));
+
+    // A start that restores the edits and is killed while it keeps them (its files may not grow
+    // beyond 4 KB) loses neither copy: each goes only once this session keeps its text.
+    {
+        ProgramRun restoring(dir.path(), dir.filePath("state"));
+        LimitFileSize(restoring, 4096);
+        const ProgramResult result = restoring.Run(
+            "restoring",
+            R"({"startup": [{"dialog": "message", "answer": "yes"}, {"dialog": "message", "answer": "yes"}],
+            "steps": [{"wait": 2000}, {"quit": true}]})",
+            profile);
+        EXPECT_EQ(result.nExit, -1) << result.err.toStdString() << result.transcript.constData();
+    }
+    EXPECT_EQ(KindsIn(RecoveryFiles(recoveryRoot)), QStringList({"before", "change"}));
+
+    // Yes to both: the edits in the file's window, the text from before the save in one of its own,
+    // without the file's path, so that neither goes over the other or over the file by a Save.
+    ProgramRun next(dir.path(), dir.filePath("state"));
+    const ProgramResult result = next.Run(
+        "restore",
+        R"({"startup": [{"dialog": "message", "answer": "yes"}, {"dialog": "message", "answer": "yes"}],
+            "steps": [{"activate": 0}, {"save": "edits.htm"}, {"activate": 1}, {"save": "before.htm"},
+            {"quit": true}]})",
+        profile);
+    EXPECT_EQ(result.nExit, 0) << result.err.toStdString() << result.transcript.constData();
+    const QStringList offers = Messages(result.transcript);
+    ASSERT_EQ(offers.size(), 2) << result.transcript.constData();
+    EXPECT_TRUE(offers[0].contains("without saving") && offers[1].contains("while writing into"))
+        << offers.join("|").toStdString();
+    EXPECT_EQ(ReadFile(dir.filePath("edits.htm")), edited);
+    EXPECT_EQ(ReadFile(dir.filePath("before.htm")), saved);
+    EXPECT_EQ(ReadFile(dir.filePath("also.htm")), saved);
+    EXPECT_TRUE(RecoveryFiles(recoveryRoot).isEmpty()) << RecoveryFiles(recoveryRoot).join(" ").toStdString();
+}
+
+TEST(RecoveryProcessTest, WhatIsNotARecoveryCopyIsSetAsideOnceAndNothingElseIsTouched) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath("page.htm");
+    const QString victim = dir.filePath("victim.txt");
+    const QString fifo = dir.filePath(".page.htm.velmark-0badf00d");
+    const QString root = dir.filePath("state/velmark/recovery");
+    const QString gone = root + "/gone-1";
+    for (const QString& path : {page, victim}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("precious\n");
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        const char* file;
+        QString kind;
+        QString path;
+        QString temp;
+        qint64 nSize;    // "saving": of the temporary file it names
+        qint64 nSparse;  // the copy is made this long, without taking the room
+        const char* why; // in the report
+    };
+    const Case cases[] = {
+        {"victim.recovery", "saving", page, victim, 3, 0, "no name Velmark gives"},
+        {"fifo.recovery", "saving", page, fifo, 0, 0, "a pipe"},
+        {"relative.recovery", "changes", "page.htm", "", 0, 0, "not an absolute"},
+        {"dotted.recovery", "changes", dir.path() + "/x/../page.htm", "", 0, 0, "normalised"},
+        {"huge.recovery", "changes", page, "", 0, qint64(2200) << 20, "too large"},
+        {"notes.recovery", "", "", "", 0, 0, "not a recovery file"},
+        {"link.recovery", "link", page, "", 0, 0, "symbolic link"},
+    };
+    for (const Case& c : cases) {
+        RecoveryHeader header;
+        header.kind = c.kind;
+        header.path = c.path;
+        header.temp = c.temp;
+        header.size = c.nSize;
+        header.title = "page.htm";
+        WriteRecoveryFile(gone, c.file, header, "<P>kept</P>\n");
+        if (c.kind.isEmpty()) {
+            QFile notes(gone + "/" + c.file);
+            ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+            notes.write("someone's notes\n");
+        }
+        if (c.kind == "link") {
+            // A copy as it should be, but elsewhere, and the name in the folder a link to it.
+            header.kind = "changes";
+            WriteRecoveryFile(dir.path(), "elsewhere.recovery", header, "<P>elsewhere</P>\n");
+            QFile::remove(gone + "/" + c.file);
+            ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.recovery"), gone + "/" + c.file));
+        }
+        if (c.nSparse > 0) {
+            ASSERT_TRUE(QFile::resize(gone + "/" + c.file, c.nSparse));
+        }
+    }
+    // A session folder that is a link to another folder: its files are none of this program's.
+    const QString downloads = dir.filePath("downloads");
+    QDir().mkpath(downloads);
+    for (const char* name : {"film.part", "old.recovery"}) {
+        QFile file(downloads + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("downloaded\n");
+    }
+    ASSERT_TRUE(QFile::link(downloads, root + "/4242-0000beef"));
+
+    const QByteArray quit = R"({"steps": [{"quit": true}]})";
+    ProgramRun first(dir.path(), dir.filePath("state"));
+    const ProgramResult result = first.Run("first", quit, dir.filePath("velmark.ini"));
+    EXPECT_EQ(result.nExit, 0) << result.err.toStdString() << result.transcript.constData();
+    const QStringList messages = Messages(result.transcript);
+    ASSERT_EQ(messages.size(), 1) << "reported at once, nothing offered: " << result.transcript.constData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString line = "gone-1-" + QString(c.file) + ": ";
+        const qsizetype at = messages[0].indexOf(line);
+        ASSERT_GE(at, 0) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].mid(at, messages[0].indexOf('\n', at) - at).contains(c.why))
+            << messages[0].toStdString();
+        EXPECT_TRUE(QFileInfo::exists(root + "/set-aside/gone-1-" + c.file)) << "set aside, not removed";
+    }
+    EXPECT_FALSE(QFileInfo::exists(gone)) << "the folder is emptied and goes";
+    EXPECT_EQ(ReadFile(victim), "precious\n");
+    EXPECT_EQ(ReadFile(page), "precious\n");
+    EXPECT_TRUE(ReadFile(dir.filePath("elsewhere.recovery")).endsWith("<P>elsewhere</P>\n"));
+    EXPECT_TRUE(QFileInfo(fifo).exists()) << "a pipe is no temporary file this program made";
+    EXPECT_EQ(ReadFile(downloads + "/film.part"), "downloaded\n");
+    EXPECT_EQ(ReadFile(downloads + "/old.recovery"), "downloaded\n");
+    EXPECT_TRUE(QFileInfo(root + "/4242-0000beef").isSymLink());
+
+    ProgramRun second(dir.path(), dir.filePath("state"));
+    const ProgramResult again = second.Run("second", quit, dir.filePath("velmark.ini"));
+    EXPECT_EQ(again.nExit, 0) << again.err.toStdString();
+    EXPECT_TRUE(Messages(again.transcript).isEmpty()) << "reported once: " << again.transcript.constData();
 }

@@ -391,3 +391,7 @@ void CScriptedOperator::RunFindReplace(CFindReplaceDialog& dialog, const QJsonOb
     }
     m_transcript.Write("found", {{"selection", selection}});
 }
+
+void CScriptedOperator::Report(const QString& event, const QJsonObject& fields) {
+    m_transcript.Write(event, fields);
+}

@@ -40,6 +40,9 @@ public:
     // selection afterwards (or none) and a `replaced` event the number replaced; then the dialog
     // closes. Without an entry it closes untouched.
     void ShowModeless(QDialog& dialog) override;
+    // A command's work is done before the next step; what it found goes to the transcript.
+    bool RunsInBackground() const override { return false; }
+    void Report(const QString& event, const QJsonObject& fields) override;
 
 private:
     // The next entry when it answers a moment of this kind ("message", "file", ... or a dialog number);

@@ -1,0 +1,66 @@
+#include "check/CheckFiles.h"
+
+#include "check/DocumentCheck.h"
+#include "check/ProgramVocabulary.h"
+#include "platform/FileIO.h"
+#include "platform/Resources.h"
+#include "platform/TextEncoding.h"
+#include "resources/ids/Strings.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+// The whole file, read as Open reads it: only a regular file, within the size a document takes.
+bool ReadPage(const QString& path, std::string& bytes, QString& reason) {
+    return ReadFileChunks(
+        path, [&](qint64 size) { bytes.reserve(static_cast<std::size_t>(size)); },
+        [&](const char* data, std::size_t size) { bytes.append(data, size); }, reason);
+}
+
+QByteArray TextLine(const QString& file, const Finding& finding) {
+    return QStringLiteral("%1:%2:%3: %4: %5\n")
+        .arg(file)
+        .arg(finding.nLine)
+        .arg(finding.nColumn)
+        .arg(SeverityName(finding.severity), QString::fromStdString(finding.message))
+        .toUtf8();
+}
+
+QByteArray JsonLine(const QString& file, const Finding& finding) {
+    const QJsonObject object{{"file", file},
+                             {"line", finding.nLine},
+                             {"column", finding.nColumn},
+                             {"offset", finding.nOffset},
+                             {"severity", SeverityName(finding.severity)},
+                             {"message", QString::fromStdString(finding.message)},
+                             {"element", QString::fromStdString(finding.element)}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+} // namespace
+
+int CheckFiles(const QStringList& files, CheckFormat format, const QString& siteRoot, std::FILE* out,
+               std::FILE* err) {
+    int nStatus = 0;
+    for (const QString& file : files) {
+        CheckRequest request;
+        QString reason;
+        if (!ReadPage(file, request.text, reason)) {
+            std::fprintf(err, "%s\n", qPrintable(LoadQString(IDS_CHECK_CANNOT_READ).arg(file, reason)));
+            nStatus = 2;
+            continue;
+        }
+        request.bUtf8 = IsValidUtf8(request.text.data(), request.text.size());
+        request.links = {QFileInfo(file).absolutePath().toStdString(), siteRoot.toStdString()};
+        const Findings findings = CheckDocument(request, ProgramVocabulary());
+        for (const Finding& finding : findings) {
+            const QByteArray line =
+                format == CheckFormat::Json ? JsonLine(file, finding) : TextLine(file, finding);
+            std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), out);
+        }
+        if (!findings.empty() && nStatus == 0)
+            nStatus = 1;
+    }
+    return nStatus;
+}

@@ -1,0 +1,5 @@
+#include "check/Finding.h"
+
+const char* SeverityName(Severity severity) {
+    return severity == Severity::Error ? "error" : "warning";
+}
