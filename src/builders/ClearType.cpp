@@ -24,12 +24,12 @@ bool ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute
         return false;
     const char* const kKeywords[] = {"left", "right", "all"};
     for (int i = 0; i < 3; ++i)
-        if (field_detail::SameName(pAttribute->strValue, kKeywords[i])) {
+        if (field_detail::SameName(pAttribute->value, kKeywords[i])) {
             fields.m_nClear = i;
             return true;
         }
     // "amount unit", as BuildClearAttribute writes it.
-    const CString& value = pAttribute->strValue;
+    const CString& value = pAttribute->value;
     const size_t nBlank = value.find(' ');
     fields.m_nClear = 3;
     fields.m_strClearBy = value.substr(0, nBlank);

@@ -13,6 +13,7 @@
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
 #include "dialogs/Validation.h"
+#include "html/TagReader.h"
 #include "platform/DataExchange.h"
 
 #include <algorithm>
@@ -52,13 +53,9 @@ enum class AttributeForm {
     Custom,    // the row's own writer and reader
 };
 
-// One attribute as a tag holds it: its name, and its value without the quotes (bValue false for an
-// attribute given by its name alone, such as NOWRAP).
-struct TagAttribute {
-    CString strName;
-    CString strValue;
-    bool bValue = true;
-};
+// One attribute as the tag reader gives it (html/TagReader.h): its name as written, its value without
+// the quotes.
+using TagAttribute = html::TagAttribute;
 
 // What ReadAttributes made of a tag's attributes.
 struct ReadResult {
@@ -335,7 +332,7 @@ ReadResult ReadAttributes(Dlg& dlg, std::span<const Field<Dlg>> rows,
             if (!row.pfnRead || !row.pfnRead(dlg, pAttr))
                 pAttr = nullptr;
         } else {
-            ReadRow(dlg, row, pAttr ? pAttr->strValue : CString(), pAttr != nullptr);
+            ReadRow(dlg, row, pAttr ? pAttr->value : CString(), pAttr != nullptr);
         }
         if (pAttr) {
             taken[static_cast<size_t>(pAttr - attributes.data())] = true;

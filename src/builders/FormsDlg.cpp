@@ -59,7 +59,7 @@ CString MethodAttribute(int nMethod) {
 bool ReadMethod(const TagAttribute* pAttribute, int& nMethod) {
     nMethod = -1;
     for (int i = 0; pAttribute && i < 2; ++i)
-        if (field_detail::SameName(pAttribute->strValue, kMethods[i]))
+        if (field_detail::SameName(pAttribute->value, kMethods[i]))
             nMethod = i;
     return nMethod >= 0;
 }
@@ -183,7 +183,7 @@ std::span<const Field<CInputHtml3Dlg>> CInputHtml3Dlg::Fields() {
             .Custom(
                 "ACCEPT", [](CVelmarkView&, const D& dlg) { return " ACCEPT=\"" + dlg.m_strAccept + "\""; },
                 [](D& dlg, const TagAttribute* pAttribute) {
-                    dlg.m_strAccept = pAttribute ? pAttribute->strValue : CString();
+                    dlg.m_strAccept = pAttribute ? pAttribute->value : CString();
                     return pAttribute != nullptr;
                 },
                 10),

@@ -20,7 +20,7 @@ CString RelativeAttribute(const char* pszName, const CString& strValue, const CS
     return PercentAttribute(pszName, strValue, strUnits == "relative");
 }
 bool ReadRelative(const TagAttribute* pAttribute, CString& strValue, CString& strUnits) {
-    const CString value = pAttribute ? pAttribute->strValue : CString();
+    const CString value = pAttribute ? pAttribute->value : CString();
     const bool bPercent = !value.empty() && value.back() == '%';
     strValue = bPercent ? value.substr(0, value.size() - 1) : value;
     strUnits = bPercent ? "relative" : CString();
@@ -67,8 +67,7 @@ std::span<const Field<CBodyMicrosoftDlg>> CBodyMicrosoftDlg::Fields() {
                     return FlagAttribute("BGPROPERTIES=FIXED", dlg.m_bFixedBackground);
                 },
                 [](D& dlg, const TagAttribute* pAttribute) {
-                    dlg.m_bFixedBackground =
-                        pAttribute && field_detail::SameName(pAttribute->strValue, "FIXED");
+                    dlg.m_bFixedBackground = pAttribute && field_detail::SameName(pAttribute->value, "FIXED");
                     return dlg.m_bFixedBackground;
                 },
                 1),

@@ -22,34 +22,15 @@
 #include "builders/Tables3Dlg.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
-// " NAME=\"v\"", " NAME=v" and " NAME" as a tag holds them (no blanks inside a bare value).
+// The attributes of a start tag with this attribute text, as the tag reader splits them.
 std::vector<TagAttribute> ParseAttributes(const CString& text) {
-    std::vector<TagAttribute> attributes;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        const size_t nName = i;
-        while (i < text.size() && text[i] != '=' && text[i] != ' ')
-            ++i;
-        TagAttribute attribute{text.substr(nName, i - nName), {}, false};
-        // Blanks may stand before the equals sign.
-        const size_t nEquals = text.find_first_not_of(' ', i);
-        if (nEquals != CString::npos && text[nEquals] == '=') {
-            i = nEquals;
-            attribute.bValue = true;
-            const bool bQuoted = text[++i] == '"';
-            const size_t nValue = bQuoted ? ++i : i;
-            i = text.find(bQuoted ? '"' : ' ', nValue);
-            attribute.strValue = text.substr(nValue, i == CString::npos ? CString::npos : i - nValue);
-            i = i == CString::npos ? text.size() : i + (bQuoted ? 1 : 0);
-        }
-        attributes.push_back(attribute);
-    }
-    return attributes;
+    const std::optional<html::Tag> tag = html::ParseTag("<X" + text + ">");
+    EXPECT_TRUE(tag.has_value()) << text;
+    return tag ? tag->attributes : std::vector<TagAttribute>();
 }
 
 // Reads the attributes into a new dialog, opened in the layout the reading asks for, and writes them.
@@ -229,6 +210,6 @@ TEST_F(FieldTableTest, ReadingSetsEveryFieldAndHandsBackTheRest) {
     EXPECT_EQ(dlg.m_strClearUnits, "pixels");
     EXPECT_TRUE(result.bHtml3);
     ASSERT_EQ(result.unread.size(), 2u);
-    EXPECT_EQ(result.unread[0].strName, "TYPE");
-    EXPECT_EQ(result.unread[1].strValue, "x");
+    EXPECT_EQ(result.unread[0].name, "TYPE");
+    EXPECT_EQ(result.unread[1].value, "x");
 }
