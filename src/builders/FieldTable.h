@@ -379,3 +379,14 @@ void InsertTableFromDialog(CVelmarkView& view, const char* pszTag, const char* p
                         CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
                     pszClose);
 }
+
+// The SIZE of the font dialogs (a dialog with m_strSize and m_nSizeType): 1 to 7, signed by its type.
+template <class D> Field<D> FontSizeField(UINT nID) {
+    return Field<D>::OptionalNumeral(nID, &D::m_strSize, 1, 7)
+        .Custom(
+            "SIZE",
+            [](CVelmarkView&, const D& dlg) { return FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType); },
+            [](D& dlg, const TagAttribute* pAttribute) {
+                return ReadFontSize(pAttribute, dlg.m_strSize, dlg.m_nSizeType);
+            });
+}
