@@ -24,12 +24,12 @@ bool ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute
         return false;
     const char* const kKeywords[] = {"left", "right", "all"};
     for (int i = 0; i < 3; ++i)
-        if (field_detail::SameName(pAttribute->strValue, kKeywords[i])) {
+        if (field_detail::SameName(pAttribute->value, kKeywords[i])) {
             fields.m_nClear = i;
             return true;
         }
     // "amount unit", as BuildClearAttribute writes it.
-    const CString& value = pAttribute->strValue;
+    const CString& value = pAttribute->value;
     const size_t nBlank = value.find(' ');
     fields.m_nClear = 3;
     fields.m_strClearBy = value.substr(0, nBlank);
@@ -38,17 +38,15 @@ bool ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute
     return true;
 }
 
-void CClearTypeDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_ClearType(pDX, *this);
+std::span<const Field<CClearTypeDlg>> CClearTypeDlg::Fields() {
+    static const Field<CClearTypeDlg> rows[] = {ClearTypeField<CClearTypeDlg>()};
+    return rows;
 }
 
 void InsertClearTypeTag(CVelmarkView& view, const char* pszTag) {
     CClearTypeDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    CString strOpen = CString("<") + pszTag;
-    if (dlg.IsExpanded())
-        strOpen += ClearAttribute(view, dlg);
-    InsertBuiltTags(view, strOpen + ">", {});
+    // CLEAR only when the dialog was closed in its HTML 3 layout.
+    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", {});
 }

@@ -48,7 +48,8 @@ Field<Dlg> ClearTypeField(int nAt = 0) {
 class CClearTypeDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CClearTypeDlg() : CExpandDialog(IDD_CLEAR_TYPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CClearTypeDlg>> Fields();
 };
 
 // Runs CClearTypeDlg and inserts the start tag alone, with CLEAR when the dialog was closed in its

@@ -9,11 +9,14 @@
 
 class CCmdUI;
 class CVelmarkView;
+namespace html {
 struct TagAttribute;
+}
 struct TagEdit;
 // Edit Tag's editor of a command's element (builders/TagEditing.h); nullptr for none.
 using TagEditor = std::optional<TagEdit> (*)(CVelmarkView& view, const std::string& element,
-                                             std::span<const TagAttribute> attributes, const char* pszTag);
+                                             std::span<const html::TagAttribute> attributes,
+                                             const char* pszTag);
 
 struct CommandRow {
     UINT nID;

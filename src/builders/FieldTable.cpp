@@ -11,7 +11,7 @@ bool ReadFontSize(const TagAttribute* pAttribute, CString& strSize, int& nSizeTy
     nSizeType = -1;
     if (!pAttribute)
         return false;
-    const CString& value = pAttribute->strValue;
+    const CString& value = pAttribute->value;
     const char sign = value.empty() ? '\0' : value.front();
     nSizeType = sign == '+' ? 1 : sign == '-' ? 2 : 0;
     strSize = nSizeType == 0 ? value : value.substr(1);
@@ -19,8 +19,8 @@ bool ReadFontSize(const TagAttribute* pAttribute, CString& strSize, int& nSizeTy
 }
 
 bool ReadLoop(const TagAttribute* pAttribute, BOOL& bInfinite, CString& strLoop) {
-    bInfinite = pAttribute && field_detail::SameName(pAttribute->strValue, "infinite");
-    strLoop = pAttribute && !bInfinite ? pAttribute->strValue : CString();
+    bInfinite = pAttribute && field_detail::SameName(pAttribute->value, "infinite");
+    strLoop = pAttribute && !bInfinite ? pAttribute->value : CString();
     return pAttribute != nullptr;
 }
 
@@ -58,7 +58,7 @@ bool SameName(const CString& a, const CString& b) {
 const TagAttribute* Find(std::span<const TagAttribute> attributes, const std::vector<bool>& taken,
                          const char* pszName) {
     for (size_t i = 0; i < attributes.size(); ++i)
-        if (!taken[i] && SameName(attributes[i].strName, pszName))
+        if (!taken[i] && SameName(attributes[i].name, pszName))
             return &attributes[i];
     return nullptr;
 }

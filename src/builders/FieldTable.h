@@ -13,9 +13,11 @@
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
 #include "dialogs/Validation.h"
+#include "html/TagReader.h"
 #include "platform/DataExchange.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -51,13 +53,9 @@ enum class AttributeForm {
     Custom,    // the row's own writer and reader
 };
 
-// One attribute as a tag holds it: its name, and its value without the quotes (bValue false for an
-// attribute given by its name alone, such as NOWRAP).
-struct TagAttribute {
-    CString strName;
-    CString strValue;
-    bool bValue = true;
-};
+// One attribute as the tag reader gives it (html/TagReader.h): its name as written, its value without
+// the quotes.
+using TagAttribute = html::TagAttribute;
 
 // What ReadAttributes made of a tag's attributes.
 struct ReadResult {
@@ -192,11 +190,15 @@ void ExchangeText(CDataExchange* pDX, FieldRule rule, UINT nID, CString& value, 
                   int nLimit);
 void ExchangeInt(CDataExchange* pDX, FieldRule rule, UINT nID, int& value, int nMin, int nMax);
 
+// The control a row belongs to: a URL field's combo, or the row's own.
+template <class Dlg> UINT ControlOf(const Dlg& dlg, const Field<Dlg>& row) {
+    return row.pUrl ? (dlg.*row.pUrl).GetComboID() : row.nID;
+}
+
 template <class Dlg> bool InHtml3Area(const Dlg& dlg, const Field<Dlg>& row) {
     if constexpr (std::is_base_of_v<CExpandDialog, Dlg>) {
         const std::vector<UINT>& area = Html3Controls(dlg.GetTemplateID());
-        const UINT nID = row.pUrl ? (dlg.*row.pUrl).GetComboID() : row.nID;
-        return std::find(area.begin(), area.end(), nID) != area.end();
+        return std::find(area.begin(), area.end(), ControlOf(dlg, row)) != area.end();
     } else {
         return false;
     }
@@ -284,17 +286,17 @@ template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg, std::span
 }
 
 // The attributes of the rows as the builder writes them: in place order, each with its leading blank;
-// a row of the HTML 3 area only while the dialog was closed in that layout. pszLeftOut: an attribute
-// one of the dialog's tags takes and another does not.
+// a row of the HTML 3 area only while the dialog was closed in that layout. takes: for a dialog whose
+// tags take different attributes, whether this tag takes the attribute of a control.
 template <class Dlg>
 CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Field<Dlg>> rows,
-                        const char* pszLeftOut = nullptr) {
+                        const std::function<bool(UINT nControl)>& takes = nullptr) {
     using namespace field_detail;
     CString strText;
     // One statement per attribute: a link target is recorded in the URL history in its place.
     for (const WrittenPart<Dlg>& part : WriteOrder(rows)) {
         const Field<Dlg>& row = *part.pRow;
-        if (!Shown(dlg, row) || (pszLeftOut && row.pszAttribute && SameName(row.pszAttribute, pszLeftOut)))
+        if (!Shown(dlg, row) || (takes && !takes(ControlOf(dlg, row))))
             continue;
         if (part.bName)
             strText += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
@@ -330,7 +332,7 @@ ReadResult ReadAttributes(Dlg& dlg, std::span<const Field<Dlg>> rows,
             if (!row.pfnRead || !row.pfnRead(dlg, pAttr))
                 pAttr = nullptr;
         } else {
-            ReadRow(dlg, row, pAttr ? pAttr->strValue : CString(), pAttr != nullptr);
+            ReadRow(dlg, row, pAttr ? pAttr->value : CString(), pAttr != nullptr);
         }
         if (pAttr) {
             taken[static_cast<size_t>(pAttr - attributes.data())] = true;
@@ -348,8 +350,9 @@ template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg) {
     ExchangeFields<Dlg>(pDX, dlg, Dlg::Fields());
 }
 template <class Dlg>
-CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, const char* pszLeftOut = nullptr) {
-    return WriteAttributes<Dlg>(view, dlg, Dlg::Fields(), pszLeftOut);
+CString WriteAttributes(CVelmarkView& view, const Dlg& dlg,
+                        const std::function<bool(UINT nControl)>& takes = nullptr) {
+    return WriteAttributes<Dlg>(view, dlg, Dlg::Fields(), takes);
 }
 template <class Dlg> ReadResult ReadAttributes(Dlg& dlg, std::span<const TagAttribute> attributes) {
     return ReadAttributes<Dlg>(dlg, Dlg::Fields(), attributes);
@@ -362,4 +365,28 @@ template <class Dlg> void InsertTagFromDialog(CVelmarkView& view, const char* ps
     if (dlg.DoModal() != IDOK)
         return;
     InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", pszClose);
+}
+
+// The command of a table: its start tag, then the caption line, which belongs to the opening text so
+// that it lands before the selection (a TagCommandRow handler; pszClose follows the selection).
+template <class Dlg>
+void InsertTableFromDialog(CVelmarkView& view, const char* pszTag, const char* pszClose) {
+    Dlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    InsertBuiltTags(view,
+                    CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n" +
+                        CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
+                    pszClose);
+}
+
+// The SIZE of the font dialogs (a dialog with m_strSize and m_nSizeType): 1 to 7, signed by its type.
+template <class D> Field<D> FontSizeField(UINT nID) {
+    return Field<D>::OptionalNumeral(nID, &D::m_strSize, 1, 7)
+        .Custom(
+            "SIZE",
+            [](CVelmarkView&, const D& dlg) { return FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType); },
+            [](D& dlg, const TagAttribute* pAttribute) {
+                return ReadFontSize(pAttribute, dlg.m_strSize, dlg.m_nSizeType);
+            });
 }

@@ -59,7 +59,7 @@ std::span<const Field<CRangeDlg>> CRangeDlg::Fields() {
                 "CLASS",
                 [](CVelmarkView&, const D& dlg) { return QuotedAttribute("CLASS ", dlg.m_strClass); },
                 [](D& dlg, const TagAttribute* pAttribute) {
-                    dlg.m_strClass = pAttribute ? pAttribute->strValue : CString();
+                    dlg.m_strClass = pAttribute ? pAttribute->value : CString();
                     return pAttribute != nullptr;
                 },
                 2),

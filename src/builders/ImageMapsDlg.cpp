@@ -42,7 +42,7 @@ CString CRectangleFields::Coords() const {
 
 bool CRectangleFields::ReadCoords(const TagAttribute* pAttribute) {
     CString* const edges[] = {&m_strLeft, &m_strTop, &m_strRight, &m_strBottom};
-    const CString value = pAttribute ? pAttribute->strValue : CString();
+    const CString value = pAttribute ? pAttribute->value : CString();
     size_t nStart = 0;
     for (CString* pEdge : edges) {
         if (nStart > value.size()) {

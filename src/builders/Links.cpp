@@ -14,7 +14,11 @@ BuiltTags HypertextLinkTags(CVelmarkView& view, const CHypertextLinkDlg& dlg) {
 
 BuiltTags LinkTags(CVelmarkView& view, const CHypertextLinkDlg& dlg) {
     // The head LINK takes no shape.
-    return {"<LINK" + WriteAttributes(view, dlg, "SHAPE") + ">\r\n", {}};
+    return {"<LINK" +
+                WriteAttributes(view, dlg,
+                                [](UINT nControl) { return nControl != IDD_HYPERTEXT_LINK::IDC_SHAPE; }) +
+                ">\r\n",
+            {}};
 }
 
 BuiltTags HypertextLinkNetscapeTags(CVelmarkView& view, const CHypertextLinkNetscapeDlg& dlg) {

@@ -13,7 +13,7 @@
 CMicrosoftColours::CMicrosoftColours(CDialog& dlg, std::vector<MicrosoftColourRow> rows)
     : m_dlg(dlg), m_rows(std::move(rows)) {
     for (const MicrosoftColourRow& row : m_rows)
-        BindColourButtons(m_dlg, {{row.ids.nSelectID, row.ids.nHexID}});
+        BindColourButtons(m_dlg, {{row.ids.nSelectID, row.ids.nHexID, row.ids.nNameID}});
 }
 
 void CMicrosoftColours::Exchange(CDataExchange* pDX, unsigned nHexID) {
@@ -45,8 +45,4 @@ void CMicrosoftColours::CheckBorderWidth(CDataExchange* pDX, const CString& strB
     pDX->PrepareEditCtrl(nBorderID);
     AfxMessageBox(LoadString(IDS_BORDER_WIDTH_NEEDED), MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
-}
-
-CString ColourAttribute(const char* pszName, const CString& strHex, const CString& strColourName) {
-    return ColourAttribute(pszName, strHex) + QuotedAttribute(pszName, strColourName);
 }

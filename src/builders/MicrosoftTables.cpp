@@ -8,20 +8,10 @@
 #include "resources/ids/MicrosoftTables.h"
 
 namespace {
-BuiltTags TableMicrosoftTags(CVelmarkView& view, const CTableMicrosoftDlg& dlg) {
-    // The caption line belongs to the opening text.
-    return {"<TABLE" + WriteAttributes(view, dlg) + ">\r\n" +
-                CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
-            "</TABLE>\r\n"};
-}
-
-const CommandRow kCommands[] = {
-    {ID_TABLE_MICROSOFT, InsertFromDialog<CTableMicrosoftDlg, TableMicrosoftTags>,
-     EditFromDialog<CTableMicrosoftDlg, TableMicrosoftTags>},
-};
-
 // A header cell has no end tag.
-const TagCommandRow kCells[] = {
+const TagCommandRow kCommands[] = {
+    {ID_TABLE_MICROSOFT, InsertTableFromDialog<CTableMicrosoftDlg>, "TABLE", "</TABLE>\r\n",
+     EditTagFromDialog<CTableMicrosoftDlg>},
     {ID_TABLE_ROW_MICROSOFT, InsertTagFromDialog<CTableRowMicrosoftDlg>, "TR", "</TR>",
      EditTagFromDialog<CTableRowMicrosoftDlg>},
     {ID_TABLE_HEADER_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TH", "",
@@ -33,5 +23,4 @@ const TagCommandRow kCells[] = {
 
 void AttachMicrosoftTableCommands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
-    AttachCommandTable(view, kCells);
 }

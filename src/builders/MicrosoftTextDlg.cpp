@@ -20,11 +20,28 @@ CString RelativeAttribute(const char* pszName, const CString& strValue, const CS
     return PercentAttribute(pszName, strValue, strUnits == "relative");
 }
 bool ReadRelative(const TagAttribute* pAttribute, CString& strValue, CString& strUnits) {
-    const CString value = pAttribute ? pAttribute->strValue : CString();
+    const CString value = pAttribute ? pAttribute->value : CString();
     const bool bPercent = !value.empty() && value.back() == '%';
     strValue = bPercent ? value.substr(0, value.size() - 1) : value;
     strUnits = bPercent ? "relative" : CString();
     return pAttribute != nullptr;
+}
+
+// A marquee's HEIGHT or WIDTH row, its value and its unit list.
+constexpr char kHeight[] = "HEIGHT";
+constexpr char kWidth[] = "WIDTH";
+
+template <const char* pszName, CString CMarqueeDlg::*pValue, CString CMarqueeDlg::*pUnits>
+Field<CMarqueeDlg> RelativeField(UINT nID, int nAt) {
+    using D = CMarqueeDlg;
+    return Field<D>::OptionalNumeral(nID, pValue)
+        .Custom(
+            pszName,
+            [](CVelmarkView&, const D& dlg) { return RelativeAttribute(pszName, dlg.*pValue, dlg.*pUnits); },
+            [](D& dlg, const TagAttribute* pAttribute) {
+                return ReadRelative(pAttribute, dlg.*pValue, dlg.*pUnits);
+            },
+            nAt);
 }
 
 // A colour row of the body, its name written after every row's digits (place + 6).
@@ -67,8 +84,7 @@ std::span<const Field<CBodyMicrosoftDlg>> CBodyMicrosoftDlg::Fields() {
                     return FlagAttribute("BGPROPERTIES=FIXED", dlg.m_bFixedBackground);
                 },
                 [](D& dlg, const TagAttribute* pAttribute) {
-                    dlg.m_bFixedBackground =
-                        pAttribute && field_detail::SameName(pAttribute->strValue, "FIXED");
+                    dlg.m_bFixedBackground = pAttribute && field_detail::SameName(pAttribute->value, "FIXED");
                     return dlg.m_bFixedBackground;
                 },
                 1),
@@ -103,13 +119,7 @@ std::span<const Field<CFontMicrosoftDlg>> CFontMicrosoftDlg::Fields() {
             .Colour("COLOR", 1, &D::m_strColourName),
         F::Text(IDC_FACE, &D::m_strFace).Quoted("FACE", 2),
         F::ListIndex(IDC_SIZE_TYPE, &D::m_nSizeType),
-        F::OptionalNumeral(IDC_SIZE, &D::m_strSize, 1, 7)
-            .Custom(
-                "SIZE",
-                [](CVelmarkView&, const D& dlg) { return FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType); },
-                [](D& dlg, const TagAttribute* pAttribute) {
-                    return ReadFontSize(pAttribute, dlg.m_strSize, dlg.m_nSizeType);
-                }),
+        FontSizeField<D>(IDC_SIZE),
         F::Hook([](D& dlg, CDataExchange* pDX) { dlg.m_colours.CheckPairs(pDX); }),
     };
     return rows;
@@ -153,29 +163,11 @@ std::span<const Field<CMarqueeDlg>> CMarqueeDlg::Fields() {
         F::List(IDC_HEIGHT_UNITS, &D::m_strHeightUnits),
         F::Check(IDC_LOOP_INFINITE, &D::m_bLoopInfinite),
         F::List(IDC_WIDTH_UNITS, &D::m_strWidthUnits),
-        F::OptionalNumeral(IDC_HEIGHT, &D::m_strHeight)
-            .Custom(
-                "HEIGHT",
-                [](CVelmarkView&, const D& dlg) {
-                    return RelativeAttribute("HEIGHT", dlg.m_strHeight, dlg.m_strHeightUnits);
-                },
-                [](D& dlg, const TagAttribute* pAttribute) {
-                    return ReadRelative(pAttribute, dlg.m_strHeight, dlg.m_strHeightUnits);
-                },
-                1),
+        RelativeField<kHeight, &D::m_strHeight, &D::m_strHeightUnits>(IDC_HEIGHT, 1),
         F::OptionalNumeral(IDC_HSPACE, &D::m_strHSpace).Bare("HSPACE", 3),
         F::OptionalNumeral(IDC_LOOP, &D::m_strLoop).Custom("LOOP", WriteLoop<D>, ReadLoopInto<D>, 5),
         F::OptionalNumeral(IDC_VSPACE, &D::m_strVSpace).Bare("VSPACE", 4),
-        F::OptionalNumeral(IDC_WIDTH, &D::m_strWidth)
-            .Custom(
-                "WIDTH",
-                [](CVelmarkView&, const D& dlg) {
-                    return RelativeAttribute("WIDTH", dlg.m_strWidth, dlg.m_strWidthUnits);
-                },
-                [](D& dlg, const TagAttribute* pAttribute) {
-                    return ReadRelative(pAttribute, dlg.m_strWidth, dlg.m_strWidthUnits);
-                },
-                2),
+        RelativeField<kWidth, &D::m_strWidth, &D::m_strWidthUnits>(IDC_WIDTH, 2),
         F::OptionalNumeral(IDC_SCROLL_AMOUNT, &D::m_strScrollAmount).Bare("SCROLLAMOUNT", 8),
         // The delay is written as typed, whatever it holds.
         F::Text(IDC_SCROLL_DELAY, &D::m_strScrollDelay).Bare("SCROLLDELAY", 9),

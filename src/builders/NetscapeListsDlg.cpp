@@ -38,8 +38,8 @@ CString BulletTypeAttribute(CVelmarkView&, const CListItemNetscapeDlg& dlg) {
 }
 
 bool ReadBulletType(CListItemNetscapeDlg& dlg, const TagAttribute* pAttribute) {
-    const bool bBullet = pAttribute && IsBulletType(pAttribute->strValue);
-    dlg.m_strBulletType = bBullet ? pAttribute->strValue : CString();
+    const bool bBullet = pAttribute && IsBulletType(pAttribute->value);
+    dlg.m_strBulletType = bBullet ? pAttribute->value : CString();
     return bBullet;
 }
 } // namespace

@@ -9,20 +9,9 @@
 #include "resources/ids/NetscapeTables.h"
 
 namespace {
-BuiltTags TableNetscapeTags(CVelmarkView& view, const CTableNetscapeDlg& dlg) {
-    // The caption line belongs to the opening text, so it lands before the selection.
-    return {"<TABLE" + WriteAttributes(view, dlg) + ">\r\n" +
-                CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
-            "</TABLE>\r\n"};
-}
-
-const CommandRow kCommands[] = {
-    {ID_TABLE_NETSCAPE, InsertFromDialog<CTableNetscapeDlg, TableNetscapeTags>,
-     EditFromDialog<CTableNetscapeDlg, TableNetscapeTags>},
-};
-
-// No header command writes a closing header tag.
-const TagCommandRow kTags[] = {
+const TagCommandRow kCommands[] = {
+    {ID_TABLE_NETSCAPE, InsertTableFromDialog<CTableNetscapeDlg>, "TABLE", "</TABLE>\r\n",
+     EditTagFromDialog<CTableNetscapeDlg>},
     {ID_TABLE_ROW_NETSCAPE, InsertTagFromDialog<CTableRowNetscapeDlg>, "TR", "</TR>",
      EditTagFromDialog<CTableRowNetscapeDlg>},
     {ID_TABLE_HEADER_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TH", "",
@@ -34,5 +23,4 @@ const TagCommandRow kTags[] = {
 
 void AttachNetscapeTableCommands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
-    AttachCommandTable(view, kTags);
 }

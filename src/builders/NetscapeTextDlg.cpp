@@ -62,13 +62,7 @@ std::span<const Field<CFontNetscapeDlg>> CFontNetscapeDlg::Fields() {
     static const F rows[] = {
         F::ListIndex(IDC_SIZE_TYPE, &D::m_nSizeType),
         F::ColourNumber(IDC_COLOUR, &D::m_strColour).Colour("COLOR", 1),
-        F::OptionalNumeral(IDC_SIZE, &D::m_strSize, 1, 7)
-            .Custom(
-                "SIZE",
-                [](CVelmarkView&, const D& dlg) { return FontSizeAttribute(dlg.m_strSize, dlg.m_nSizeType); },
-                [](D& dlg, const TagAttribute* pAttribute) {
-                    return ReadFontSize(pAttribute, dlg.m_strSize, dlg.m_nSizeType);
-                }),
+        FontSizeField<D>(IDC_SIZE),
     };
     return rows;
 }

@@ -8,18 +8,8 @@
 #include "platform/Operator.h"
 
 namespace {
-BuiltTags TableTags(CVelmarkView& view, const CTableDlg& dlg) {
-    return {"<TABLE" + WriteAttributes(view, dlg) + ">\r\n" +
-                CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
-            "</TABLE>\r\n"};
-}
-
-const CommandRow kCommands[] = {
-    {ID_TABLE, InsertFromDialog<CTableDlg, TableTags>, EditFromDialog<CTableDlg, TableTags>},
-};
-
-// The header cell puts its start tag alone in front of the selection; the data cell wraps it.
-const TagCommandRow kTags[] = {
+const TagCommandRow kCommands[] = {
+    {ID_TABLE, InsertTableFromDialog<CTableDlg>, "TABLE", "</TABLE>\r\n", EditTagFromDialog<CTableDlg>},
     {ID_TABLE_ROW, InsertTagFromDialog<CTableRowDlg>, "TR", "</TR>", EditTagFromDialog<CTableRowDlg>},
     {ID_TABLE_HEADER, InsertTagFromDialog<CTableCellDlg>, "TH", "", EditTagFromDialog<CTableCellDlg>},
     {ID_TABLE_DATA, InsertTagFromDialog<CTableCellDlg>, "TD", "</TD>", EditTagFromDialog<CTableCellDlg>},
@@ -28,5 +18,4 @@ const TagCommandRow kTags[] = {
 
 void AttachTable3Commands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
-    AttachCommandTable(view, kTags);
 }

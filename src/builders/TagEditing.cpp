@@ -17,14 +17,6 @@ std::map<UINT, RegisteredEditor>& Editors() {
     return editors;
 }
 
-// The tag's attributes as the field tables read them.
-std::vector<::TagAttribute> TableAttributes(const Tag& tag) {
-    std::vector<::TagAttribute> attributes;
-    for (const html::TagAttribute& attribute : tag.attributes)
-        attributes.push_back({attribute.name, attribute.value, attribute.bHasValue});
-    return attributes;
-}
-
 std::vector<std::string> UpperNames(const Tag& tag) {
     std::vector<std::string> names;
     for (const html::TagAttribute& attribute : tag.attributes)
@@ -42,16 +34,11 @@ CString AsWritten(const html::TagAttribute& attribute) {
     return text;
 }
 
-// The attributes of the tag that are among unread (a subsequence of the tag's, in its order).
-CString UnreadAsWritten(const Tag& tag, const std::vector<::TagAttribute>& unread) {
+// The attributes no field took, as they were written.
+CString UnreadAsWritten(const std::vector<html::TagAttribute>& unread) {
     CString text;
-    size_t j = 0;
-    for (const html::TagAttribute& attribute : tag.attributes)
-        if (j < unread.size() && unread[j].strName == attribute.name &&
-            unread[j].strValue == attribute.value && unread[j].bValue == attribute.bHasValue) {
-            text += AsWritten(attribute);
-            ++j;
-        }
+    for (const html::TagAttribute& attribute : unread)
+        text += AsWritten(attribute);
     return text;
 }
 
@@ -66,9 +53,9 @@ std::optional<Tag> StartTagHere(const TagCommand& command) {
 
 // The new start tag in the document's bytes: the dialog's own attributes as the builder wrote them,
 // then those it does not know as they were written.
-CString NewStartTag(CVelmarkView& view, const Tag& tag, const TagEdit& edit) {
+CString NewStartTag(CVelmarkView& view, const TagEdit& edit) {
     const CString own = edit.after.substr(0, edit.after.size() - 1); // without its '>'
-    return view.CommandBytes(own) + UnreadAsWritten(tag, edit.unread) + ">";
+    return view.CommandBytes(own) + UnreadAsWritten(edit.unread) + ">";
 }
 
 // The caret keeps its place; inside the tag, its distance from the tag's end (before the '>' stays
@@ -116,12 +103,11 @@ void OnEditTag(CVelmarkView& view) {
     command.Report(
         &*tag, end.endTag ? &*end.endTag : nullptr, nullptr,
         {{"dialog", static_cast<int>(pBuilder->nDialog)}, {"builder", static_cast<int>(pBuilder->nCommand)}});
-    const std::vector<::TagAttribute> attributes = TableAttributes(*tag);
-    const std::optional<TagEdit> edit = editor->editor(view, tag->Element(), attributes, editor->pszTag);
+    const std::optional<TagEdit> edit = editor->editor(view, tag->Element(), tag->attributes, editor->pszTag);
     // Cancelled, or confirmed as it was read: the text stays byte for byte as it is.
     if (!edit || edit->after == edit->before || edit->after.empty())
         return;
-    Replace(view, *tag, NewStartTag(view, *tag, *edit), command.m_nEnd);
+    Replace(view, *tag, NewStartTag(view, *edit), command.m_nEnd);
     command.Changed();
 }
 

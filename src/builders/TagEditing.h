@@ -56,7 +56,7 @@ std::optional<TagEdit> Run(CVelmarkView& view, const std::string& element,
         dlg.m_bExpanded = dlg.m_bOpenExpanded = read.bHtml3;
     std::vector<CString> targets;
     for (const TagAttribute& attribute : attributes)
-        targets.push_back(attribute.strValue);
+        targets.push_back(attribute.value);
     TagEdit edit;
     edit.unread = std::move(read.unread);
     {

@@ -147,7 +147,7 @@ TEST_F(DialogExchangeTest, FirstRefusalReportsFocusesAndKeepsTheDialogOpen) {
         d.ClickButton(IDOK);
         EXPECT_FALSE(d.IsEnded());
         ASSERT_EQ(op.messages.size(), 1u) << "the first refusal stops the exchange";
-        EXPECT_EQ(op.messages[0].text, "Please enter no more than 8 characters.");
+        EXPECT_EQ(op.messages[0].text, "Please enter no more than 8 characters in \"Fruit\".");
         EXPECT_EQ(op.messages[0].nType, MB_OK | MB_ICONEXCLAMATION);
         EXPECT_EQ(op.messages[0].caption, "Velmark");
         EXPECT_EQ(d.GetFocusID(), 105u);
@@ -155,20 +155,45 @@ TEST_F(DialogExchangeTest, FirstRefusalReportsFocusesAndKeepsTheDialogOpen) {
         SetText(d, 105, "kiwi");
         d.ClickButton(IDOK);
         ASSERT_EQ(op.messages.size(), 2u);
-        EXPECT_EQ(op.messages[1].text, "Please enter a whole number from 1 to 99.");
+        EXPECT_EQ(op.messages[1].text, "Please enter a whole number from 1 to 99 in \"Number\".");
         EXPECT_EQ(d.GetFocusID(), 107u);
         EXPECT_EQ(static_cast<CExchangeDlg&>(d).m_strFruit, "kiwi")
             << "members before the refusal are stored";
 
         SetText(d, 107, "12abc");
         d.ClickButton(IDOK);
-        EXPECT_EQ(op.messages.back().text, "Please enter a whole number.");
+        EXPECT_EQ(op.messages.back().text, "Please enter a whole number in \"Number\".");
         SetText(d, 107, "99");
         d.ClickButton(IDOK);
         EXPECT_TRUE(d.IsEnded());
     };
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nNumber, 99);
+}
+
+// The framework's refusals name a field as the user reads it in the dialog.
+TEST(FieldNameTest, AFieldIsNamedByTheTextBesideIt) {
+    const auto pTemplate = ParseDialogTemplate(QJsonDocument::fromJson(R"({"id": 9009, "caption": "Names",
+      "controls": [
+        {"id": 100, "kind": "edit", "label": "&Width in %2 units:"},
+        {"kind": "group", "label": "Clear Type:", "controls": [
+          {"id": 101, "kind": "radio", "text": "&By:"},
+          {"id": 102, "kind": "edit", "beside": 101},
+          {"id": 103, "kind": "edit"}]},
+        {"id": 104, "kind": "edit"},
+        {"id": 105, "kind": "check", "text": "Loop &Infinite"}]})")
+                                                   .object());
+    ASSERT_TRUE(pTemplate);
+    const std::pair<UINT, QString> rows[] = {
+        {100, "Width in %2 units"}, // no mnemonic mark, no colon, the text as it is
+        {102, "By"},                // the radio button it stands beside
+        {103, "Clear Type"},        // its group's title
+        {104, ""},                  // nothing names it: the plain message
+        {105, "Loop Infinite"},
+        {999, ""},
+    };
+    for (const auto& [nID, name] : rows)
+        EXPECT_EQ(FieldName(*pTemplate, nID), name) << nID;
 }
 
 TEST_F(DialogExchangeTest, MaxCharsStopsTypingButNeverCutsTextOff) {
@@ -187,7 +212,7 @@ TEST_F(DialogExchangeTest, MaxCharsStopsTypingButNeverCutsTextOff) {
         d.ClickButton(IDOK);
         EXPECT_FALSE(d.IsEnded());
         ASSERT_EQ(op.messages.size(), 1u);
-        EXPECT_EQ(op.messages[0].text, "Please enter no more than 5 characters.");
+        EXPECT_EQ(op.messages[0].text, "Please enter no more than 5 characters in \"Text\".");
         EXPECT_EQ(d.GetFocusID(), 100u);
         EXPECT_EQ(pEdit->selectedText(), "abcdefgh") << "the text is selected for correction";
         pEdit->backspace();
@@ -218,4 +243,26 @@ TEST_F(DialogExchangeTest, ButtonHandlersHelpAndCancel) {
 TEST_F(DialogExchangeTest, MissingTemplateNeverGivesOk) {
     CDialog dlg(8999);
     EXPECT_NE(dlg.DoModal(), IDOK);
+}
+
+// A number the template lacks is a fault of the code: the run stops, whatever the exchange kind, on
+// opening already.
+TEST_F(DialogExchangeTest, ExchangeWithAControlTheTemplateLacksStops) {
+    struct WrongNumberDlg : CDialog {
+        explicit WrongNumberDlg(std::function<void(CDataExchange*)> exchange)
+            : CDialog(IDD_EXCHANGE), m_exchange(std::move(exchange)) {}
+        void DoDataExchange(CDataExchange* pDX) override { m_exchange(pDX); }
+        std::function<void(CDataExchange*)> m_exchange;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CString strText;
+    int nSide = -1;
+    CComboBox combo;
+    const std::function<void(CDataExchange*)> exchanges[] = {
+        [&](CDataExchange* pDX) { DDX_Text(pDX, 199, strText); },
+        [&](CDataExchange* pDX) { DDX_Radio(pDX, 103, nSide); }, // a button, but not the group's first
+        [&](CDataExchange* pDX) { DDX_Control(pDX, 199, combo); },
+    };
+    for (const auto& exchange : exchanges)
+        EXPECT_DEATH(WrongNumberDlg(exchange).DoModal(), "Dialog 9001 has no control 1[09][39] to exchange");
 }

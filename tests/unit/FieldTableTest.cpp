@@ -5,6 +5,7 @@
 #include "builders/BreaksDlg.h"
 #include "builders/ExtensionImagesDlg.h"
 #include "builders/FieldTable.h"
+#include "builders/FormsDlg.h"
 #include "builders/FramesDlg.h"
 #include "builders/HeadElementsDlg.h"
 #include "builders/HeadingsDlg.h"
@@ -21,34 +22,15 @@
 #include "builders/Tables3Dlg.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
-// " NAME=\"v\"", " NAME=v" and " NAME" as a tag holds them (no blanks inside a bare value).
+// The attributes of a start tag with this attribute text, as the tag reader splits them.
 std::vector<TagAttribute> ParseAttributes(const CString& text) {
-    std::vector<TagAttribute> attributes;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        const size_t nName = i;
-        while (i < text.size() && text[i] != '=' && text[i] != ' ')
-            ++i;
-        TagAttribute attribute{text.substr(nName, i - nName), {}, false};
-        // Blanks may stand before the equals sign.
-        const size_t nEquals = text.find_first_not_of(' ', i);
-        if (nEquals != CString::npos && text[nEquals] == '=') {
-            i = nEquals;
-            attribute.bValue = true;
-            const bool bQuoted = text[++i] == '"';
-            const size_t nValue = bQuoted ? ++i : i;
-            i = text.find(bQuoted ? '"' : ' ', nValue);
-            attribute.strValue = text.substr(nValue, i == CString::npos ? CString::npos : i - nValue);
-            i = i == CString::npos ? text.size() : i + (bQuoted ? 1 : 0);
-        }
-        attributes.push_back(attribute);
-    }
-    return attributes;
+    const std::optional<html::Tag> tag = html::ParseTag("<X" + text + ">");
+    EXPECT_TRUE(tag.has_value()) << text;
+    return tag ? tag->attributes : std::vector<TagAttribute>();
 }
 
 // Reads the attributes into a new dialog, opened in the layout the reading asks for, and writes them.
@@ -61,6 +43,13 @@ template <class Dlg> CString RoundTrip(CVelmarkView& view, const CString& text, 
     if (pHtml3)
         *pHtml3 = result.bHtml3;
     return WriteAttributes(view, dlg);
+}
+
+// An INPUT writes only what its type takes.
+template <class Dlg> CString InputTrip(CVelmarkView& view, const CString& text, bool*) {
+    Dlg dlg;
+    EXPECT_TRUE(ReadAttributes(dlg, ParseAttributes(text)).unread.empty());
+    return WriteAttributes(view, dlg, [&dlg](UINT nControl) { return dlg.TypeTakes(nControl); });
 }
 
 class FieldTableTest : public ViewTest {
@@ -165,6 +154,23 @@ TEST_F(FieldTableTest, AttributesReadBackAreWrittenAsTheyWere) {
          " SRC=\"http://example.org/f.htm\" NAME=\"f\" MARGINWIDTH=1 MARGINHEIGHT=2 SCROLLING=\"no\" "
          "NORESIZE",
          false},
+        {"FORM", RoundTrip<CFormDlg>,
+         " METHOD=GET ACTION=\"http://example.org/q\" ENCTYPE=\"text/plain\" SCRIPT=\"http://example.org/s\"",
+         true},
+        {"Netscape FORM", RoundTrip<CFormNetscapeDlg>,
+         " METHOD=POST ACTION=\"http://example.org/q\" TARGET=\"t\"", false},
+        {"INPUT", InputTrip<CInputDlg>, " NAME=\"q\" TYPE=text VALUE=\"v\" SIZE=10 MAXLENGTH=20", false},
+        {"INPUT image", InputTrip<CInputDlg>,
+         " NAME=\"q\" TYPE=image SRC=\"http://example.org/b.gif\" ALIGN=top", false},
+        {"HTML 3 INPUT", InputTrip<CInputHtml3Dlg>,
+         " NAME=\"r\" TYPE=range VALUE=\"5\" MIN=1 MAX=9 ERROR=\"e\" DISABLED", false},
+        {"HTML 3 INPUT file", InputTrip<CInputHtml3Dlg>, " NAME=\"f\" TYPE=file ACCEPT=\"\"", false},
+        {"SELECT", RoundTrip<CSelectDlg>,
+         " NAME=\"s\" MULTIPLE SIZE=3 SRC=\"http://example.org/s.gif\" ALIGN=left WIDTH=1 HEIGHT=2 UNITS=en"
+         " ERROR=\"e\" DISABLED",
+         true},
+        {"OPTION", RoundTrip<COptionDlg>, " VALUE=\"v\" SELECTED", false},
+        {"TEXTAREA", RoundTrip<CTextAreaDlg>, " NAME=\"t\" ROWS=4 COLS=40 ALIGN=top DISABLED", true},
         // A colour by its digits or by its name.
         {"Microsoft TABLE", RoundTrip<CTableMicrosoftDlg>,
          " ALIGN=left VALIGN=top WIDTH=80 CLEAR=\"2 en\" NOFLOW NOWRAP DP=\",\" COLSPEC=\"L20\" BORDER=2"
@@ -204,6 +210,6 @@ TEST_F(FieldTableTest, ReadingSetsEveryFieldAndHandsBackTheRest) {
     EXPECT_EQ(dlg.m_strClearUnits, "pixels");
     EXPECT_TRUE(result.bHtml3);
     ASSERT_EQ(result.unread.size(), 2u);
-    EXPECT_EQ(result.unread[0].strName, "TYPE");
-    EXPECT_EQ(result.unread[1].strValue, "x");
+    EXPECT_EQ(result.unread[0].name, "TYPE");
+    EXPECT_EQ(result.unread[1].value, "x");
 }
