@@ -9,11 +9,6 @@
 #include "resources/ids/Breaks.h"
 
 namespace {
-// The line break has CLEAR alone, as the definition term and item have.
-void OnLineBreak(CVelmarkView& view) {
-    InsertClearTypeTag(view, "BR");
-}
-
 BuiltTags HorizontalRuleTags(CVelmarkView& view, const CHorizontalRuleDlg& dlg) {
     return {"<HR" + WriteAttributes(view, dlg) + ">", {}};
 }
@@ -36,7 +31,6 @@ BuiltTags NoteTags(CVelmarkView& view, const CNoteDlg& dlg) {
 }
 
 constexpr CommandRow kCommands[] = {
-    {ID_LINE_BREAK, OnLineBreak},
     {ID_HORIZONTAL_RULE, InsertFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>,
      EditFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>},
     {ID_SPOT, InsertFromDialog<CSpotDlg, SpotTags>, EditFromDialog<CSpotDlg, SpotTags>},
@@ -44,8 +38,13 @@ constexpr CommandRow kCommands[] = {
     {ID_TAB, InsertFromDialog<CTabDlg, TabTags>, EditFromDialog<CTabDlg, TabTags>},
     {ID_NOTE, InsertFromDialog<CNoteDlg, NoteTags>, EditFromDialog<CNoteDlg, NoteTags>},
 };
+// The line break has CLEAR alone, as the definition term and item have.
+const TagCommandRow kClearTags[] = {
+    {ID_LINE_BREAK, InsertTagFromDialog<CClearTypeDlg>, "BR", "", EditTagFromDialog<CClearTypeDlg>},
+};
 } // namespace
 
 void AttachBreakCommands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
+    AttachCommandTable(view, kClearTags);
 }
