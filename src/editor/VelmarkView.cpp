@@ -1,5 +1,6 @@
 #include "editor/VelmarkView.h"
 
+#include "editor/Entities.h"
 #include "editor/FixedTags.h"
 #include "platform/Document.h"
 #include "platform/FindReplaceDialog.h"
@@ -10,6 +11,7 @@
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     AttachFindReplace(*this);
     AttachPrinting(*this);
+    AttachEntityCommands(*this);
     OnCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); });
     OnUpdateCommand(ID_EDIT_UNDO, [this](CCmdUI& cmdUI) { OnUpdateEditUndo(cmdUI); });
     OnCommand(ID_REPEAT_TAGS, [this] { OnRepeatTags(); });
