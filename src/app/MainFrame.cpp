@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/DocumentChecker.h"
+#include "app/FindInFiles.h"
 #include "app/ResultsPanel.h"
 #include "app/ShortcutsDlg.h"
 #include "platform/Document.h"
@@ -22,6 +23,7 @@ CMainFrame::CMainFrame() {
     OnUpdateCommand(ID_CONTEXT_HELP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(InHelpMode()); });
     OnCommand(ID_VIEW_SHORTCUTS, [this] { OnConfigureShortcuts(); });
     OnCommand(ID_CHECK_DOCUMENT, [this] { OnCheckDocument(); });
+    OnCommand(ID_EDIT_FIND_IN_FILES, [this] { OnFindInFiles(*this, *m_pResults); });
     const auto hasView = [this](CCmdUI& cmdUI) { cmdUI.Enable(MDIGetActive() && MDIGetActive()->GetView()); };
     OnUpdateCommand(ID_CHECK_DOCUMENT, hasView);
     for (const bool bNext : {true, false}) {
