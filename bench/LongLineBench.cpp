@@ -1,8 +1,8 @@
 // Minified pages: 5 MB of HTML on one line against the same bytes in short lines, through the real
 // view in a shown window. The long line is shown in pieces. Each figure is the operation and its paint:
 // opening (also for 50 MB), scrolling a screen's height down or a screen's width to the right, typing
-// a character in the middle of the text, Find Next, Replace All, and Edit > Paste of the whole page. Run
-// together: --benchmark_filter=LongLine
+// a character in the middle of the text, a tag command after typing (50 MB), Find Next, Replace All, and Edit
+// > Paste of the whole page. Run together: --benchmark_filter=LongLine
 #include "ViewBenchSupport.h"
 
 #include "resources/ids/Framework.h"
@@ -77,6 +77,27 @@ void BM_LongLineType(benchmark::State& state) {
     }
     state.SetLabel(Label(state));
 }
+// Bold (a fixed tag, 32774) right after typing in the middle of 50 MB, with its paint. The command
+// looks for the document's first line end before its texts go in: in short lines it is found at once,
+// on one line the whole text is read for one (after each change, as there is none to keep).
+void BM_LongLineTagAfterTyping(benchmark::State& state) {
+    UseScratchProfile();
+    ShownDocument<> window;
+    window.Open(File(state, qsizetype(50) << 20));
+    CVelmarkView& view = *window.view;
+    const int nMiddle = view.GetTextLength() / 2;
+    view.SetSel(nMiddle, nMiddle);
+    view.ScrollCaret();
+    window.Paint();
+    for (auto _ : state) {
+        view.SetSel(nMiddle, nMiddle);
+        view.ReplaceSel("x", true);
+        view.SetSel(nMiddle, nMiddle + 1);
+        view.OnCmdMsg(32774);
+        window.Paint();
+    }
+    state.SetLabel(Label(state) + ", 50 MB");
+}
 // Find Next of a text that is not there (the whole text searched, and every soft break looked
 // across), and Replace All of one tag, one match in every line or every piece; its Undo is not timed.
 void BM_LongLineFind(benchmark::State& state) {
@@ -147,6 +168,10 @@ BENCHMARK(BM_LongLineScroll)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 BENCHMARK(BM_LongLineType)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LongLineTagAfterTyping)
+    ->ArgsProduct({{0, 1}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_LongLineFind)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LongLineReplaceAll)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LongLinePaste)->ArgsProduct({{0, 1}, {1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -23,6 +23,8 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MinMaxInt(pDX, m_nUrlNumber, 1, 100);
     DDX_Check(pDX, IDC_UNIX_SLASHES, m_bUnixSlashes);
     DDX_Text(pDX, IDC_SITE_ROOT, m_strSiteRoot);
+    DDX_Radio(pDX, IDC_LINE_END_LF, m_nLineEnd);
+    DDX_Check(pDX, IDC_STANDARD_TAGS, m_bStandardTags);
 }
 
 void OnPreferences() {
@@ -35,6 +37,9 @@ void OnPreferences() {
     dlg.m_nUrlNumber = std::clamp(GetProfileInt(profile::kUrlNumber), 1, kMaxUrlHistory);
     dlg.m_strSiteRoot = GetProfileString(profile::kSiteRoot);
     const int nOldUrlNumber = dlg.m_nUrlNumber;
+    // Anything but "CRLF" counts as the default LF, as the views read it.
+    dlg.m_nLineEnd = GetProfileString(profile::kLineEnd) == profile::kCrLfSetting ? 1 : 0;
+    dlg.m_bStandardTags = GetProfileInt(profile::kStandardTags) != 0 ? 1 : 0;
     if (dlg.DoModal() != IDOK)
         return;
 
@@ -43,6 +48,8 @@ void OnPreferences() {
     WriteProfileInt(profile::kUrlNumber, dlg.m_nUrlNumber);
     WriteProfileInt(profile::kUnixSlashesShown, dlg.m_bUnixSlashes == 1 ? 1 : 0);
     WriteProfileString(profile::kSiteRoot, dlg.m_strSiteRoot);
+    WriteProfileString(profile::kLineEnd, dlg.m_nLineEnd == 1 ? profile::kCrLfSetting : "LF");
+    WriteProfileInt(profile::kStandardTags, dlg.m_bStandardTags == 1 ? 1 : 0);
     if (dlg.m_nUrlNumber < nOldUrlNumber)
         TrimUrlHistory(nOldUrlNumber, dlg.m_nUrlNumber);
 }

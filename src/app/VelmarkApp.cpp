@@ -93,7 +93,7 @@ bool CVelmarkApp::InitInstance(const QStringList& arguments, int nCmdShow) {
     m_pMainWnd = frame;
 
     for (const QString& file : line.files)
-        OpenDocumentFile(file);
+        OpenCommandLineFile(file);
 
     frame->ActivateFrame(nCmdShow);
     OfferRecovery(*this);

@@ -131,6 +131,9 @@ void CVelmarkView::paintEvent(QPaintEvent* event) {
 
 void CVelmarkView::OnTextChanging(int nPosition, int nDelta) {
     m_colouring.TextChanging(nPosition, nDelta);
+    // A change of the user's own empties the control's redo steps, the tags' among them.
+    if (!m_bUndoing)
+        m_nRedoToTags = -1;
 }
 
 void CVelmarkView::SetDisplayFont(const QFont& font) {

@@ -63,6 +63,16 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QStrin
     return pDocument;
 }
 
+CDocument* CMultiDocTemplate::CreateDocumentAt(CMDIFrameWnd& frame, const QString& path) {
+    CMDIChildWnd* child = NewWindow(frame);
+    CDocument* pDocument = child->GetDocument();
+    pDocument->SetDocType(m_nIDResource);
+    pDocument->SetPathName(path);
+    pDocument->SetModifiedFlag(false);
+    ShowWindow(frame, child);
+    return pDocument;
+}
+
 CDocument* CMultiDocTemplate::RestoreDocument(CMDIFrameWnd& frame, const QByteArray& text,
                                               const QString& path, const QString& title,
                                               const FileStamp& stamp) {

@@ -46,6 +46,8 @@ public:
     // A new document (empty path) or the file at path in a new window of frame; nullptr when it
     // could not be made or read (the document has told the user why).
     CDocument* OpenDocumentFile(CMDIFrameWnd& frame, const QString& path);
+    // A new empty document that carries path, a file not made yet: nothing is written until it is saved.
+    CDocument* CreateDocumentAt(CMDIFrameWnd& frame, const QString& path);
     // A document window holding text that a recovery copy kept: modified, with the path and name its
     // document had (the file is neither read nor written), what the file was then as its stamp.
     CDocument* RestoreDocument(CMDIFrameWnd& frame, const QByteArray& text, const QString& path,

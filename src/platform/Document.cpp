@@ -158,11 +158,13 @@ bool CDocument::DoSave(const QString& path) {
     return true;
 }
 
-bool CDocument::DoFileSave() {
+bool CDocument::IsSaveBlocked() const {
     const QFileInfo file(m_strPathName);
-    if (m_strPathName.isEmpty() || (file.exists() && !file.isWritable()))
-        return DoSave({});
-    return DoSave(m_strPathName);
+    return m_strPathName.isEmpty() || (file.exists() && !file.isWritable());
+}
+
+bool CDocument::DoFileSave() {
+    return DoSave(IsSaveBlocked() ? QString() : m_strPathName);
 }
 
 bool CDocument::SaveModified() {

@@ -110,6 +110,11 @@ public:
     // back to it, the document is no longer modified.
     void MarkSaved();
 
+    // The line end that Enter, a paste and the tag commands put in: the first one of the file's text
+    // (CR LF, LF or CR); in a text without one yet, the profile's choice ("Settings", "LineEnd": CR LF
+    // for "CRLF", else LF).
+    CString LineEnd() const;
+
     // UTF-8, or Windows-1252 for a text that was not valid UTF-8 when it was loaded.
     bool IsUtf8Document() const { return m_bUtf8; }
     // The user's text as the document's bytes, and back. A character that Windows-1252 lacks becomes
@@ -182,7 +187,16 @@ private:
     // breaks: their positions in the control's text.
     void EndLoad(bool bUtf8, std::vector<int> breaks);
     void SetEncoding(bool bUtf8);
-    void PickEolMode();
+    // The control's line end for Enter and its paste made the document's (LineEnd).
+    void SyncEolMode();
+    // SC_EOL_CRLF, SC_EOL_LF or SC_EOL_CR as LineEnd says.
+    int LineEndMode() const;
+    // Position of the file's first line end at or after nFrom in the control's text (-1: none), its kind
+    // in nMode.
+    int FindFirstLineEnd(int nFrom, int& nMode) const;
+    // Before a change at position: the first line end is forgotten when the change may make another
+    // the first, and the text before the change is known to have none.
+    void TrackFirstLineEnd(int position);
     // Position of the first match of bytes in [from, to) (searching backwards when from > to), or -1;
     // nEnd gets the end of the match.
     int Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
@@ -211,6 +225,12 @@ private:
         int nColumn = 1;
     };
     mutable CaretCache m_caretCache;
+    // Where the first line end is and its kind, -1 for a text without one; kEolUnknown when it has to be
+    // looked for again, from m_nEolClean (the text before it has none).
+    static constexpr int kEolUnknown = -2;
+    mutable int m_nFirstEol = kEolUnknown;
+    mutable int m_nEolClean = 0;
+    mutable int m_nFirstEolMode = 0;
     qint64 m_nLastTyped = 0;
     int m_nLimit = nMaxSize;
     CDocument* m_pDocument = nullptr;

@@ -1,6 +1,7 @@
 // The edit view's soft breaks: the file's lines and bytes around them, and the commands and keys
 // that must not copy or delete them as the file's own.
 #include "platform/EditView.h"
+#include "platform/TextEncoding.h"
 
 #include <Qsci/qscicommandset.h>
 
@@ -165,25 +166,13 @@ void CEditView::Paste() {
         return;
     bool bRectangular = false;
     const QByteArray bytes = fromMimeData(source, bRectangular);
+    SyncEolMode();
     if (bRectangular) {
         paste();
         return;
     }
     // Line ends become the document's, as the control's paste makes them.
-    const char* eol = SendScintilla(SCI_GETEOLMODE) == SC_EOL_LF   ? "\n"
-                      : SendScintilla(SCI_GETEOLMODE) == SC_EOL_CR ? "\r"
-                                                                   : "\r\n";
-    QByteArray text;
-    text.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            text += eol;
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            text += bytes[i];
-        }
-    }
+    const QByteArray text = WithLineEnds(bytes, LineEnd().c_str());
     QByteArray shown;
     shown.reserve(text.size() + text.size() / (CSoftBreaks::kPiece / 2) + 1);
     CLineSplitter splitter(

@@ -346,3 +346,11 @@ bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& p
     }
     return bOk;
 }
+
+bool FirstFolderExists(std::string_view path) {
+    const std::size_t end = path.find('/', 1);
+    if (path.empty() || path.front() != '/' || end == std::string_view::npos)
+        return false;
+    const QByteArray folder(path.data(), static_cast<qsizetype>(end));
+    return QFileInfo(QString::fromUtf8(folder)).isDir();
+}

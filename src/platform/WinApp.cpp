@@ -49,15 +49,26 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CMultiDocTemplate> pTemplate) {
     m_templates.push_back(std::move(pTemplate));
 }
 
+CMultiDocTemplate* CWinApp::TemplateFor(const QString& path) const {
+    for (const auto& candidate : m_templates)
+        if (candidate->MatchesPath(path))
+            return candidate.get();
+    return m_templates.front().get();
+}
+
+CDocument* CWinApp::OpenCommandLineFile(const QString& path) {
+    const QFileInfo file(path);
+    // A dangling link or a missing folder is opened as any file, and its error reported.
+    if (m_templates.empty() || !m_pMainWnd || file.exists() || file.isSymLink() ||
+        !QFileInfo(file.absolutePath()).isDir())
+        return OpenDocumentFile(path);
+    return TemplateFor(path)->CreateDocumentAt(*m_pMainWnd, file.absoluteFilePath());
+}
+
 CDocument* CWinApp::OpenDocumentFile(const QString& path) {
     if (m_templates.empty() || !m_pMainWnd)
         return nullptr;
-    CMultiDocTemplate* pTemplate = m_templates.front().get();
-    for (const auto& candidate : m_templates)
-        if (candidate->MatchesPath(path)) {
-            pTemplate = candidate.get();
-            break;
-        }
+    CMultiDocTemplate* pTemplate = TemplateFor(path);
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     // A file that is open already comes to the front instead of opening a second time: two windows
     // on one file would each save over the other's changes.

@@ -30,6 +30,12 @@ inline constexpr ProfileIntKey    kUnixSlashesShown      {"Editing",     "Unix S
 inline constexpr ProfileIntKey    kUrlNumber             {"Editing",     "URLNumber",      10};
 // Browser Test (app/VelmarkDoc) and Preferences.
 inline constexpr ProfileStringKey kBrowser               {"Misc",        "Browser",        ""};
+// The line end of a document without one yet (platform/EditView: Enter, a paste, the tag commands),
+// "CRLF" or "LF"; and whether File New asks for the standard tags (editor/VelmarkView). Both set in
+// Preferences.
+inline constexpr ProfileStringKey kLineEnd               {"Settings",    "LineEnd",        "LF"};
+inline constexpr const char*      kCrLfSetting           = "CRLF";
+inline constexpr ProfileIntKey    kStandardTags          {"Settings",    "StandardTags",   1};
 // The views' display settings (editor/DisplaySettings*); a font height of 0 means no font was chosen.
 inline constexpr ProfileIntKey    kWordWrap              {"Settings",    "WordWrap",       0};
 inline constexpr ProfileIntKey    kTabStops              {"Settings",    "TabStops",       20};

@@ -31,6 +31,7 @@ TEST_F(DocumentTest, OddFilesRoundTripUnchanged) {
         int eolMode;
     };
     const QByteArray longLine(10 << 20, 'x');
+    // A text without a line end takes the profile's choice, LF unless it says otherwise.
     const Case cases[] = {
         {"CR LF", "<P>one\r\ntwo\r\n", true, QsciScintillaBase::SC_EOL_CRLF},
         {"LF alone", "<P>one\ntwo\n", true, QsciScintillaBase::SC_EOL_LF},
@@ -41,11 +42,11 @@ TEST_F(DocumentTest, OddFilesRoundTripUnchanged) {
         {"UTF-8 with BOM", "\xEF\xBB\xBF<P>caf\xC3\xA9\r\n", true, QsciScintillaBase::SC_EOL_CRLF},
         {"invalid UTF-8", "ok \xC3\x28 \xED\xA0\x80 \xF8\x88\x80\x80\x80 \xC0\xAF end\n", false,
          QsciScintillaBase::SC_EOL_LF},
-        {"truncated sequence at the end", "abc\xE2\x82", false, QsciScintillaBase::SC_EOL_CRLF},
+        {"truncated sequence at the end", "abc\xE2\x82", false, QsciScintillaBase::SC_EOL_LF},
         {"Windows-1252", "\x93quoted\x94 \x80 100 caf\xE9\r\n", false, QsciScintillaBase::SC_EOL_CRLF},
         {"NUL bytes", QByteArray("a\0b\0\r\n\0", 7), true, QsciScintillaBase::SC_EOL_CRLF},
-        {"empty", "", true, QsciScintillaBase::SC_EOL_CRLF},
-        {"10 MB single line", longLine, true, QsciScintillaBase::SC_EOL_CRLF},
+        {"empty", "", true, QsciScintillaBase::SC_EOL_LF},
+        {"10 MB single line", longLine, true, QsciScintillaBase::SC_EOL_LF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,8 +107,13 @@ TEST_F(DocumentTest, SaveEndsTheTagRemovalWindow) {
     ASSERT_TRUE(doc.DoFileSave());
     EXPECT_EQ(Read(path), "say <B>hello</B> now");
     EXPECT_TRUE(view->GetModify());
+    // After the save Undo is the history's own: the insertion is undone as a step, and the document is
+    // modified again.
     view->OnUpdateCmdMsg(undo);
-    EXPECT_FALSE(undo.m_bEnabled) << "after the save Undo no longer removes them";
+    ASSERT_TRUE(undo.m_bEnabled);
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say hello now");
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST(TextEncoding, Windows1252RoundTripsEveryByte) {

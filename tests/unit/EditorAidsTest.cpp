@@ -218,7 +218,12 @@ TEST_F(ViewAidsTest, TagUndoStaysAsItWasAfterTyping) {
     EXPECT_EQ(Text(), "say <B>hello</B>now ");
     view->OnCmdMsg(ID_EDIT_UNDO);
     EXPECT_EQ(Text(), "say <B>hello</B>") << "the typing is undone, the tags stay";
-    EXPECT_FALSE(Enabled(ID_EDIT_UNDO)) << "and the tag removal is over";
+    // The insertion is the step before the typing: Undo goes on into it, Redo brings both back.
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say hello");
+    EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+    view->OnCmdMsg(ID_EDIT_REDO);
+    EXPECT_EQ(Text(), "say <B>hello</B>");
     view->OnCmdMsg(ID_EDIT_REDO);
     EXPECT_EQ(Text(), "say <B>hello</B>now ");
 }

@@ -17,6 +17,9 @@ inline constexpr UINT IDC_BROWSE_BROWSER = 1114;
 inline constexpr UINT IDC_URL_NUMBER = 1181;
 inline constexpr UINT IDC_UNIX_SLASHES = 1184;
 inline constexpr UINT IDC_SITE_ROOT = 1198;
+inline constexpr UINT IDC_LINE_END_LF = 1850;
+inline constexpr UINT IDC_LINE_END_CRLF = 1851;
+inline constexpr UINT IDC_STANDARD_TAGS = 1852;
 } // namespace IDD_PREFERENCES
 
 namespace IDD_TABSTOPS {
