@@ -6,8 +6,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
+// Whole word: no word character may stand right before or after the match.
+constexpr const char* kWordStart = "(?<!\\w)(?:";
+constexpr const char* kWordEnd = ")(?!\\w)";
+
 // A file's bytes as characters, and back: positions of the characters and the bytes kept in step.
 class CFileText {
 public:
@@ -60,7 +65,7 @@ QString Expanded(const QString& replacement, const QRegularExpressionMatch& matc
 bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expression, QString& error) {
     QString pattern = query.bRegex ? query.find : QRegularExpression::escape(query.find);
     if (query.bWord)
-        pattern = "(?<!\\w)(?:" + pattern + ")(?!\\w)";
+        pattern = kWordStart + pattern + kWordEnd;
     QRegularExpression::PatternOptions options =
         QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
     if (!query.bCase)
@@ -68,9 +73,10 @@ bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expressio
     expression = QRegularExpression(pattern, options);
     if (expression.isValid())
         return true;
-    // The offset is in the pattern as the user wrote it: the words around it are ours.
-    const qsizetype nAt = expression.patternErrorOffset() - (query.bWord ? 10 : 0);
-    error = QStringLiteral("%1 (at %2)").arg(expression.errorString()).arg(std::max<qsizetype>(nAt, 0) + 1);
+    // The place is told in the pattern as the user wrote it, not in the words put around it.
+    const qsizetype nPrefix = query.bWord ? qsizetype(std::strlen(kWordStart)) : 0;
+    const qsizetype nAt = std::clamp<qsizetype>(expression.patternErrorOffset() - nPrefix, 0, query.find.size());
+    error = QStringLiteral("%1 (at %2)").arg(expression.errorString()).arg(nAt + 1);
     return false;
 }
 
