@@ -1,7 +1,8 @@
 #include "editor/VelmarkView.h"
 
 #include "editor/Entities.h"
-#include "editor/FixedTags.h"
+#include "editor/TagCommands.h"
+#include "html/FixedTags.h"
 #include "platform/Document.h"
 #include "platform/FindReplaceDialog.h"
 #include "platform/Print.h"
@@ -20,6 +21,7 @@ CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     OnCommand(ID_REPEAT_TAGS, [this] { OnRepeatTags(); });
     OnUpdateCommand(ID_REPEAT_TAGS, [this](CCmdUI& cmdUI) { OnUpdateRepeatTags(cmdUI); });
     OnCommand(ID_EDIT_GOTO_LINE, [this] { OnGoToLine(); });
+    AttachTagCommands(*this);
     for (const FixedTag& tag : FixedTags())
         OnCommand(tag.nCommand, [this, &tag] { InsertCommandTags(tag.strOpen, tag.strClose, FALSE); });
     InitDisplaySettings();

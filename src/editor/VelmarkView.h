@@ -3,6 +3,7 @@
 // Every tag command ends in InsertTags; Undo removes the texts of the last insertion again,
 // Repeat wraps the current selection in them once more.
 #include "editor/DisplaySettings.h"
+#include "editor/MatchHighlight.h"
 #include "editor/SyntaxColouring.h"
 #include "platform/EditView.h"
 
@@ -57,6 +58,8 @@ public:
     void SetSyntaxColouring(BOOL bColour);
     BOOL IsLineNumbers() const { return m_bLineNumbers; }
     void SetLineNumbers(BOOL bShow);
+    // The marks of the tag at the caret and its match (editor/MatchHighlight.h).
+    CMatchHighlight& MatchHighlight() { return m_matchHighlight; }
 
     // The last-insertion record and the display font.
     int m_nLastStart = 0;
@@ -84,6 +87,7 @@ private:
 
     int m_nTabStops = kDefaultTabStops;
     CSyntaxColouring m_colouring{*this};
+    CMatchHighlight m_matchHighlight{*this};
     BOOL m_bLineNumbers = FALSE;
     int m_nNumberDigits = 0;
 

@@ -213,6 +213,14 @@ const char* CEditView::GetTextPointer() const {
     return static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
 }
 
+std::string CEditView::GetTextRange(int nFrom, int nTo) const {
+    nFrom = std::clamp(nFrom, 0, GetTextLength());
+    nTo = std::clamp(nTo, nFrom, GetTextLength());
+    const auto* pBytes = reinterpret_cast<const char*>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(nFrom), static_cast<long>(nTo - nFrom)));
+    return pBytes ? std::string(pBytes, static_cast<size_t>(nTo - nFrom)) : std::string();
+}
+
 QByteArray CEditView::GetTextBytes() const {
     if (!HasSoftBreaks())
         return QByteArray(GetTextPointer(), GetTextLength());

@@ -100,6 +100,9 @@ public:
     // Direct read access to the control's text (soft breaks included) without a copy; valid until the
     // next change.
     const char* GetTextPointer() const;
+    // A copy of the control's bytes in [nFrom, nTo) (soft breaks included), without moving the gap of the
+    // control's buffer when the range lies on one side of it.
+    std::string GetTextRange(int nFrom, int nTo) const;
 
     // Raw serialization: the file's bytes become the text and the text's bytes become the file.
     // False with reason set when the file cannot be read or written; a failed save leaves the file

@@ -1,7 +1,7 @@
 // The tag insertion engine: InsertTags, the tag-removal Undo and Repeat, on the real edit control.
 #include "ViewFixture.h"
 
-#include "editor/FixedTags.h"
+#include "html/FixedTags.h"
 #include "resources/resource.h"
 
 #include <QApplication>

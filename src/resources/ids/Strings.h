@@ -134,6 +134,14 @@ inline constexpr UINT IDS_VERSION = 62101;
 inline constexpr UINT IDS_OPTION_NEEDS_VALUE = 62102;
 inline constexpr UINT IDS_UNKNOWN_OPTION = 62103;
 
+// tagcommands.json: why a command that reads the tags found nothing to act on.
+inline constexpr UINT IDS_NO_TAG_AT_CARET = 62160;
+inline constexpr UINT IDS_NO_ELEMENT_AROUND = 62161;
+inline constexpr UINT IDS_NO_OPEN_ELEMENT = 62162;
+inline constexpr UINT IDS_CARET_IN_TAG = 62163;
+inline constexpr UINT IDS_NO_END_TAG = 62164;
+inline constexpr UINT IDS_NO_START_TAG = 62165;
+
 // check.json: Check Document's findings, its results panel and its progress.
 inline constexpr UINT IDS_CHECK_NO_DOCTYPE = 62300;
 inline constexpr UINT IDS_CHECK_ELEMENT_NOT_IN = 62301;
