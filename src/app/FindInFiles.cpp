@@ -41,7 +41,8 @@ std::map<QString, CEditView*> OpenDocuments(const CMDIFrameWnd& frame) {
 bool ReadBytes(const QString& path, QByteArray& bytes, QString& reason) {
     return ReadFileChunks(
         path, [&](qint64 size) { bytes.reserve(size); },
-        [&](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); }, reason);
+        [&](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); },
+        reason);
 }
 
 struct Search {
@@ -53,7 +54,8 @@ struct Search {
 };
 
 // Lists and searches the files on a thread of its own; false when the user stopped it.
-bool RunSearch(Search& search, const QString& folder, const QString& patterns, const QRegularExpression& expression) {
+bool RunSearch(Search& search, const QString& folder, const QString& patterns,
+               const QRegularExpression& expression) {
     std::atomic<bool> bDone{false};
     std::thread thread([&] {
         search.files = ListFiles(folder, patterns, &search.bStop);
@@ -88,8 +90,12 @@ bool RunSearch(Search& search, const QString& folder, const QString& patterns, c
 QJsonObject MatchesEvent(const std::vector<FileMatch>& matches) {
     QJsonArray list;
     for (const FileMatch& m : matches)
-        list.append(QJsonObject{{"file", m.path}, {"line", m.nLine}, {"column", m.nColumn},
-                                {"start", m.nStart}, {"end", m.nEnd}, {"text", m.lineText}});
+        list.append(QJsonObject{{"file", m.path},
+                                {"line", m.nLine},
+                                {"column", m.nColumn},
+                                {"start", m.nStart},
+                                {"end", m.nEnd},
+                                {"text", m.lineText}});
     return {{"matches", list}};
 }
 
@@ -207,7 +213,8 @@ void OnFindInFiles(CMDIFrameWnd& frame, CResultsPanel& panel) {
     dlg.m_fields = last;
     const CMDIChildWnd* active = frame.MDIGetActive();
     if (active && !active->GetDocument()->GetPathName().isEmpty())
-        dlg.m_fields.m_strFolder = QFileInfo(active->GetDocument()->GetPathName()).absolutePath().toStdString();
+        dlg.m_fields.m_strFolder =
+            QFileInfo(active->GetDocument()->GetPathName()).absolutePath().toStdString();
     if (dlg.m_fields.m_strFolder.empty())
         dlg.m_fields.m_strFolder = QDir::currentPath().toStdString();
     if (dlg.DoModal() != IDOK)
@@ -235,7 +242,8 @@ void OnFindInFiles(CMDIFrameWnd& frame, CResultsPanel& panel) {
     std::set<QString> files;
     for (const FileMatch& match : search.matches)
         files.insert(match.path);
-    const QString question = LoadQString(IDS_FILES_CONFIRM_REPLACE).arg(search.matches.size()).arg(files.size());
+    const QString question =
+        LoadQString(IDS_FILES_CONFIRM_REPLACE).arg(search.matches.size()).arg(files.size());
     if (AfxMessageBox(question.toStdString(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     int nReplaced = 0;
@@ -243,6 +251,8 @@ void OnFindInFiles(CMDIFrameWnd& frame, CResultsPanel& panel) {
     const QStringList failed = ReplaceInFiles(search.matches, expression, query, open, nReplaced, nFiles);
     Operator().Report("replacedInFiles", {{"count", nReplaced}, {"files", nFiles}});
     if (!failed.isEmpty())
-        AfxMessageBox(LoadQString(IDS_FILES_NOT_SAVED).arg(failed.join('\n')).toStdString(), MB_OK | MB_ICONEXCLAMATION);
-    AfxMessageBox(LoadQString(IDS_FILES_REPLACED).arg(nReplaced).arg(nFiles).toStdString(), MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(LoadQString(IDS_FILES_NOT_SAVED).arg(failed.join('\n')).toStdString(),
+                      MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(LoadQString(IDS_FILES_REPLACED).arg(nReplaced).arg(nFiles).toStdString(),
+                  MB_OK | MB_ICONINFORMATION);
 }

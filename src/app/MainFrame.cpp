@@ -2,6 +2,7 @@
 
 #include "app/DocumentChecker.h"
 #include "app/FindInFiles.h"
+#include "app/PreviewPane.h"
 #include "app/ResultsPanel.h"
 #include "app/ShortcutsDlg.h"
 #include "platform/Document.h"
@@ -22,6 +23,8 @@ CMainFrame::CMainFrame() {
     OnCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     OnUpdateCommand(ID_CONTEXT_HELP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(InHelpMode()); });
     OnCommand(ID_VIEW_SHORTCUTS, [this] { OnConfigureShortcuts(); });
+    OnCommand(ID_VIEW_PREVIEW, [this] { m_pPreview->OnViewPreview(); });
+    OnUpdateCommand(ID_VIEW_PREVIEW, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(m_pPreview->IsOpen()); });
     OnCommand(ID_CHECK_DOCUMENT, [this] { OnCheckDocument(); });
     OnCommand(ID_EDIT_FIND_IN_FILES, [this] { OnFindInFiles(*this, *m_pResults); });
     const auto hasView = [this](CCmdUI& cmdUI) { cmdUI.Enable(MDIGetActive() && MDIGetActive()->GetView()); };
@@ -65,5 +68,6 @@ bool CMainFrame::OnCreate() {
     addDockWidget(Qt::BottomDockWidgetArea, m_pResults);
     m_pResults->hide();
     m_pChecker = std::make_unique<CDocumentChecker>(*m_pResults);
+    m_pPreview = std::make_unique<CPreviewPane>(*this);
     return true;
 }

@@ -172,9 +172,9 @@ private:
 
 CResultsPanel::CResultsPanel(QWidget* parent)
     : QDockWidget(LoadQString(IDS_CHECK_PANEL_TITLE), parent), m_pModel(new CFindingsModel(this)),
-      m_pMatches(new CMatchesModel(this)),
-      m_pTree(new QTreeView), m_pBusy(new QLabel(LoadQString(IDS_CHECK_RUNNING))),
-      m_pProgress(new QProgressBar), m_pStop(new QPushButton(LoadQString(IDS_CHECK_STOP))) {
+      m_pMatches(new CMatchesModel(this)), m_pTree(new QTreeView),
+      m_pBusy(new QLabel(LoadQString(IDS_CHECK_RUNNING))), m_pProgress(new QProgressBar),
+      m_pStop(new QPushButton(LoadQString(IDS_CHECK_STOP))) {
     setObjectName("CheckResults");
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     m_pTree->setModel(m_pModel);
@@ -241,7 +241,8 @@ void CResultsPanel::ShowRunning(bool bRunning) {
         show();
 }
 
-void CResultsPanel::ShowMatches(std::vector<FileMatch> matches, std::function<CEditView*(const QString&)> open) {
+void CResultsPanel::ShowMatches(std::vector<FileMatch> matches,
+                                std::function<CEditView*(const QString&)> open) {
     m_pMatches->Reset(std::move(matches), std::move(open));
     m_pTree->setModel(m_pMatches);
     m_pTree->header()->setSectionResizeMode(CMatchesModel::kText, QHeaderView::Stretch);

@@ -27,7 +27,11 @@ public:
             return static_cast<int>(nChar);
         for (; m_nChar < nChar; ++m_nChar) {
             const char16_t c = m_text[m_nChar].unicode();
-            m_nByte += c < 0x80 ? 1 : c < 0x800 ? 2 : QChar::isHighSurrogate(c) ? 4 : QChar::isLowSurrogate(c) ? 0 : 3;
+            m_nByte += c < 0x80                    ? 1
+                       : c < 0x800                 ? 2
+                       : QChar::isHighSurrogate(c) ? 4
+                       : QChar::isLowSurrogate(c)  ? 0
+                                                   : 3;
         }
         return m_nByte;
     }
@@ -75,7 +79,8 @@ bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expressio
         return true;
     // The place is told in the pattern as the user wrote it, not in the words put around it.
     const qsizetype nPrefix = query.bWord ? qsizetype(std::strlen(kWordStart)) : 0;
-    const qsizetype nAt = std::clamp<qsizetype>(expression.patternErrorOffset() - nPrefix, 0, query.find.size());
+    const qsizetype nAt =
+        std::clamp<qsizetype>(expression.patternErrorOffset() - nPrefix, 0, query.find.size());
     error = QStringLiteral("%1 (at %2)").arg(expression.errorString()).arg(nAt + 1);
     return false;
 }
@@ -83,7 +88,8 @@ bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expressio
 QStringList ListFiles(const QString& folder, const QString& patterns, const std::atomic<bool>* pStop) {
     const QStringList names = patterns.split(QRegularExpression("[\\s;,]+"), Qt::SkipEmptyParts);
     QStringList files;
-    QDirIterator it(folder, names, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder, names, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext() && !(pStop && pStop->load())) {
         const QString path = it.next();
         const QFileInfo info(path);
@@ -95,7 +101,8 @@ QStringList ListFiles(const QString& folder, const QString& patterns, const std:
     return files;
 }
 
-std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes, const QRegularExpression& expression) {
+std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes,
+                                   const QRegularExpression& expression) {
     std::vector<FileMatch> matches;
     CFileText file(bytes);
     const QString& text = file.Text();
@@ -129,8 +136,8 @@ std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes,
     return matches;
 }
 
-QByteArray ReplaceInBytes(const QByteArray& bytes, const QRegularExpression& expression, const FilesQuery& query,
-                          int& nCount) {
+QByteArray ReplaceInBytes(const QByteArray& bytes, const QRegularExpression& expression,
+                          const FilesQuery& query, int& nCount) {
     nCount = 0;
     CFileText file(bytes);
     QByteArray out;

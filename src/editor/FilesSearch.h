@@ -25,7 +25,8 @@ bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expressio
 
 // The files of folder and the folders below it (links to folders are not followed) whose names match
 // one of the patterns ("*.htm *.html"), in the order of their paths.
-QStringList ListFiles(const QString& folder, const QString& patterns, const std::atomic<bool>* pStop = nullptr);
+QStringList ListFiles(const QString& folder, const QString& patterns,
+                      const std::atomic<bool>* pStop = nullptr);
 
 struct FileMatch {
     QString path;
@@ -37,9 +38,10 @@ struct FileMatch {
 };
 
 // Every match in a file's bytes.
-std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes, const QRegularExpression& expression);
+std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes,
+                                   const QRegularExpression& expression);
 
 // The bytes with every match replaced (for a regular expression \0 to \9 in the replacement stand for
 // the match and its captures, \\ for a backslash); nCount gets the number replaced.
-QByteArray ReplaceInBytes(const QByteArray& bytes, const QRegularExpression& expression, const FilesQuery& query,
-                          int& nCount);
+QByteArray ReplaceInBytes(const QByteArray& bytes, const QRegularExpression& expression,
+                          const FilesQuery& query, int& nCount);

@@ -40,6 +40,8 @@ public:
     QString GetDocString(DocStringIndex index) const;
     // The Open and Save As filter of this type in Qt's form: "HTML Files (*.html)".
     QString FileFilter() const;
+    // The pattern of this type's files: "*.html".
+    QString FilePattern() const;
     // True when the path ends in this type's extension.
     bool MatchesPath(const QString& path) const;
 

@@ -79,6 +79,7 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     OnTextChanging(position, nDelta);
     emit textChanging(position, nDelta);
     m_caretCache.nPosition = -1;
+    m_searchZone = {};
     TrackFirstLineEnd(position);
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
@@ -248,8 +249,6 @@ CLineSplitter CEditView::BeginLoad(qint64 size) {
 
 void CEditView::EndLoad(bool bUtf8, std::vector<int> breaks) {
     m_softBreaks.Reset(std::move(breaks));
-    if (HasSoftBreaks())
-        KeepSoftBreaksFromCopies();
     SetEncoding(bUtf8);
     SyncEolMode();
     SetUndoCollection(true);
@@ -393,6 +392,10 @@ bool CEditView::InsertTyped(const QString& text) {
 }
 
 void CEditView::keyPressEvent(QKeyEvent* event) {
+    if (RunLineKey(event)) {
+        event->accept();
+        return;
+    }
     const bool bTyping = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
     // Backspace and Delete next to a soft break take the file's character beyond it: the break is only
     // where the line is shown divided.
@@ -471,24 +474,22 @@ QByteArray CEditView::fromMimeData(const QMimeData* source, bool& rectangular) c
 }
 
 QMimeData* CEditView::toMimeData(const QByteArray& text, bool rectangular) const {
-    // What is copied or dragged is the selection, or for a line copy the caret's line with its end.
+    // What is copied or dragged is the selection, or for a line copy the caret's line with its end:
+    // the file's bytes of it, without soft breaks and with its NUL bytes.
     QByteArray bytes = text;
-    if (HasSoftBreaks() && !rectangular) {
+    if (!rectangular) {
         int nStart = 0;
         int nEnd = 0;
         GetSel(nStart, nEnd);
         const auto line =
             static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
-        // QScintilla hands over the text up to its first NUL byte: then the selection's start of it.
-        const bool bSelection = nStart < nEnd;
-        if (!StripCopiedRange(bytes, nStart, nEnd) &&
-            !(bSelection && StripCopiedRange(bytes, nStart, nStart + static_cast<int>(bytes.size()))))
-            StripCopiedRange(bytes, static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
-                             static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line + 1)));
+        if (!CopiedRange(text, nStart, nEnd, bytes))
+            CopiedRange(text, static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
+                        static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line + 1)), bytes);
     }
     QMimeData* mime = QsciScintilla::toMimeData(bytes, rectangular);
-    if (!m_bUtf8)
-        mime->setText(DecodeText(bytes.constData(), static_cast<int>(bytes.size())));
+    // QScintilla reads the bytes as a C string, up to the first NUL.
+    mime->setText(DecodeText(bytes.constData(), static_cast<int>(bytes.size())));
     return mime;
 }
 

@@ -51,3 +51,12 @@ private:
 
 // The application object (nullptr before it exists).
 CWinApp* AfxGetApp();
+
+// The folder a file picker opens in for a document: its file's folder; for a document never saved (or
+// none), the folder of the last file opened or saved (the first of the recent-file list); empty when
+// neither is known (the picker's own choice).
+QString PickerFolder(const CDocument* pDocument);
+// The same for the document of the active document window.
+QString ActivePickerFolder();
+// A file name in the picker's folder: the name alone when the folder is empty.
+QString InPickerFolder(const QString& folder, const QString& name);

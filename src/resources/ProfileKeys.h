@@ -53,6 +53,9 @@ inline constexpr ProfileStringKey kFontFaceName          {"Font",        "FaceNa
 inline constexpr ProfileStringKey kWindowRect            {"Window size", "Rect",           ""};
 inline constexpr ProfileIntKey    kWindowIconized        {"Window size", "iconized",       0};
 inline constexpr ProfileIntKey    kWindowMaximized       {"Window size", "maximized",      0};
+// What the preview may do (app/PreviewPane) and Preferences: local files only, no scripts.
+inline constexpr ProfileIntKey    kPreviewNetwork        {"Preview",     "AllowNetwork",   0};
+inline constexpr ProfileIntKey    kPreviewScripts        {"Preview",     "AllowScripts",   0};
 // The framework's state of the bars (platform/MDIFrameWnd).
 inline constexpr ProfileStringKey kBarLayout             {"Bar State",   "Layout",         ""};
 inline constexpr ProfileIntKey    kBarStatusBar          {"Bar State",   "StatusBar",      1};

@@ -31,6 +31,7 @@ constexpr UINT ID_NEXT_FINDING = 32972;
 constexpr UINT ID_PREVIOUS_FINDING = 32973;
 constexpr UINT ID_EDIT_TO_ENTITIES = 32974;
 constexpr UINT ID_EDIT_FROM_ENTITIES = 32975;
+constexpr UINT ID_VIEW_PREVIEW = 32970;
 
 // The program's own status-bar pane, the caret's line and column; its text is string 59140.
 constexpr UINT ID_INDICATOR_POSITION = 59140;

@@ -2,6 +2,7 @@
 #include "DiskLimits.h"
 #include "DocumentFixture.h"
 
+#include "platform/RecoveryStore.h"
 #include "platform/TextEncoding.h"
 #include "platform/WinApp.h"
 #include "resources/resource.h"
@@ -139,7 +140,7 @@ TEST_F(DocumentTest, SaveKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.html"}));
 }
 
-TEST_F(DocumentTest, FailedSaveLeavesTheFileAndTheDocumentModified) {
+TEST_F(DocumentTest, AFolderThatTakesNoNewFile) {
     QDir(dir.path()).mkdir("locked");
     const QString path = Write("locked/page.html", "old bytes\r\n");
     Open(path);
@@ -149,14 +150,27 @@ TEST_F(DocumentTest, FailedSaveLeavesTheFileAndTheDocumentModified) {
     if (folder.IsWritable())
         GTEST_SKIP() << "cannot make a folder read-only here";
 
-    EXPECT_FALSE(doc.DoFileSave());
-    EXPECT_EQ(Read(path), "old bytes\r\n");
+    // The file itself may be written: its bytes are replaced in place, after a safety copy.
+    ASSERT_TRUE(doc.DoFileSave()) << op.messages.join("|").toStdString();
+    EXPECT_EQ(Read(path), "new old bytes\r\n");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(op.messages.isEmpty()) << op.messages.join("|").toStdString();
+    EXPECT_EQ(QDir(dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"page.html"});
+    EXPECT_TRUE(QDir(recovery::sessionFolder()).entryList({"*.recovery"}, QDir::Files).isEmpty())
+        << "the safety copy goes once the file is whole";
+
+    // A new file cannot go there: the failed save leaves the document modified, with the reason.
+    QTest::keyClicks(view.get(), "more ");
+    op.saveAsPath = dir.filePath("locked/other.html");
+    doc.OnCmdMsg(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Read(path), "new old bytes\r\n");
     EXPECT_TRUE(doc.IsModified());
     ASSERT_EQ(op.messages.size(), 1);
-    EXPECT_TRUE(op.messages[0].contains(path)) << op.messages[0].toStdString();
+    EXPECT_TRUE(op.messages[0].contains("other.html")) << op.messages[0].toStdString();
     EXPECT_TRUE(op.messages[0].contains("ermission") || op.messages[0].contains("not permitted"))
         << op.messages[0].toStdString();
-    EXPECT_EQ(Text(), "new old bytes\r\n");
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(Text(), "new more old bytes\r\n");
 }
 
 TEST_F(DocumentTest, SaveOntoAFullDiskLeavesTheFile) {

@@ -34,7 +34,8 @@ protected:
         c = WriteFile("site/c.html", "<P>nothing here\n");
     }
     // Runs the command with the fields given, pressing the button; the messages answered in turn.
-    void Run(const QString& find, const QString& replace, UINT nButton, bool bRegex = false, bool bWord = false) {
+    void Run(const QString& find, const QString& replace, UINT nButton, bool bRegex = false,
+             bool bWord = false) {
         op.onDialog = [&, find, replace, nButton, bRegex, bWord](CDialog& d) {
             if (d.IsEnded())
                 return;
@@ -76,7 +77,8 @@ TEST_F(FindInFilesTest, ReplaceAllChangesOpenWindowsAndFilesAfterConfirming) {
     op.answers = {IDNO};
     Run("(caf.) old", "\\1 new", IDC_REPLACE_ALL, true);
     EXPECT_EQ(Read(b), bBefore) << "No changes nothing";
-    EXPECT_EQ(op.messages.last(), "Replace 1 matches in 1 files? The files that are not open are saved at once.");
+    EXPECT_EQ(op.messages.last(),
+              "Replace 1 matches in 1 files? The files that are not open are saved at once.");
 
     op.answers = {IDYES};
     Run("(caf.|old)", "[\\1]", IDC_REPLACE_ALL, true, true);
@@ -106,7 +108,8 @@ TEST_F(FindInFilesTest, ABadExpressionOrFolderIsRefusedWithItsReason) {
     };
     ASSERT_TRUE(Commands().RunCommand(ID_EDIT_FIND_IN_FILES));
     ASSERT_EQ(op.messages.size(), 2);
-    EXPECT_TRUE(op.messages[0].startsWith("The regular expression is not valid: missing closing parenthesis (at 10)"))
+    EXPECT_TRUE(
+        op.messages[0].startsWith("The regular expression is not valid: missing closing parenthesis (at 10)"))
         << op.messages[0].toStdString();
     EXPECT_EQ(op.messages[1], "The folder \"" + dir.filePath("nowhere") + "\" does not exist.");
 }

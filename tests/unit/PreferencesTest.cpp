@@ -92,6 +92,24 @@ TEST_F(PreferencesTest, LineEndAndStandardTagsChoices) {
     }
 }
 
+TEST_F(PreferencesTest, ThePreviewLoadsAndRunsNothingUntilTheUserAllowsIt) {
+    // Both off on a fresh profile; each box writes its own key.
+    for (const auto& [nBox, pszKey] :
+         {std::pair{IDC_PREVIEW_NETWORK, "AllowNetwork"}, {IDC_PREVIEW_SCRIPTS, "AllowScripts"}}) {
+        SCOPED_TRACE(pszKey);
+        QFile::remove(profile::path());
+        op.script = [&](CDialog& d) {
+            EXPECT_EQ(d.GetDlgItem(IDC_PREVIEW_NETWORK)->GetCheck(), 0);
+            EXPECT_EQ(d.GetDlgItem(IDC_PREVIEW_SCRIPTS)->GetCheck(), 0);
+            d.GetDlgItem(nBox)->SetCheck(1);
+            d.ClickButton(IDOK);
+        };
+        OnPreferences();
+        EXPECT_EQ(GetProfileInt("Preview", "AllowNetwork", -1), nBox == IDC_PREVIEW_NETWORK ? 1 : 0);
+        EXPECT_EQ(GetProfileInt("Preview", "AllowScripts", -1), nBox == IDC_PREVIEW_SCRIPTS ? 1 : 0);
+    }
+}
+
 TEST_F(PreferencesTest, ShrinkingTheHistoryFreesTheSlotsBeyondTheNewSize) {
     struct Case {
         int nOld;

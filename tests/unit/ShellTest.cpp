@@ -8,9 +8,13 @@
 #include "platform/MDIChildWnd.h"
 #include "platform/MenuData.h"
 #include "platform/StatusBar.h"
+#include "resources/ids/Common.h"
+#include "resources/ids/Framework.h"
+#include "resources/ids/Links.h"
 #include "resources/resource.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -368,6 +372,40 @@ TEST_F(ShellTest, SaveAsPutsTheNewNameAtTheTopOfTheRecentFiles) {
     ASSERT_GE(recent.size(), 2);
     EXPECT_EQ(recent[0], QFileInfo(op.fileToOpen).absoluteFilePath());
     EXPECT_EQ(recent[1], QFileInfo(path).absoluteFilePath());
+}
+
+// File Open, Browse and Save As open where the user works: the active document's folder, and for a
+// document never saved the folder of the last file opened or saved; never the folder the program was
+// started from. File Open offers every HTML file first.
+TEST_F(ShellTest, FilePickersOpenInTheDocumentsFolder) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("site/pages"));
+    const QString page = WriteFile("site/pages/page.html", "page");
+    const QString pages = QFileInfo(page).absolutePath();
+    Start();
+    op.fileToOpen = page;
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_OPEN));
+    EXPECT_TRUE(
+        op.lastFilter.startsWith("HTML files (*.html *.htm);;HTML Files (*.html);;HTML Files (*.htm);;"))
+        << op.lastFilter.toStdString();
+    op.fileToOpen.clear();
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_OPEN));
+    EXPECT_EQ(op.lastInitialPath, pages);
+
+    op.onDialog = [](CDialog& dialog) {
+        if (dialog.GetTemplateID() == IDD_HYPERTEXT_LINK::ID)
+            dialog.ClickButton(IDC_BROWSE);
+    };
+    op.lastInitialPath.clear();
+    ASSERT_TRUE(Commands().RunCommand(ID_HYPERTEXT_LINK));
+    EXPECT_EQ(op.lastInitialPath, pages);
+
+    // A new document, never saved: the folder of the file last opened, its own name in it.
+    op.onDialog = nullptr;
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_NEW));
+    ASSERT_NE(ActiveView(Frame())->GetDocument()->GetPathName(), page);
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(QFileInfo(op.lastInitialPath).absolutePath(), pages) << op.lastInitialPath.toStdString();
+    EXPECT_TRUE(QFileInfo(op.lastInitialPath).fileName().startsWith("HTML"));
 }
 
 TEST(CommandLineOptions, HelpVersionAndUnknownOptionsAreAnsweredBeforeAnyWindow) {

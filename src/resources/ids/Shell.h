@@ -20,6 +20,9 @@ inline constexpr UINT IDC_SITE_ROOT = 1198;
 inline constexpr UINT IDC_LINE_END_LF = 1850;
 inline constexpr UINT IDC_LINE_END_CRLF = 1851;
 inline constexpr UINT IDC_STANDARD_TAGS = 1852;
+// What the preview may do (app/PreviewPane).
+inline constexpr UINT IDC_PREVIEW_NETWORK = 1320;
+inline constexpr UINT IDC_PREVIEW_SCRIPTS = 1321;
 } // namespace IDD_PREFERENCES
 
 namespace IDD_TABSTOPS {
@@ -54,4 +57,6 @@ inline constexpr UINT IDC_ASSIGN = 1312;
 inline constexpr UINT IDC_DEFAULT = 1313;
 inline constexpr UINT IDC_CONFLICTS = 1314;
 inline constexpr UINT IDC_SELECT_ALL_KEY = 1315;
+inline constexpr UINT IDC_FILTER = 1316;
+inline constexpr UINT IDC_DESKTOP_KEYS = 1317;
 } // namespace IDD_SHORTCUTS

@@ -23,6 +23,7 @@ inline constexpr UINT IDS_ASK_TO_SAVE = 61702;
 inline constexpr UINT IDS_TEXT_NOT_FOUND = 61703;
 inline constexpr UINT IDS_ALL_FILTER = 61704;
 inline constexpr UINT IDS_SAVE_AS = 61705;
+inline constexpr UINT IDS_HTML_FILES_FILTER = 61706;
 inline constexpr UINT IDS_PRINT_FAILED = 61707;
 inline constexpr UINT IDS_PRINTER_REFUSED = 61708;
 inline constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
@@ -43,6 +44,8 @@ inline constexpr UINT IDS_RECOVERY_CHANGED = 61737;
 inline constexpr UINT IDS_LINK_NOT_FILE = 61738;
 // ...and the progress of Replace All.
 inline constexpr UINT IDS_REPLACING = 61740;
+// ...and the line-number margin's mark beside a piece that continues a line shown in pieces.
+inline constexpr UINT IDS_CONTINUED_LINE = 61741;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
@@ -54,16 +57,24 @@ inline constexpr UINT IDS_FOLDER_NOT_MADE = 62125;
 // ...and why settings cannot be saved.
 inline constexpr UINT IDS_FOLDER_NOT_WRITABLE = 62126;
 inline constexpr UINT IDS_FILE_NOT_WRITTEN = 62127;
+inline constexpr UINT IDS_PROFILE_LOCKED = 62135;
 
 // dialogs.json: the framework's exchange messages and the program's length rule.
 inline constexpr UINT IDS_MAX_TEXT_LENGTH = 61447;
 inline constexpr UINT IDP_PARSE_INT = 61800;
 inline constexpr UINT IDP_PARSE_INT_RANGE = 61801;
 inline constexpr UINT IDP_PARSE_STRING_SIZE = 61802;
+// ...the same three naming the field (its name first).
+inline constexpr UINT IDP_PARSE_INT_NAMED = 61803;
+inline constexpr UINT IDP_PARSE_INT_RANGE_NAMED = 61804;
+inline constexpr UINT IDP_PARSE_STRING_SIZE_NAMED = 61805;
 
 // shortcuts.json: Configure Shortcuts (app/ShortcutsDlg).
 inline constexpr UINT IDS_KEY_TAKEN = 61900;
 inline constexpr UINT IDS_NOT_A_KEY = 61901;
+inline constexpr UINT IDS_ASK_DESKTOP_KEYS = 61902;
+inline constexpr UINT IDS_COMMAND_KEYS = 61903;
+inline constexpr UINT IDS_NO_DESKTOP_KEYS = 61904;
 
 // templates.json: the top row a template gets when it names none, and the two layouts of an expanding
 // dialog (the toggle's texts, the caption's endings).
@@ -127,6 +138,7 @@ inline constexpr UINT IDS_HELP_OPENS_DIALOG = 62077;
 inline constexpr UINT IDS_HELP_COMMANDS = 62078;
 inline constexpr UINT IDS_HELP_COMMANDS_ABOUT = 62079;
 inline constexpr UINT IDS_HELP_F1 = 62080;
+inline constexpr UINT IDS_HELP_F1_ONLY = 62081;
 
 // commandline.json: what the program answers on the command line before any window.
 inline constexpr UINT IDS_USAGE = 62100;
@@ -175,3 +187,8 @@ inline constexpr UINT IDS_FILES_CONFIRM_REPLACE = 62336;
 inline constexpr UINT IDS_FILES_REPLACED = 62337;
 inline constexpr UINT IDS_FILES_NOT_SAVED = 62338;
 inline constexpr UINT IDS_FILES_NEED_TEXT = 62339;
+// preview.json: View > Preview.
+inline constexpr UINT IDS_PREVIEW_TITLE = 62140;
+inline constexpr UINT IDS_PREVIEW_NEEDS_ENGINE = 62141;
+inline constexpr UINT IDS_PREVIEW_ON_SAVE = 62142;
+inline constexpr UINT IDS_PREVIEW_BLOCKED = 62143;
