@@ -14,6 +14,7 @@
 #include "app/VelmarkApp.h"
 #include "editor/VelmarkView.h"
 #include "platform/FindReplaceDialog.h"
+#include "platform/IdlePacer.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/Profile.h"
@@ -38,6 +39,17 @@ namespace {
 constexpr UINT kBoldCommand = 32774; // a fixed-tag command: "<B>" and "</B>"
 
 void Paint(CVelmarkView& view);
+
+// Until rounds of events take almost nothing and no input holds the background work back (a held
+// slice is not done).
+void WaitUntilQuiet() {
+    for (int quiet = 0; quiet < 5;) {
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::processEvents();
+        quiet = timer.nsecsElapsed() < 1000000 && !CIdlePacer::Instance().IsHolding() ? quiet + 1 : 0;
+    }
+}
 
 // The application on a scratch profile, with at most one document open.
 struct Program {
@@ -89,12 +101,7 @@ struct Program {
             static_cast<unsigned long>(view.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
         view.SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLE, lines - 1);
         view.viewport()->repaint();
-        for (int quiet = 0; quiet < 5;) {
-            QElapsedTimer timer;
-            timer.start();
-            QApplication::processEvents();
-            quiet = timer.nsecsElapsed() < 1000000 ? quiet + 1 : 0;
-        }
+        WaitUntilQuiet();
         view.viewport()->repaint();
     }
 };
@@ -236,12 +243,7 @@ void BM_OpenWrapped(benchmark::State& state) {
         CVelmarkView& view = program.OpenShown(BenchFile(100));
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        for (int quiet = 0; quiet < 5;) {
-            QElapsedTimer timer;
-            timer.start();
-            QApplication::processEvents();
-            quiet = timer.nsecsElapsed() < 1000000 ? quiet + 1 : 0;
-        }
+        WaitUntilQuiet();
         backgroundSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - end).count();
         view.SetWordWrap(FALSE);
         program.Close();
