@@ -135,6 +135,9 @@ struct Operation {
 
 void Nothing(CVelmarkView&) {}
 
+// Go to Line's target: the line of the operation's position, the caret starting at the top.
+int g_nGoToLine = 1;
+
 const Operation kOperations[] = {
     {"TypeCharacter", [](CVelmarkView& v, int pos) { v.SetSel(pos, pos); },
      [](CVelmarkView& v) { Key(v, Qt::Key_X, Qt::NoModifier, "x"); }, [](CVelmarkView& v) { v.Undo(); }},
@@ -171,6 +174,16 @@ const Operation kOperations[] = {
          v.SetSel(pos, pos);
      },
      [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_REPEAT); }, Nothing},
+    // Go to Line from the top, the line brought to the middle of the view.
+    {"GoToLine",
+     [](CVelmarkView& v, int pos) {
+         g_nGoToLine = static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                        static_cast<unsigned long>(pos))) +
+                       1;
+         v.SetSel(0, 0);
+         v.ScrollCaret();
+     },
+     [](CVelmarkView& v) { v.GoToLine(g_nGoToLine); }, Nothing},
 };
 
 void RunOperation(benchmark::State& state, const Operation& op, const QString& path, int percent,

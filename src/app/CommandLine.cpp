@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/FileStamp.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 
@@ -14,7 +15,8 @@ QString Unquoted(const QString& argument) {
 }
 
 bool IsFile(const QString& path) {
-    return QFileInfo(path).isFile();
+    const FileStamp stamp = StampOf(path);
+    return stamp.bExists && stamp.bRegular;
 }
 
 // The program's own options that take a value, and those that stand alone.

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/DocumentChecker.h"
+#include "app/PreviewPane.h"
 #include "app/ResultsPanel.h"
 #include "app/ShortcutsDlg.h"
 #include "platform/Document.h"
@@ -21,6 +22,8 @@ CMainFrame::CMainFrame() {
     OnCommand(ID_CONTEXT_HELP, [this] { OnContextHelp(); });
     OnUpdateCommand(ID_CONTEXT_HELP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(InHelpMode()); });
     OnCommand(ID_VIEW_SHORTCUTS, [this] { OnConfigureShortcuts(); });
+    OnCommand(ID_VIEW_PREVIEW, [this] { m_pPreview->OnViewPreview(); });
+    OnUpdateCommand(ID_VIEW_PREVIEW, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(m_pPreview->IsOpen()); });
     OnCommand(ID_CHECK_DOCUMENT, [this] { OnCheckDocument(); });
     const auto hasView = [this](CCmdUI& cmdUI) { cmdUI.Enable(MDIGetActive() && MDIGetActive()->GetView()); };
     OnUpdateCommand(ID_CHECK_DOCUMENT, hasView);
@@ -63,5 +66,6 @@ bool CMainFrame::OnCreate() {
     addDockWidget(Qt::BottomDockWidgetArea, m_pResults);
     m_pResults->hide();
     m_pChecker = std::make_unique<CDocumentChecker>(*m_pResults);
+    m_pPreview = std::make_unique<CPreviewPane>(*this);
     return true;
 }

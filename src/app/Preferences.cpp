@@ -23,6 +23,10 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MinMaxInt(pDX, m_nUrlNumber, 1, 100);
     DDX_Check(pDX, IDC_UNIX_SLASHES, m_bUnixSlashes);
     DDX_Text(pDX, IDC_SITE_ROOT, m_strSiteRoot);
+    DDX_Radio(pDX, IDC_LINE_END_LF, m_nLineEnd);
+    DDX_Check(pDX, IDC_STANDARD_TAGS, m_bStandardTags);
+    DDX_Check(pDX, IDC_PREVIEW_NETWORK, m_bPreviewNetwork);
+    DDX_Check(pDX, IDC_PREVIEW_SCRIPTS, m_bPreviewScripts);
 }
 
 void OnPreferences() {
@@ -35,14 +39,25 @@ void OnPreferences() {
     dlg.m_nUrlNumber = std::clamp(GetProfileInt(profile::kUrlNumber), 1, kMaxUrlHistory);
     dlg.m_strSiteRoot = GetProfileString(profile::kSiteRoot);
     const int nOldUrlNumber = dlg.m_nUrlNumber;
+    // Anything but "CRLF" counts as the default LF, as the views read it.
+    dlg.m_nLineEnd = GetProfileString(profile::kLineEnd) == profile::kCrLfSetting ? 1 : 0;
+    dlg.m_bStandardTags = GetProfileInt(profile::kStandardTags) != 0 ? 1 : 0;
+    dlg.m_bPreviewNetwork = GetProfileInt(profile::kPreviewNetwork);
+    dlg.m_bPreviewScripts = GetProfileInt(profile::kPreviewScripts);
     if (dlg.DoModal() != IDOK)
         return;
 
+    // Every value, and the history trim, in one rewrite of the profile.
+    CProfileUpdate update;
     WriteProfileString(profile::kBrowser, dlg.m_strBrowser);
     WriteProfileInt(profile::kRelativePath, dlg.m_bRelativePath == 1 ? 1 : 0);
     WriteProfileInt(profile::kUrlNumber, dlg.m_nUrlNumber);
     WriteProfileInt(profile::kUnixSlashesShown, dlg.m_bUnixSlashes == 1 ? 1 : 0);
     WriteProfileString(profile::kSiteRoot, dlg.m_strSiteRoot);
+    WriteProfileString(profile::kLineEnd, dlg.m_nLineEnd == 1 ? profile::kCrLfSetting : "LF");
+    WriteProfileInt(profile::kStandardTags, dlg.m_bStandardTags == 1 ? 1 : 0);
+    WriteProfileInt(profile::kPreviewNetwork, dlg.m_bPreviewNetwork == 1 ? 1 : 0);
+    WriteProfileInt(profile::kPreviewScripts, dlg.m_bPreviewScripts == 1 ? 1 : 0);
     if (dlg.m_nUrlNumber < nOldUrlNumber)
         TrimUrlHistory(nOldUrlNumber, dlg.m_nUrlNumber);
 }

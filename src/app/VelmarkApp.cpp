@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/Preferences.h"
+#include "app/PreviewPane.h"
 #include "app/RecoveryOffer.h"
 #include "app/VelmarkDoc.h"
 #include "builders/Builders.h"
@@ -34,7 +35,12 @@ void SetDialogBkColor() {
 CVelmarkApp::CVelmarkApp() {
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     OnCommand(ID_FILE_PRINT_SETUP, [] { OnFilePrintSetup(); });
-    OnCommand(ID_PREFERENCES, [] { OnPreferences(); });
+    OnCommand(ID_PREFERENCES, [this] {
+        OnPreferences();
+        // What the preview may load and run may have changed.
+        if (GetMainFrame())
+            GetMainFrame()->Preview().OnSettingsChanged();
+    });
 }
 
 CVelmarkApp::~CVelmarkApp() {
@@ -93,7 +99,7 @@ bool CVelmarkApp::InitInstance(const QStringList& arguments, int nCmdShow) {
     m_pMainWnd = frame;
 
     for (const QString& file : line.files)
-        OpenDocumentFile(file);
+        OpenCommandLineFile(file);
 
     frame->ActivateFrame(nCmdShow);
     OfferRecovery(*this);

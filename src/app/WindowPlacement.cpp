@@ -126,6 +126,8 @@ void WriteWindowPlacement(const PlacementKeys& keys, const WINDOWPLACEMENT& plac
     default:
         break;
     }
+    // The three values go into the profile in one rewrite of it.
+    CProfileUpdate update;
     WriteProfileString(keys.section, keys.rectKey, FormatWindowRect(placement.rcNormalPosition));
     WriteProfileInt(keys.section, keys.iconizedKey, nIconized);
     WriteProfileInt(keys.section, keys.maximizedKey, nMaximized);

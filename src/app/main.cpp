@@ -5,16 +5,26 @@
 #include "platform/Profile.h"
 #include "resources/ProfileKeys.h"
 
+#include "platform/NativePath.h"
+
 #include <QApplication>
 #include <QIcon>
 
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    // --help, --version and a mistyped option are answered before any window or display is needed.
+namespace {
+// The arguments after the program's name, a file name's bytes kept even where they are not UTF-8.
+QStringList ArgumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(PathFromNative(argv[i]));
+    return arguments;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    // --help, --version and a mistyped option are answered before any window or display is needed.
+    const QStringList arguments = ArgumentsOf(argc, argv);
     const OptionCheck check = CheckOptions(arguments);
     if (check.action == OptionCheck::Action::Error) {
         std::fprintf(stderr, "%s\n", qPrintable(check.text));
@@ -57,7 +67,8 @@ int main(int argc, char** argv) {
     if (bScripted)
         return RunScript(script);
     CVelmarkApp app;
-    if (!app.InitInstance(QApplication::arguments().mid(1)))
+    // The toolkit has taken its own options out of argv.
+    if (!app.InitInstance(ArgumentsOf(argc, argv)))
         return 0;
     return QApplication::exec();
 }

@@ -47,12 +47,6 @@ CString CaptionLine(const CString& text, const CString& strAlign) {
     return "<CAPTION" + BareAttribute("ALIGN", strAlign) + ">" + text + "</CAPTION>\r\n";
 }
 
-namespace {
-CString ToDocumentBytes(const CVelmarkView& view, const CString& text) {
-    return view.EncodeText(QString::fromStdString(text)).toStdString();
-}
-} // namespace
-
 void InsertBuiltTags(CVelmarkView& view, const CString& open, const CString& close, BOOL atStart) {
-    view.InsertTags(ToDocumentBytes(view, open), ToDocumentBytes(view, close), atStart);
+    view.InsertCommandTags(open, close, atStart);
 }

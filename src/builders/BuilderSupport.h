@@ -28,8 +28,8 @@ CString LeadingElement(const char* pszTag, const CString& text);
 // "<CAPTION ALIGN=align>text</CAPTION>\r\n"; nothing at all (alignment included) without text.
 CString CaptionLine(const CString& text, const CString& strAlign);
 
-// InsertTags with texts built from dialog fields. The dialogs give UTF-8; a document held in
-// Windows-1252 gets the same characters in its own bytes (those it lacks as character references).
+// InsertTags with texts built from dialog fields (UTF-8, CR LF line ends), as the document's bytes
+// (CVelmarkView::InsertCommandTags): its encoding and its line end.
 void InsertBuiltTags(CVelmarkView& view, const CString& open, const CString& close, BOOL atStart = FALSE);
 
 // What a builder makes of a confirmed dialog: the text that goes before the selection and the text

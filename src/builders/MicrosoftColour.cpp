@@ -13,7 +13,7 @@
 CMicrosoftColours::CMicrosoftColours(CDialog& dlg, std::vector<MicrosoftColourRow> rows)
     : m_dlg(dlg), m_rows(std::move(rows)) {
     for (const MicrosoftColourRow& row : m_rows)
-        BindColourButtons(m_dlg, {{row.ids.nSelectID, row.ids.nHexID}});
+        BindColourButtons(m_dlg, {{row.ids.nSelectID, row.ids.nHexID, row.ids.nNameID}});
 }
 
 void CMicrosoftColours::Exchange(CDataExchange* pDX, unsigned nHexID) {

@@ -4,20 +4,10 @@
 #include "builders/CommandTable.h"
 #include "builders/StructureDlg.h"
 #include "editor/VelmarkView.h"
+#include "html/Standards.h"
 #include "platform/Operator.h"
 
-#include <array>
-#include <utility>
-
 namespace {
-// The document type names of dialog 186 and the line each one puts at the top of the document.
-const std::array<std::pair<const char*, const char*>, 4> kDocTypes{{
-    {"HTML 2.0", "<!DOCTYPE html PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\r\n"},
-    {"HTML 3.0", "<!DOCTYPE html PUBLIC \"-//IETF//DTD HTML 3.0//EN\">\r\n"},
-    {"Netscape", "<!DOCTYPE html PUBLIC \"-//Netscape Comm. Corp.//DTD HTML//EN\">\r\n"},
-    {"Microsoft", "<!DOCTYPE html PUBLIC \"-//Microsoft Corp.//DTD HTML//EN\">\r\n"},
-}};
-
 const char* const kHeadBlock = "<HEAD>\r\n<TITLE>Put your title here</TITLE>\r\n</HEAD>\r\n";
 
 void OnDocumentType(CVelmarkView& view) {
@@ -25,9 +15,9 @@ void OnDocumentType(CVelmarkView& view) {
     if (dlg.DoModal() != IDOK)
         return;
     // "None", or no choice at all, leaves the document and the last insertion alone.
-    for (const auto& [pszName, pszLine] : kDocTypes)
-        if (dlg.m_strDocType == pszName) {
-            InsertBuiltTags(view, pszLine, {}, TRUE);
+    for (const html::DocTypeLine& line : html::DocTypeLines())
+        if (dlg.m_strDocType == line.pszName) {
+            InsertBuiltTags(view, line.pszLine, {}, TRUE);
             return;
         }
 }

@@ -1,8 +1,9 @@
 #include "check/LinkTarget.h"
 
+#include "platform/FileIO.h"
+
 #include <cctype>
 #include <filesystem>
-#include <system_error>
 
 namespace {
 std::string_view Trimmed(std::string_view text) {
@@ -56,14 +57,6 @@ std::string PercentDecoded(std::string_view text) {
         }
     }
     return out;
-}
-
-bool FirstFolderExists(const std::string& path) {
-    const std::size_t end = path.find('/', 1);
-    if (end == std::string::npos)
-        return false;
-    std::error_code error;
-    return std::filesystem::is_directory(path.substr(0, end), error);
 }
 
 LinkTarget FileTarget(std::string path) {

@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/Resources.h"
+#include "platform/WinApp.h"
 #include "resources/ids/Strings.h"
 
 #include <QRegularExpression>
@@ -56,7 +57,9 @@ FileDialogRequest MakeBrowseRequest(BrowseKind kind) {
 bool Browse(CDialog* pDlg, BrowseKind kind, UINT nIDTarget) {
     CWnd* pTarget = pDlg ? pDlg->GetDlgItem(nIDTarget) : nullptr;
     QString path;
-    if (!pTarget || !Operator().ChooseFile(MakeBrowseRequest(kind), path))
+    FileDialogRequest request = MakeBrowseRequest(kind);
+    request.initialPath = InPickerFolder(ActivePickerFolder(), request.initialPath);
+    if (!pTarget || !Operator().ChooseFile(request, path))
         return false;
     pTarget->SetWindowText(path.toStdString());
     return true;

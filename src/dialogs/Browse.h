@@ -29,5 +29,6 @@ QString ToQtFilter(const CString& filter);
 // The picker request of a kind: an Open picker, so only an existing file can be chosen.
 FileDialogRequest MakeBrowseRequest(BrowseKind kind);
 
-// The Browse procedure: false when the user cancelled (the field is left as it was).
+// The Browse procedure, the picker opening in the active document's folder (ActivePickerFolder): false
+// when the user cancelled (the field is left as it was).
 bool Browse(CDialog* pDlg, BrowseKind kind, UINT nIDTarget);

@@ -4,6 +4,10 @@
 #include "platform/Operator.h"
 
 #include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
 
 const std::array<const char*, 17> g_colourNames = {
     "",     "Aqua",  "Black",  "Blue", "Fuchsia", "Gray", "Green", "Lime",   "Maroon",
@@ -63,9 +67,66 @@ void ChooseColourInto(CDialog* pDlg, UINT nIDEdit) {
 }
 
 void BindColourButtons(CDialog& dlg, std::initializer_list<ColourButton> buttons) {
-    for (const ColourButton& button : buttons)
+    for (const ColourButton& button : buttons) {
         dlg.OnCommand(button.nButtonID,
                       [&dlg, nEditID = button.nEditID] { ChooseColourInto(&dlg, nEditID); });
+        dlg.OnInitPart([&dlg, button] { BindColourPreview(dlg, button.nEditID, button.nNameID); });
+    }
+}
+
+std::optional<QColor> PreviewColour(const CString& hex, const CString& name) {
+    if (hex.size() == 6 && std::all_of(hex.begin(), hex.end(), [](char c) { return HexValue(c) >= 0; }))
+        return QColor(QString::fromStdString("#" + hex));
+    // The sixteen names are those of the colours Qt knows by the same names.
+    if (const QColor named = QColor::fromString(QString::fromStdString(name).toLower());
+        !name.empty() && named.isValid())
+        return named;
+    return std::nullopt;
+}
+
+namespace {
+UINT PreviewBoxOf(const CDialogTemplate& dialogTemplate, UINT nEditID) {
+    const auto controls = AllControls(dialogTemplate);
+    const auto isBox = [](const DialogControlTemplate* pControl) {
+        return pControl->kind == DialogControlTemplate::Kind::Edit && pControl->bDisabled;
+    };
+    UINT nBeside = 0;
+    for (const DialogControlTemplate* pControl : controls) {
+        if (isBox(pControl) && pControl->nBeside == nEditID)
+            return pControl->nID;
+        if (pControl->nID == nEditID)
+            nBeside = pControl->nBeside;
+    }
+    for (const DialogControlTemplate* pControl : controls)
+        if (nBeside != 0 && pControl->nID == nBeside && isBox(pControl))
+            return pControl->nID;
+    return 0;
+}
+} // namespace
+
+void BindColourPreview(CDialog& dlg, UINT nEditID, UINT nNameID) {
+    const CDialogTemplate* pTemplate = dlg.GetTemplate();
+    CWnd* pBox = pTemplate ? dlg.GetDlgItem(PreviewBoxOf(*pTemplate, nEditID)) : nullptr;
+    auto* pEdit =
+        qobject_cast<QLineEdit*>(dlg.GetDlgItem(nEditID) ? dlg.GetDlgItem(nEditID)->GetWidget() : nullptr);
+    if (!pBox || !pEdit)
+        return;
+    QWidget* pBoxWidget = pBox->GetWidget();
+    CWnd* pName = nNameID ? dlg.GetDlgItem(nNameID) : nullptr;
+    const auto show = [pBoxWidget, pEdit, pName, own = pBoxWidget->palette()] {
+        QPalette palette = own;
+        const std::optional<QColor> colour =
+            PreviewColour(pEdit->text().toStdString(), pName ? pName->GetWindowText() : CString());
+        // Every colour group: the box is disabled, and the dialog may lose the focus.
+        if (colour)
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                palette.setColor(group, QPalette::Base, *colour);
+        pBoxWidget->setPalette(palette);
+    };
+    QObject::connect(pEdit, &QLineEdit::textChanged, pBoxWidget, show);
+    if (auto* pCombo = qobject_cast<QComboBox*>(pName ? pName->GetWidget() : nullptr))
+        QObject::connect(pCombo, &QComboBox::currentTextChanged, pBoxWidget, show);
+    show();
 }
 
 void FillColourNames(CWnd& combo) {

@@ -3,6 +3,9 @@
 #include "platform/Control.h"
 #include "platform/Profile.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <algorithm>
 #include <string>
 
@@ -23,27 +26,64 @@ void AddUrlToHistory(const CString& strUrl) {
     AddUrlToHistory(kSection, strUrl);
 }
 
+namespace {
+// The slot a key of the section names (the slot number in decimal, without leading zeros), or -1.
+int SlotOf(const QString& key) {
+    bool bNumber = false;
+    const int i = key.toInt(&bNumber);
+    return bNumber && i >= 0 && QString::number(i) == key ? i : -1;
+}
+
+// Writes the slots whose text changed. Keys beyond the history size go: the section is removed and
+// written again with the slots and its other keys.
+void WriteSlots(const CString& strSection, const std::vector<CString>& before,
+                const std::vector<CString>& after) {
+    const QMap<QString, QString> entries = profile::entriesOf(QString::fromStdString(strSection));
+    const QStringList keys = entries.keys();
+    const int n = static_cast<int>(after.size());
+    const bool bBeyond =
+        std::any_of(keys.begin(), keys.end(), [n](const QString& key) { return SlotOf(key) >= n; });
+    std::vector<std::pair<CString, CString>> others;
+    for (const QString& key : keys)
+        if (bBeyond && SlotOf(key) < 0)
+            others.emplace_back(key.toStdString(), entries.value(key).toStdString());
+    if (bBeyond)
+        DeleteProfileSection(strSection);
+    for (const auto& [key, value] : others)
+        WriteProfileString(strSection, key, value);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (bBeyond ? !after[i].empty() : after[i] != before[i])
+            WriteProfileString(strSection, SlotKey(static_cast<int>(i)), after[i]);
+}
+} // namespace
+
 void AddUrlToHistory(const CString& strSection, const CString& strUrl) {
     if (strUrl.empty())
         return;
     // Another instance may be adding a URL too: each one reads the slots after the other has written.
+    // One that cannot have the lock adds nothing rather than write over the other's addition.
     CProfileUpdate update;
+    if (!update.IsHeld())
+        return;
     const int n = HistorySize();
     if (n < 1)
         return;
-    for (int i = 0; i < n; ++i) {
-        const CString value = GetProfileString(strSection, SlotKey(i));
-        if (value == strUrl)
-            return;
-        if (value.empty()) {
-            WriteProfileString(strSection, SlotKey(i), strUrl);
-            return;
-        }
+    std::vector<CString> before;
+    for (int i = 0; i < n; ++i)
+        before.push_back(GetProfileString(strSection, SlotKey(i)));
+    std::vector<CString> after = before;
+    const auto found = std::find_if(after.begin(), after.end(),
+                                    [&](const CString& value) { return value == strUrl || value.empty(); });
+    if (found != after.end() && *found == strUrl)
+        return;
+    if (found != after.end()) {
+        *found = strUrl;
+    } else {
+        // Every slot holds another URL: the oldest (slot 0) makes room.
+        after.erase(after.begin());
+        after.push_back(strUrl);
     }
-    // Every slot holds another URL: the oldest (slot 0) makes room.
-    for (int i = 0; i + 1 < n; ++i)
-        WriteProfileString(strSection, SlotKey(i), GetProfileString(strSection, SlotKey(i + 1)));
-    WriteProfileString(strSection, SlotKey(n - 1), strUrl);
+    WriteSlots(strSection, before, after);
 }
 
 std::vector<CString> ReadUrlHistory() {
@@ -66,6 +106,7 @@ void FillUrlHistory(std::initializer_list<CComboBox*> combos) {
 }
 
 void TrimUrlHistory(int nOldSize, int nNewSize) {
+    CProfileUpdate update;
     for (int i = std::max(nNewSize, 0); i < std::min(nOldSize, kMaxUrlHistory); ++i)
         DeleteProfileKey(kSection, SlotKey(i));
 }

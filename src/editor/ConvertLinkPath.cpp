@@ -19,6 +19,9 @@ ConvertedLink ConvertLinkPath(const CString& strUrl, const CString& strDocPath,
         return {ConvertSlashes(strUrl, settings), FALSE};
     if (strDocPath.empty())
         return {ConvertSlashes(strUrl, settings), TRUE};
+    // "/" is also a web site's root: a path there whose first folder this machine lacks stays as written.
+    if (IsSiteRootPath(strUrl, strDocPath))
+        return {ConvertSlashes(strUrl, settings), FALSE};
 
     CString strResult;
     switch (MakeRelativeLink(strUrl, strDocPath, strResult)) {

@@ -22,6 +22,7 @@ struct ConvertedLink {
 };
 
 // With bRelativePath, a local absolute path on the document's root made relative to the document's
-// folder (MakeRelativeLink; the document itself gives its file name, kept as it is); with bUnixSlashes,
+// folder, unless it is a site-root path whose first folder is not on this machine (MakeRelativeLink,
+// IsSiteRootPath; the document itself gives its file name, kept as it is); with bUnixSlashes,
 // every backslash of any other result turned into "/". strDocPath is empty for a document never saved.
 ConvertedLink ConvertLinkPath(const CString& strUrl, const CString& strDocPath, const LinkSettings& settings);

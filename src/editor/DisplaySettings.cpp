@@ -89,6 +89,7 @@ void LoadFont(const CString& section, LOGFONT& lf) {
 }
 
 void SaveFont(const CString& section, const LOGFONT& lf, LOGFONT& saved) {
+    CProfileUpdate update; // one rewrite of the profile for every value that changed
     if (lf.lfHeight != saved.lfHeight)
         WriteProfileInt(section, profile::kFontHeight.pszKey, lf.lfHeight);
     if (lf.lfHeight != 0) {

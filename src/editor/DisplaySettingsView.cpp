@@ -4,6 +4,8 @@
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 #include "platform/Profile.h"
+#include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <QApplication>
@@ -114,9 +116,11 @@ void CVelmarkView::NumberShownLines() {
     const int nTo =
         std::min(nLines - 1, static_cast<int>(SendScintilla(SCI_DOCLINEFROMVISIBLE, first + nShown + 1)));
     // Only a number that changed is set: setting one repaints the margin.
+    // A piece that continues a line gets a mark, so that it never looks like a line of its own.
+    const QString continued = LoadQString(IDS_CONTINUED_LINE);
     for (int line = nFrom; line <= nTo; ++line) {
-        const QString number = IsContinuedLine(line) ? QString() : QString::number(FileLineNumber(line));
-        if (ShownMarginText(line) != number.toLatin1())
+        const QString number = IsContinuedLine(line) ? continued : QString::number(FileLineNumber(line));
+        if (ShownMarginText(line) != EncodeText(number))
             setMarginText(line, number, STYLE_LINENUMBER);
     }
 }
@@ -131,6 +135,9 @@ void CVelmarkView::paintEvent(QPaintEvent* event) {
 
 void CVelmarkView::OnTextChanging(int nPosition, int nDelta) {
     m_colouring.TextChanging(nPosition, nDelta);
+    // A change of the user's own empties the control's redo steps, the tags' among them.
+    if (!m_bUndoing)
+        m_nRedoToTags = -1;
 }
 
 void CVelmarkView::SetDisplayFont(const QFont& font) {

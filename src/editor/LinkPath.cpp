@@ -1,5 +1,7 @@
 #include "editor/LinkPath.h"
 
+#include "platform/FileIO.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -81,6 +83,11 @@ LinkKind MakeRelativeLink(const CString& strUrl, const CString& strDocPath, CStr
     result += url.back();
     strResult = result;
     return LinkKind::Relative;
+}
+
+bool IsSiteRootPath(const CString& strUrl, const CString& strDocPath) {
+    return PathStyleOf(strDocPath) == PathStyle::Posix && !strUrl.empty() && strUrl[0] == '/' &&
+           !FirstFolderExists(strUrl);
 }
 
 CString ToForwardSlashes(CString text) {

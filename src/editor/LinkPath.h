@@ -18,8 +18,13 @@ enum class LinkKind {
 
 // Classifies strUrl against the document at strDocPath; strResult receives, for LinkKind::Relative, the
 // path relative to the document's folder, for LinkKind::Document the document's file name. Paths are taken as
-// written: nothing is looked up on disk.
+// written: nothing is looked up on disk (IsSiteRootPath does that, before).
 LinkKind MakeRelativeLink(const CString& strUrl, const CString& strDocPath, CString& strResult);
+
+// Whether strUrl, a path from the root "/" beside a document with a path of that style, is a web site's
+// root rather than this machine's: its first folder does not exist here (FirstFolderExists; a site's
+// /cgi-bin/join.pl). Looks at the disk; a path chosen with Browse exists, and so is never one.
+bool IsSiteRootPath(const CString& strUrl, const CString& strDocPath);
 
 // Every backslash of text turned into "/".
 CString ToForwardSlashes(CString text);

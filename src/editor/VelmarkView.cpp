@@ -1,9 +1,12 @@
 #include "editor/VelmarkView.h"
 
-#include "editor/FixedTags.h"
+#include "editor/TagCommands.h"
+#include "html/FixedTags.h"
 #include "platform/Document.h"
 #include "platform/FindReplaceDialog.h"
 #include "platform/Print.h"
+#include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 #include "resources/ids/Structure.h"
 #include "resources/resource.h"
 
@@ -12,11 +15,13 @@ CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     AttachPrinting(*this);
     OnCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); });
     OnUpdateCommand(ID_EDIT_UNDO, [this](CCmdUI& cmdUI) { OnUpdateEditUndo(cmdUI); });
+    OnCommand(ID_EDIT_REDO, [this] { OnEditRedo(); });
     OnCommand(ID_REPEAT_TAGS, [this] { OnRepeatTags(); });
     OnUpdateCommand(ID_REPEAT_TAGS, [this](CCmdUI& cmdUI) { OnUpdateRepeatTags(cmdUI); });
     OnCommand(ID_EDIT_GOTO_LINE, [this] { OnGoToLine(); });
+    AttachTagCommands(*this);
     for (const FixedTag& tag : FixedTags())
-        OnCommand(tag.nCommand, [this, &tag] { InsertTags(tag.strOpen, tag.strClose, FALSE); });
+        OnCommand(tag.nCommand, [this, &tag] { InsertCommandTags(tag.strOpen, tag.strClose, FALSE); });
     InitDisplaySettings();
 }
 
@@ -30,50 +35,82 @@ void CVelmarkView::InsertTags(CString open, CString close, BOOL atStart) {
     else
         GetSel(m_nLastStart, m_nLastEnd);
 
+    // Both texts make one step of the undo history.
+    SendScintilla(SCI_BEGINUNDOACTION);
     // The closing text goes in first so that m_nLastStart stays valid.
     SetSel(m_nLastEnd, m_nLastEnd);
     ScrollCaret();
-    ReplaceSel(m_strLastClose, false);
+    ReplaceSel(m_strLastClose, true);
 
     SetSel(m_nLastStart, m_nLastStart);
     ScrollCaret();
-    ReplaceSel(m_strLastOpen, false);
+    ReplaceSel(m_strLastOpen, true);
+    SendScintilla(SCI_ENDUNDOACTION);
 
-    const int nOpen = static_cast<int>(m_strLastOpen.size());
-    SetSel(m_nLastStart + nOpen, m_nLastEnd + nOpen);
-    ScrollCaret();
-
-    SetModify(false);
+    SelectInsertion();
     if (CDocument* pDoc = GetDocument())
         pDoc->SetModifiedFlag();
 }
 
+void CVelmarkView::InsertCommandTags(const CString& open, const CString& close, BOOL atStart) {
+    const CString eol = LineEnd();
+    const auto bytes = [&](const CString& text) {
+        return WithLineEnds(EncodeText(QString::fromStdString(text)), eol.c_str()).toStdString();
+    };
+    InsertTags(bytes(open), bytes(close), atStart);
+}
+
+void CVelmarkView::SelectInsertion() {
+    const int nOpen = static_cast<int>(m_strLastOpen.size());
+    SetSel(m_nLastStart + nOpen, m_nLastEnd + nOpen);
+    ScrollCaret();
+    SetModify(false);
+}
+
 void CVelmarkView::OnInitialUpdate() {
     CDocument* pDoc = GetDocument();
-    if (pDoc && pDoc->TakeNewDocumentFlag())
+    // The new document's flag is taken either way: the standard tags are asked for only once.
+    if (pDoc && pDoc->TakeNewDocumentFlag() && GetProfileInt(profile::kStandardTags) != 0)
         OnCmdMsg(ID_INSERT_STANDARD_TAGS);
     // Keeps Undo from offering to remove tags that the user did not insert.
     SetModify(true);
 }
 
 void CVelmarkView::OnEditUndo() {
-    if (CanUndo()) {
+    // The modify flag clear: nothing has changed the text since the insertion, whose step is the last.
+    const bool bTagRemoval = !GetModify();
+    const bool bTagStep = !m_strLastOpen.empty() || !m_strLastClose.empty();
+    if (!bTagRemoval || bTagStep) {
+        m_bUndoing = true;
         Undo();
+        m_bUndoing = false;
+    }
+    if (!bTagRemoval) {
+        if (m_nRedoToTags >= 0)
+            ++m_nRedoToTags;
         return;
     }
-    // Tag removal: the opening text first, after which the closing text begins at m_nLastEnd.
-    SetSel(m_nLastStart, m_nLastStart + static_cast<int>(m_strLastOpen.size()));
-    ScrollCaret();
-    ReplaceSel({}, false);
-
-    SetSel(m_nLastEnd, m_nLastEnd + static_cast<int>(m_strLastClose.size()));
-    ScrollCaret();
-    ReplaceSel({}, false);
-
+    // The removal leaves the text that had been wrapped selected, and the flag set (by the change):
+    // the next Undo goes on into the history before the insertion.
     SetSel(m_nLastStart, m_nLastEnd);
     ScrollCaret();
-    if (CDocument* pDoc = GetDocument())
-        pDoc->SetModifiedFlag();
+    SetModify(true);
+    m_nRedoToTags = bTagStep ? 0 : -1;
+}
+
+void CVelmarkView::OnEditRedo() {
+    if (!CanRedo() || isReadOnly())
+        return;
+    m_bUndoing = true;
+    Redo();
+    m_bUndoing = false;
+    if (m_nRedoToTags > 0) {
+        --m_nRedoToTags;
+    } else if (m_nRedoToTags == 0) {
+        // The tags are back: as right after their insertion, so that Undo removes them again.
+        m_nRedoToTags = -1;
+        SelectInsertion();
+    }
 }
 
 void CVelmarkView::OnUpdateEditUndo(CCmdUI& cmdUI) {

@@ -3,6 +3,7 @@
 // Every tag command ends in InsertTags; Undo removes the texts of the last insertion again,
 // Repeat wraps the current selection in them once more.
 #include "editor/DisplaySettings.h"
+#include "editor/MatchHighlight.h"
 #include "editor/SyntaxColouring.h"
 #include "platform/EditView.h"
 
@@ -17,6 +18,9 @@ public:
     // Puts open in front of the selection and close behind it, keeps the selected text selected and
     // remembers the pair. With atStart the texts go to the very beginning of the document instead.
     void InsertTags(CString open, CString close, BOOL atStart);
+    // InsertTags with a command's texts (UTF-8, line ends CR LF) made the document's bytes: in its
+    // encoding (a character Windows-1252 lacks as a character reference) and with its line end.
+    void InsertCommandTags(const CString& open, const CString& close, BOOL atStart);
 
     // The HTML 3 CLEAR attribute of a "Clear Type:" group (radio index, amount, unit); may be empty.
     // Link targets are converted by the attribute writers (editor/AttributeFragments.h).
@@ -54,6 +58,8 @@ public:
     void SetSyntaxColouring(BOOL bColour);
     BOOL IsLineNumbers() const { return m_bLineNumbers; }
     void SetLineNumbers(BOOL bShow);
+    // The marks of the tag at the caret and its match (editor/MatchHighlight.h).
+    CMatchHighlight& MatchHighlight() { return m_matchHighlight; }
 
     // The last-insertion record and the display font.
     int m_nLastStart = 0;
@@ -81,11 +87,20 @@ private:
 
     int m_nTabStops = kDefaultTabStops;
     CSyntaxColouring m_colouring{*this};
+    CMatchHighlight m_matchHighlight{*this};
     BOOL m_bLineNumbers = FALSE;
     int m_nNumberDigits = 0;
 
+    // The insertion is one step of the control's undo history: Undo right after it (the modify flag
+    // clear) is the tag removal, which selects the text that had been wrapped, and Redo of that step
+    // puts the texts back with the selection an insertion leaves. m_nRedoToTags counts the steps
+    // undone since the tag removal (-1: none waits to be redone).
     void OnEditUndo();
     void OnUpdateEditUndo(CCmdUI& cmdUI);
+    void OnEditRedo();
+    void SelectInsertion();
+    int m_nRedoToTags = -1;
+    bool m_bUndoing = false;
     void OnRepeatTags();
     void OnUpdateRepeatTags(CCmdUI& cmdUI);
 };

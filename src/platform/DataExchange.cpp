@@ -6,6 +6,7 @@
 #include "resources/ids/Strings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -20,6 +21,23 @@ CWnd& Control(CDataExchange* pDX, UINT nIDC) {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
+}
+
+// A refusal of the framework's own: its message names the field by the label the user reads beside
+// it, where the field has one (nIDNamed, whose %1 is the name and whose numbers follow it).
+[[noreturn]] void Refuse(CDataExchange* pDX, UINT nIDPlain, UINT nIDNamed, QStringList values) {
+    const CDialogTemplate* pTemplate = pDX->m_pDlgWnd ? pDX->m_pDlgWnd->GetTemplate() : nullptr;
+    const QString name = pTemplate ? FieldName(*pTemplate, pDX->m_idLastControl) : QString();
+    if (!name.isEmpty())
+        values.prepend(name);
+    const QString message = LoadQString(name.isEmpty() ? nIDPlain : nIDNamed);
+    // One pass over the message, so that a name holding "%2" stays as it is.
+    const QString text = values.size() == 3   ? message.arg(values[0], values[1], values[2])
+                         : values.size() == 2 ? message.arg(values[0], values[1])
+                         : values.size() == 1 ? message.arg(values[0])
+                                              : message;
+    AfxMessageBox(text.toStdString(), MB_OK | MB_ICONEXCLAMATION);
+    pDX->Fail();
 }
 } // namespace
 
@@ -102,10 +120,8 @@ void DDX_Text(CDataExchange* pDX, UINT nIDC, int& value) {
         ctrl.SetWindowText(std::to_string(value));
         return;
     }
-    if (!ParseWholeNumber(ctrl.GetWindowText(), value)) {
-        AfxMessageBox(LoadString(IDP_PARSE_INT), MB_OK | MB_ICONEXCLAMATION);
-        pDX->Fail();
-    }
+    if (!ParseWholeNumber(ctrl.GetWindowText(), value))
+        Refuse(pDX, IDP_PARSE_INT, IDP_PARSE_INT_NAMED, {});
 }
 
 void DDX_Check(CDataExchange* pDX, UINT nIDC, BOOL& value) {
@@ -180,17 +196,13 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
             pCtrl->LimitText(nChars);
         return;
     }
-    if (TextLengthInCharacters(value) > nChars) {
-        AfxMessageBox(AfxFormatString1(IDP_PARSE_STRING_SIZE, std::to_string(nChars)),
-                      MB_OK | MB_ICONEXCLAMATION);
-        pDX->Fail();
-    }
+    if (TextLengthInCharacters(value) > nChars)
+        Refuse(pDX, IDP_PARSE_STRING_SIZE, IDP_PARSE_STRING_SIZE_NAMED, {QString::number(nChars)});
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
-    AfxMessageBox(AfxFormatString2(IDP_PARSE_INT_RANGE, std::to_string(minVal), std::to_string(maxVal)),
-                  MB_OK | MB_ICONEXCLAMATION);
-    pDX->Fail();
+    Refuse(pDX, IDP_PARSE_INT_RANGE, IDP_PARSE_INT_RANGE_NAMED,
+           {QString::number(minVal), QString::number(maxVal)});
 }

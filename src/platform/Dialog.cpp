@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <algorithm>
@@ -171,6 +172,19 @@ void CDialog::EnableField(UINT nFieldID, BOOL bEnable) {
         pField->EnableWindow(bEnable);
     if (CWnd* pLabel = GetFieldLabel(nFieldID))
         pLabel->EnableWindow(bEnable);
+}
+
+void CDialog::SetDefaultButton(UINT nID) {
+    for (const RenderedControl& control : m_rendered.controls)
+        if (auto* pButton = qobject_cast<QPushButton*>(control.pWidget))
+            pButton->setDefault(control.nID == nID);
+}
+
+UINT CDialog::GetDefaultButton() const {
+    for (const RenderedControl& control : m_rendered.controls)
+        if (auto* pButton = qobject_cast<QPushButton*>(control.pWidget); pButton && pButton->isDefault())
+            return control.nID;
+    return 0;
 }
 
 void CDialog::GotoDlgCtrl(CWnd* pCtrl) {

@@ -50,6 +50,9 @@ public:
     CWnd* GetFieldLabel(UINT nFieldID) const;
     // The control with this number while the window exists, else nullptr.
     CWnd* GetDlgItem(UINT nID) const;
+    // The button that Enter presses (button 1 unless set): set while the window exists.
+    void SetDefaultButton(UINT nID);
+    UINT GetDefaultButton() const;
     // Moves the focus to a control; for an edit (or combo edit part) its text is selected.
     void GotoDlgCtrl(CWnd* pCtrl);
     // The control the focus was last moved to (0 for none); kept for controls that cannot take the

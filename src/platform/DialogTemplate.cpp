@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 
 namespace {
 using Kind = DialogControlTemplate::Kind;
@@ -74,6 +75,7 @@ const StyleRow kStyles[] = {
     {"newgroup", &DialogControlTemplate::bNewGroup, true},
     {"disabled", &DialogControlTemplate::bDisabled, true},
     {"lefttext", &DialogControlTemplate::bLeftText, true},
+    {"wide", &DialogControlTemplate::bWide, true},
 };
 
 bool ParseKind(const QString& name, Kind& kind) {
@@ -205,4 +207,62 @@ std::shared_ptr<const CDialogTemplate> LoadDialogTemplate(UINT nID) {
     auto pTemplate = ParseDialogTemplate(doc.object());
     registry[nID] = pTemplate;
     return pTemplate;
+}
+
+QString PlainLabel(QString label) {
+    label = label.section('\t', 0, 0);
+    label.replace("&&", "\x01").remove('&').replace("\x01", "&");
+    return label.trimmed();
+}
+
+QString ControlName(const DialogControlTemplate& control) {
+    QString name = PlainLabel(control.label.isEmpty() ? control.text : control.label);
+    if (name.endsWith(':'))
+        name.chop(1);
+    return name;
+}
+
+namespace {
+// The name of field nID among controls (one level and the groups below it); pGroup holds them.
+std::optional<QString> FieldNameIn(const std::vector<DialogControlTemplate>& controls, UINT nID,
+                                   const DialogControlTemplate* pGroup) {
+    for (const DialogControlTemplate& control : controls) {
+        if (control.kind == DialogControlTemplate::Kind::Group) {
+            if (auto name = FieldNameIn(control.children, nID, &control))
+                return name;
+            continue;
+        }
+        if (control.nID != nID)
+            continue;
+        QString name = ControlName(control);
+        if (name.isEmpty() && control.nBeside != 0)
+            for (const DialogControlTemplate& other : controls)
+                if (other.nID == control.nBeside)
+                    name = ControlName(other);
+        if (name.isEmpty() && pGroup)
+            name = ControlName(*pGroup);
+        return name;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+QString FieldName(const CDialogTemplate& dialogTemplate, UINT nID) {
+    return nID == 0 ? QString() : FieldNameIn(dialogTemplate.controls, nID, nullptr).value_or(QString());
+}
+
+namespace {
+void Collect(const std::vector<DialogControlTemplate>& controls,
+             std::vector<const DialogControlTemplate*>& out) {
+    for (const DialogControlTemplate& control : controls) {
+        out.push_back(&control);
+        Collect(control.children, out);
+    }
+}
+} // namespace
+
+std::vector<const DialogControlTemplate*> AllControls(const CDialogTemplate& dialogTemplate) {
+    std::vector<const DialogControlTemplate*> out;
+    Collect(dialogTemplate.controls, out);
+    return out;
 }

@@ -26,6 +26,7 @@ struct DialogControlTemplate {
     bool bNewGroup = false; // a radio button that starts a new group although one precedes it
     bool bDisabled = false;
     bool bLeftText = false; // a check box whose text stands left of its box
+    bool bWide = false;     // a field for a long text: as wide as a path or URL field
     UINT nBeside = 0;       // placed to the right of this control (a Browse or Select button)
     std::vector<DialogControlTemplate> children; // the controls inside a group box
 };
@@ -55,3 +56,13 @@ std::shared_ptr<const CDialogTemplate> ParseDialogTemplate(const QJsonObject& ob
                                                            QString* errors = nullptr);
 // Puts a template in place of (or beside) the compiled-in ones: for made-up dialogs in tests.
 void RegisterDialogTemplate(std::shared_ptr<const CDialogTemplate> pTemplate);
+
+// A label as the user reads it: no mnemonic mark, no accelerator text.
+QString PlainLabel(QString label);
+// A control's name: its label, else its own text, read plainly and without the colon after it.
+QString ControlName(const DialogControlTemplate& control);
+// The name the user reads for field nID: its own (ControlName), else that of the control it stands
+// beside, else its group's title; empty when the template has no such field or nothing names it.
+QString FieldName(const CDialogTemplate& dialogTemplate, UINT nID);
+// Every control of the template, those inside group boxes included, in template order.
+std::vector<const DialogControlTemplate*> AllControls(const CDialogTemplate& dialogTemplate);

@@ -19,8 +19,12 @@ QString CMultiDocTemplate::GetDocString(DocStringIndex index) const {
 QString CMultiDocTemplate::FileFilter() const {
     // The filter name may end in a blank; Qt wants the pattern in parentheses at the very end.
     const QString name = GetDocString(filterName).trimmed();
-    const QString pattern = "*" + GetDocString(filterExt);
+    const QString pattern = FilePattern();
     return name.endsWith("(" + pattern + ")") ? name : name + " (" + pattern + ")";
+}
+
+QString CMultiDocTemplate::FilePattern() const {
+    return "*" + GetDocString(filterExt);
 }
 
 bool CMultiDocTemplate::MatchesPath(const QString& path) const {
@@ -59,6 +63,16 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QStrin
     }
     if (path.isEmpty())
         pDocument->SetTitle(GetDocString(docName) + QString::number(++m_nUntitledCount));
+    ShowWindow(frame, child);
+    return pDocument;
+}
+
+CDocument* CMultiDocTemplate::CreateDocumentAt(CMDIFrameWnd& frame, const QString& path) {
+    CMDIChildWnd* child = NewWindow(frame);
+    CDocument* pDocument = child->GetDocument();
+    pDocument->SetDocType(m_nIDResource);
+    pDocument->SetPathName(path);
+    pDocument->SetModifiedFlag(false);
     ShowWindow(frame, child);
     return pDocument;
 }

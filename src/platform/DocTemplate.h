@@ -40,12 +40,16 @@ public:
     QString GetDocString(DocStringIndex index) const;
     // The Open and Save As filter of this type in Qt's form: "HTML Files (*.html)".
     QString FileFilter() const;
+    // The pattern of this type's files: "*.html".
+    QString FilePattern() const;
     // True when the path ends in this type's extension.
     bool MatchesPath(const QString& path) const;
 
     // A new document (empty path) or the file at path in a new window of frame; nullptr when it
     // could not be made or read (the document has told the user why).
     CDocument* OpenDocumentFile(CMDIFrameWnd& frame, const QString& path);
+    // A new empty document that carries path, a file not made yet: nothing is written until it is saved.
+    CDocument* CreateDocumentAt(CMDIFrameWnd& frame, const QString& path);
     // A document window holding text that a recovery copy kept: modified, with the path and name its
     // document had (the file is neither read nor written), what the file was then as its stamp.
     CDocument* RestoreDocument(CMDIFrameWnd& frame, const QByteArray& text, const QString& path,

@@ -1,6 +1,7 @@
 #include "platform/Document.h"
 
 #include "platform/EditView.h"
+#include "platform/NativePath.h"
 #include "platform/Operator.h"
 #include "platform/RecoveryCopy.h"
 #include "platform/Resources.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -133,7 +136,10 @@ bool CDocument::DoSave(const QString& path) {
         request.filter = filters.join(";;");
         const QString extension = DocTypeField(m_nDocType, 4);
         request.defaultExtension = extension.mid(1);
-        request.initialPath = m_strPathName.isEmpty() ? m_strTitle + extension : m_strPathName;
+        // A document never saved is offered in the folder of the last file opened or saved.
+        request.initialPath = m_strPathName.isEmpty()
+                                  ? InPickerFolder(PickerFolder(this), m_strTitle + extension)
+                                  : m_strPathName;
         if (!Operator().ChooseFile(request, target) || target.isEmpty())
             return false;
         if (QFileInfo(target).suffix().isEmpty())
@@ -158,11 +164,15 @@ bool CDocument::DoSave(const QString& path) {
     return true;
 }
 
+bool CDocument::IsSaveBlocked() const {
+    // Through the name's bytes: a name that is not UTF-8 is out of reach of Qt's own calls.
+    const QByteArray native = NativePath(m_strPathName);
+    const bool bReadOnly = ::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0;
+    return m_strPathName.isEmpty() || bReadOnly;
+}
+
 bool CDocument::DoFileSave() {
-    const QFileInfo file(m_strPathName);
-    if (m_strPathName.isEmpty() || (file.exists() && !file.isWritable()))
-        return DoSave({});
-    return DoSave(m_strPathName);
+    return DoSave(IsSaveBlocked() ? QString() : m_strPathName);
 }
 
 bool CDocument::SaveModified() {

@@ -74,6 +74,8 @@ public:
     bool DoSave(const QString& path);
     // Save: to the document's own file, or Save As when it has none or the file is read-only.
     bool DoFileSave();
+    // Whether Save has to ask for another name: no path yet, or a file that cannot be written.
+    bool IsSaveBlocked() const;
 
     // Told whenever the title, path or modified flag changes (the frame shows them in its caption).
     std::function<void()> m_onChanged;

@@ -15,22 +15,28 @@
 #include <algorithm>
 
 namespace {
-// "File Changed" (dialog 240): Reload (IDOK), Keep Mine (IDCANCEL, also Escape), Save As.
+// "File Changed" (dialog 240): Reload (IDOK), Keep Mine, Save As; Escape or closing it gives IDCANCEL.
+// nDefault is the button that Enter presses, and has the focus.
 class CFileChangedDlg : public CDialog {
 public:
-    explicit CFileChangedDlg(const QString& path) : CDialog(IDD_FILE_CHANGED::ID), m_path(path) {
-        OnCommand(IDD_FILE_CHANGED::IDC_SAVE_AS, [this] { EndDialog(IDD_FILE_CHANGED::IDC_SAVE_AS); });
+    CFileChangedDlg(const QString& path, UINT nDefault)
+        : CDialog(IDD_FILE_CHANGED::ID), m_path(path), m_nDefault(nDefault) {
+        for (const UINT nID : {IDD_FILE_CHANGED::IDC_SAVE_AS, IDD_FILE_CHANGED::IDC_KEEP_MINE})
+            OnCommand(nID, [this, nID] { EndDialog(static_cast<int>(nID)); });
     }
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         GetDlgItem(IDD_FILE_CHANGED::IDC_TEXT)
             ->SetWindowText(
                 LoadQString(IDS_FILE_CHANGED).arg(QDir::toNativeSeparators(m_path)).toStdString());
-        return TRUE;
+        SetDefaultButton(m_nDefault);
+        GotoDlgCtrl(GetDlgItem(m_nDefault));
+        return FALSE;
     }
 
 private:
     QString m_path;
+    UINT m_nDefault;
 };
 
 enum class Change { None, Changed, Deleted };
@@ -90,22 +96,33 @@ CDocument::DiskCheck CDocument::CheckFileOnDisk(bool bSaving) {
             MB_OK | MB_ICONEXCLAMATION);
         return DiskCheck::Proceed;
     }
-    CFileChangedDlg dlg(m_strPathName);
+    // Enter keeps the document's own changes where it has any: Keep Mine, or Save As when its file
+    // cannot be written.
+    using namespace IDD_FILE_CHANGED;
+    const UINT nDefault = !IsModified() ? IDC_RELOAD : IsSaveBlocked() ? IDC_SAVE_AS : IDC_KEEP_MINE;
+    CFileChangedDlg dlg(m_strPathName, nDefault);
     switch (dlg.DoModal()) {
     case IDOK:
-        // Reloading loses the document's own changes: asked first. Not reloading then leaves everything
-        // as it was, and a save does not happen.
+        // Reloading loses the document's own changes: asked first, No the default. Not reloading then
+        // leaves everything as it was, and a save does not happen.
         if (IsModified() && AfxMessageBox(LoadQString(IDS_RELOAD_LOSES_CHANGES)
                                               .arg(QDir::toNativeSeparators(m_strPathName))
                                               .toStdString(),
-                                          MB_YESNO | MB_ICONQUESTION) != IDYES)
+                                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             return bSaving ? DiskCheck::Stop : DiskCheck::Proceed;
         ReloadFromDisk();
         return bSaving ? DiskCheck::Stop : DiskCheck::Proceed;
-    case IDD_FILE_CHANGED::IDC_SAVE_AS:
+    case IDC_SAVE_AS:
         return DoSave({}) ? DiskCheck::SavedAs : DiskCheck::Stop;
+    case IDC_KEEP_MINE:
+        // The change has been seen, and the next save replaces the file.
+        m_fileStamp = Acknowledged(m_strPathName);
+        return DiskCheck::Proceed;
     default:
-        // Keep mine: the change has been seen, and the next save replaces the file.
+        // Escape: a save does not happen (the other program's text stays); outside a save it leaves
+        // the document as it is, the change taken as seen, as Keep Mine does.
+        if (bSaving)
+            return DiskCheck::Stop;
         m_fileStamp = Acknowledged(m_strPathName);
         return DiskCheck::Proceed;
     }

@@ -4,6 +4,7 @@
 #include "platform/EditViewAccessible.h"
 #include "platform/FileIO.h"
 #include "platform/IdlePacer.h"
+#include "platform/Profile.h"
 #include "platform/TextEncoding.h"
 #include "resources/resource.h"
 
@@ -43,7 +44,7 @@ bool NeedsOwnEncoding(const QString& text) {
 
 CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETMODEVENTMASK, kModEventMask);
-    SendScintilla(SCI_SETEOLMODE, SC_EOL_CRLF);
+    SyncEolMode();
     // The layouts of the lines on screen are kept, so that a paint after a change lays out only the
     // lines that changed rather than every line shown.
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
@@ -80,6 +81,8 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     OnTextChanging(position, nDelta);
     emit textChanging(position, nDelta);
     m_caretCache.nPosition = -1;
+    m_searchZone = {};
+    TrackFirstLineEnd(position);
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
     if (m_pDocument && !m_bLoading)
@@ -213,6 +216,14 @@ const char* CEditView::GetTextPointer() const {
     return static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
 }
 
+std::string CEditView::GetTextRange(int nFrom, int nTo) const {
+    nFrom = std::clamp(nFrom, 0, GetTextLength());
+    nTo = std::clamp(nTo, nFrom, GetTextLength());
+    const auto* pBytes = reinterpret_cast<const char*>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(nFrom), static_cast<long>(nTo - nFrom)));
+    return pBytes ? std::string(pBytes, static_cast<size_t>(nTo - nFrom)) : std::string();
+}
+
 QByteArray CEditView::GetTextBytes() const {
     if (!HasSoftBreaks())
         return QByteArray(GetTextPointer(), GetTextLength());
@@ -240,10 +251,8 @@ CLineSplitter CEditView::BeginLoad(qint64 size) {
 
 void CEditView::EndLoad(bool bUtf8, std::vector<int> breaks) {
     m_softBreaks.Reset(std::move(breaks));
-    if (HasSoftBreaks())
-        KeepSoftBreaksFromCopies();
     SetEncoding(bUtf8);
-    PickEolMode();
+    SyncEolMode();
     SetUndoCollection(true);
     EmptyUndoBuffer();
     // The caret at the start before the first paint spares laying out the whole text.
@@ -305,27 +314,64 @@ void CEditView::SetEncoding(bool bUtf8) {
     }
 }
 
-void CEditView::PickEolMode() {
-    // Enter inserts the document's own line end: the first one in the text, CR LF when there is none.
-    // A soft break is no line end of the file.
-    const auto length = static_cast<std::size_t>(GetTextLength());
-    const char* text = GetTextPointer();
-    const char* lf = nullptr;
-    for (std::size_t from = 0; text && from < length;) {
-        lf = static_cast<const char*>(std::memchr(text + from, '\n', length - from));
-        if (!lf || !m_softBreaks.IsBreakAt(static_cast<int>(lf - text)))
-            break;
-        from = static_cast<std::size_t>(lf - text) + 1;
-        lf = nullptr;
+int CEditView::FindFirstLineEnd(int nFrom, int& nMode) const {
+    // Read in stretches from nFrom, where the text lies: the buffer's gap is not moved, and a text
+    // with a line end near its start is not read on. A soft break is no line end of the file.
+    constexpr int kStretch = 1 << 16;
+    const int length = GetTextLength();
+    for (int from = nFrom; from < length; from += kStretch) {
+        int nFile = ToFilePosition(from);
+        for (const std::string_view piece : FilePieces(from, std::min(length, from + kStretch))) {
+            const auto* lf = static_cast<const char*>(std::memchr(piece.data(), '\n', piece.size()));
+            const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - piece.data()) : piece.size();
+            const auto* cr = static_cast<const char*>(std::memchr(piece.data(), '\r', lfAt));
+            if (!cr && !lf) {
+                nFile += static_cast<int>(piece.size());
+                continue;
+            }
+            const int nAt = FromFilePosition(nFile + static_cast<int>((cr ? cr : lf) - piece.data()));
+            nMode = SC_EOL_LF;
+            if (cr)
+                nMode =
+                    FileBytes(nAt + 1, std::min(length, nAt + 3)).startsWith('\n') ? SC_EOL_CRLF : SC_EOL_CR;
+            return nAt;
+        }
     }
-    const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - text) : length;
-    const auto* cr = text ? static_cast<const char*>(std::memchr(text, '\r', lfAt)) : nullptr;
-    int mode = SC_EOL_CRLF;
-    if (cr)
-        mode = (lf && cr + 1 == lf) ? SC_EOL_CRLF : SC_EOL_CR;
-    else if (lf)
-        mode = SC_EOL_LF;
-    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(mode));
+    return -1;
+}
+
+void CEditView::TrackFirstLineEnd(int position) {
+    // The text before the change stays as it was: up to there (and up to the first line end) there is
+    // none. A change beyond the first line end (and beyond the LF of a CR LF) leaves it the first.
+    if (m_nFirstEol >= 0 && position > m_nFirstEol + 1)
+        return;
+    m_nEolClean = std::min(m_nEolClean, m_nFirstEol >= 0 ? std::min(position, m_nFirstEol) : position);
+    m_nFirstEol = kEolUnknown;
+}
+
+int CEditView::LineEndMode() const {
+    if (m_nFirstEol == kEolUnknown) {
+        m_nFirstEol = FindFirstLineEnd(m_nEolClean, m_nFirstEolMode);
+        m_nEolClean = m_nFirstEol >= 0 ? m_nFirstEol : GetTextLength();
+    }
+    if (m_nFirstEol >= 0)
+        return m_nFirstEolMode;
+    return GetProfileString(profile::kLineEnd) == profile::kCrLfSetting ? SC_EOL_CRLF : SC_EOL_LF;
+}
+
+CString CEditView::LineEnd() const {
+    switch (LineEndMode()) {
+    case SC_EOL_LF:
+        return "\n";
+    case SC_EOL_CR:
+        return "\r";
+    default:
+        return "\r\n";
+    }
+}
+
+void CEditView::SyncEolMode() {
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(LineEndMode()));
 }
 
 QByteArray CEditView::EncodeText(const QString& text) const {
@@ -348,6 +394,10 @@ bool CEditView::InsertTyped(const QString& text) {
 }
 
 void CEditView::keyPressEvent(QKeyEvent* event) {
+    if (RunLineKey(event)) {
+        event->accept();
+        return;
+    }
     const bool bTyping = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly();
     // Backspace and Delete next to a soft break take the file's character beyond it: the break is only
     // where the line is shown divided.
@@ -361,6 +411,9 @@ void CEditView::keyPressEvent(QKeyEvent* event) {
         const QString text = event->text();
         if (bBreak)
             NoteTyping(" ");
+        // Enter puts in the document's line end, which the text before it may have just decided.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            SyncEolMode();
         else if (!text.isEmpty() && text.front() >= ' ' && text.front() != QChar(0x7f))
             NoteTyping(text);
     }
@@ -423,24 +476,22 @@ QByteArray CEditView::fromMimeData(const QMimeData* source, bool& rectangular) c
 }
 
 QMimeData* CEditView::toMimeData(const QByteArray& text, bool rectangular) const {
-    // What is copied or dragged is the selection, or for a line copy the caret's line with its end.
+    // What is copied or dragged is the selection, or for a line copy the caret's line with its end:
+    // the file's bytes of it, without soft breaks and with its NUL bytes.
     QByteArray bytes = text;
-    if (HasSoftBreaks() && !rectangular) {
+    if (!rectangular) {
         int nStart = 0;
         int nEnd = 0;
         GetSel(nStart, nEnd);
         const auto line =
             static_cast<unsigned long>(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
-        // QScintilla hands over the text up to its first NUL byte: then the selection's start of it.
-        const bool bSelection = nStart < nEnd;
-        if (!StripCopiedRange(bytes, nStart, nEnd) &&
-            !(bSelection && StripCopiedRange(bytes, nStart, nStart + static_cast<int>(bytes.size()))))
-            StripCopiedRange(bytes, static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
-                             static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line + 1)));
+        if (!CopiedRange(text, nStart, nEnd, bytes))
+            CopiedRange(text, static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
+                        static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line + 1)), bytes);
     }
     QMimeData* mime = QsciScintilla::toMimeData(bytes, rectangular);
-    if (!m_bUtf8)
-        mime->setText(DecodeText(bytes.constData(), static_cast<int>(bytes.size())));
+    // QScintilla reads the bytes as a C string, up to the first NUL.
+    mime->setText(DecodeText(bytes.constData(), static_cast<int>(bytes.size())));
     return mime;
 }
 

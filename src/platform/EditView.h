@@ -65,7 +65,8 @@ public:
     void GetCaretLineColumn(int& nLine, int& nColumn) const;
     // Lines of the file (a line shown in pieces counts once).
     int GetLineCount() const;
-    // Puts the caret at the start of line nLine of the file (from 1; beyond the last line: the last line).
+    // Puts the caret at the start of line nLine of the file (from 1; beyond the last line: the last line),
+    // that line in the middle of the view.
     void GoToLine(int nLine);
 
     // Soft breaks: whether the text holds any, the file position of a position and back (a file position
@@ -100,6 +101,9 @@ public:
     // Direct read access to the control's text (soft breaks included) without a copy; valid until the
     // next change.
     const char* GetTextPointer() const;
+    // A copy of the control's bytes in [nFrom, nTo) (soft breaks included), without moving the gap of the
+    // control's buffer when the range lies on one side of it.
+    std::string GetTextRange(int nFrom, int nTo) const;
 
     // Raw serialization: the file's bytes become the text and the text's bytes become the file.
     // False with reason set when the file cannot be read or written; a failed save leaves the file
@@ -109,6 +113,11 @@ public:
     // The text as it stands is the one in its file now (loaded or just saved): when Undo or Redo come
     // back to it, the document is no longer modified.
     void MarkSaved();
+
+    // The line end that Enter, a paste and the tag commands put in: the first one of the file's text
+    // (CR LF, LF or CR); in a text without one yet, the profile's choice ("Settings", "LineEnd": CR LF
+    // for "CRLF", else LF).
+    CString LineEnd() const;
 
     // UTF-8, or Windows-1252 for a text that was not valid UTF-8 when it was loaded.
     bool IsUtf8Document() const { return m_bUtf8; }
@@ -160,19 +169,32 @@ protected:
 
 private:
     void OnTextModified(int position, int length, int modificationType);
-    // Edit > Paste: a text with a long line goes in with the line in pieces; any other as the control
-    // pastes it.
+    // Edit > Paste: a text with a long line goes in with the line in pieces, a text with NUL bytes as it
+    // is; any other as the control pastes it.
     void Paste();
-    // The commands that would copy soft breaks into the file's text lose their keys.
-    void KeepSoftBreaksFromCopies();
+    // A text shown with its long lines in pieces (breaks: positions of the soft breaks in it), and the
+    // replacement of [nFrom, nTo) by such a text as one undo step.
+    static QByteArray InPieces(const QByteArray& text, std::vector<int>& breaks);
+    void ReplaceShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks);
+    // A key bound to a command that acts on lines, pressed on a line shown in pieces: the command acts
+    // on the file's lines (those the selection touches, nLinesBefore more, or with bSelectionOnly the
+    // selected text) in LineScratch, and the text it changed is replaced here. False for any other key.
+    bool RunLineKey(const QKeyEvent* event);
+    bool RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOnly);
+    // Home and End on a line in pieces (nMove: a LineMove), without a copy of the line.
+    bool MoveOnFileLine(int nMove, bool bExtend);
+    CEditView& LineScratch();
+    static void RunInLineScratch(CEditView& scratch, int nMessage);
+    // Replaces the file's text from nFileFrom, before, by after: only the bytes that differ.
+    void ReplaceFileText(int nFileFrom, const QByteArray& before, const QByteArray& after);
     // The control's undo collection and history, with the soft breaks' record of it kept in step.
     void SetUndoCollection(bool bCollect);
     void EmptyUndoBuffer();
     // Moves the caret off soft breaks in the direction that Backspace (bBack) or Delete works, so that
     // the key takes the character of the file next to it.
     void StepOverSoftBreaks(bool bBack);
-    // Whether text (copied from the view) is [nFrom, nTo) of it; then the text without its soft breaks.
-    bool StripCopiedRange(QByteArray& text, int nFrom, int nTo) const;
+    // Whether text (copied by the control) is [nFrom, nTo) of it; then bytes gets the file's bytes of it.
+    bool CopiedRange(const QByteArray& text, int nFrom, int nTo, QByteArray& bytes) const;
     void OnSavePointReached();
     // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
     void NoteTyping(const QString& text);
@@ -182,15 +204,31 @@ private:
     // breaks: their positions in the control's text.
     void EndLoad(bool bUtf8, std::vector<int> breaks);
     void SetEncoding(bool bUtf8);
-    void PickEolMode();
+    // The control's line end for Enter and its paste made the document's (LineEnd).
+    void SyncEolMode();
+    // SC_EOL_CRLF, SC_EOL_LF or SC_EOL_CR as LineEnd says.
+    int LineEndMode() const;
+    // Position of the file's first line end at or after nFrom in the control's text (-1: none), its kind
+    // in nMode.
+    int FindFirstLineEnd(int nFrom, int& nMode) const;
+    // Before a change at position: the first line end is forgotten when the change may make another
+    // the first, and the text before the change is known to have none.
+    void TrackFirstLineEnd(int position);
     // Position of the first match of bytes in [from, to) (searching backwards when from > to), or -1;
     // nEnd gets the end of the match.
     int Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
-    // Search, finding also the matches that a soft break divides.
+    // Search, in the file's text when the control's holds soft breaks (the positions are the control's).
     int SearchFile(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
-    // The first (or, searching backwards, the last) match between from and to that a soft break
-    // divides; the breaks are tried only as long as such a match could come before nBeat (when >= 0).
-    int SearchAcrossBreaks(const QByteArray& bytes, int from, int to, int flags, int nBeat, int& nEnd) const;
+    // Search in the file's text between file positions nFrom and nTo, as Search does.
+    int SearchFileText(const QByteArray& bytes, int nFrom, int nTo, int flags, int& nEnd) const;
+    // The file's text is searched in zones of kSearchZone bytes (each begun on a character); a zone
+    // goes into the hidden control with kSearchContext bytes before it and nReach after it.
+    static constexpr int kSearchZone = 1 << 20;
+    static constexpr int kSearchContext = 4;
+    int FileCharStart(int nFilePos) const;
+    int SearchZoneStart(int nZone) const;
+    int SearchZoneOf(int nFilePos) const;
+    void LoadSearchZone(int nZone, int nReach) const;
     bool InsertTyped(const QString& text);
     void RegisterEditCommands();
 
@@ -211,10 +249,25 @@ private:
         int nColumn = 1;
     };
     mutable CaretCache m_caretCache;
+    // Where the first line end is and its kind, -1 for a text without one; kEolUnknown when it has to be
+    // looked for again, from m_nEolClean (the text before it has none).
+    static constexpr int kEolUnknown = -2;
+    mutable int m_nFirstEol = kEolUnknown;
+    mutable int m_nEolClean = 0;
+    mutable int m_nFirstEolMode = 0;
     qint64 m_nLastTyped = 0;
     int m_nLimit = nMaxSize;
     CDocument* m_pDocument = nullptr;
-    // A control that holds a few lines around a soft break when a match may cross it: searched there
-    // with the same rules as the text.
+    // A control that holds a zone of the file's text while it is searched, with the same rules as the
+    // text; the zone loaded (file positions: the zone, and what the control holds) until the next change.
     mutable std::unique_ptr<QsciScintillaBase> m_pScratch;
+    struct SearchZone {
+        int nFrom = -1;
+        int nTo = -1;
+        int nLoadedFrom = 0;
+        int nLoadedTo = -1;
+    };
+    mutable SearchZone m_searchZone;
+    // A view without soft breaks, never shown, that runs the line commands on a file's lines.
+    std::unique_ptr<CEditView> m_pLineScratch;
 };

@@ -1,8 +1,7 @@
 // The edit view's soft breaks: the file's lines and bytes around them, and the commands and keys
 // that must not copy or delete them as the file's own.
 #include "platform/EditView.h"
-
-#include <Qsci/qscicommandset.h>
+#include "platform/TextEncoding.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,6 +113,11 @@ void CEditView::GoToLine(int nLine) {
     const int pos = FileLineStart(std::clamp(nLine, 1, GetLineCount()));
     SetSel(pos, pos);
     ScrollCaret();
+    // The line goes to the middle of the view, where the lines before and after it can be read; a line
+    // near the start cannot come lower than the start allows.
+    const auto nDisplayLine = SendScintilla(SCI_VISIBLEFROMDOCLINE, SendScintilla(SCI_LINEFROMPOSITION, pos));
+    const auto nOnScreen = SendScintilla(SCI_LINESONSCREEN);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, std::max<long>(0, nDisplayLine - nOnScreen / 2));
 }
 
 QByteArray CEditView::FileBytes(int nFrom, int nTo) const {
@@ -165,52 +169,47 @@ void CEditView::Paste() {
         return;
     bool bRectangular = false;
     const QByteArray bytes = fromMimeData(source, bRectangular);
+    SyncEolMode();
     if (bRectangular) {
         paste();
         return;
     }
     // Line ends become the document's, as the control's paste makes them.
-    const char* eol = SendScintilla(SCI_GETEOLMODE) == SC_EOL_LF   ? "\n"
-                      : SendScintilla(SCI_GETEOLMODE) == SC_EOL_CR ? "\r"
-                                                                   : "\r\n";
-    QByteArray text;
-    text.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            text += eol;
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            text += bytes[i];
-        }
+    const QByteArray text = WithLineEnds(bytes, LineEnd().c_str());
+    std::vector<int> breaks;
+    const QByteArray shown = InPieces(text, breaks);
+    // The control pastes up to the first NUL byte.
+    if (breaks.empty() && !text.contains('\0')) {
+        paste();
+        return;
     }
+    // The text goes in with its long lines in pieces, as one undo step.
+    int nStart = 0;
+    int nEnd = 0;
+    GetSel(nStart, nEnd);
+    ReplaceShown(nStart, nEnd, shown, std::move(breaks));
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nStart + static_cast<int>(shown.size())));
+    ScrollCaret();
+}
+
+QByteArray CEditView::InPieces(const QByteArray& text, std::vector<int>& breaks) {
     QByteArray shown;
     shown.reserve(text.size() + text.size() / (CSoftBreaks::kPiece / 2) + 1);
     CLineSplitter splitter(
         [&shown](const char* p, std::size_t n) { shown.append(p, static_cast<qsizetype>(n)); });
     splitter.Feed(text.constData(), static_cast<std::size_t>(text.size()));
     splitter.Finish();
-    if (splitter.Breaks().empty()) {
-        paste();
-        return;
-    }
-    // The text goes in with its long lines in pieces, as one undo step.
-    KeepSoftBreaksFromCopies();
-    m_softBreaks.CarryBreaks(splitter.ShownBreaks());
-    ReplaceSel(CString(shown.constData(), static_cast<std::size_t>(shown.size())), true);
-    m_softBreaks.CarryBreaks({});
-    ScrollCaret();
+    breaks = splitter.ShownBreaks();
+    return shown;
 }
 
-void CEditView::KeepSoftBreaksFromCopies() {
-    // The commands that put a copy of the selected text back would make its soft breaks the file's.
-    for (const auto command : {QsciCommand::SelectionDuplicate, QsciCommand::SelectionLowerCase,
-                               QsciCommand::SelectionUpperCase}) {
-        if (QsciCommand* pCommand = standardCommands()->find(command)) {
-            pCommand->setKey(0);
-            pCommand->setAlternateKey(0);
-        }
-    }
+void CEditView::ReplaceShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks) {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFrom), static_cast<long>(nTo));
+    m_softBreaks.CarryBreaks(std::move(breaks));
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(shown.size()), shown.constData());
+    m_softBreaks.CarryBreaks({});
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 void CEditView::StepOverSoftBreaks(bool bBack) {
@@ -227,19 +226,17 @@ void CEditView::StepOverSoftBreaks(bool bBack) {
         SetSel(nPos, nPos);
 }
 
-bool CEditView::StripCopiedRange(QByteArray& text, int nFrom, int nTo) const {
+bool CEditView::CopiedRange(const QByteArray& text, int nFrom, int nTo, QByteArray& bytes) const {
     if (nFrom >= nTo || nTo - nFrom != text.size())
         return false;
-    const std::vector<int>& breaks = m_softBreaks.Positions();
-    const auto first = std::lower_bound(breaks.begin(), breaks.end(), nFrom);
-    const auto last = std::lower_bound(first, breaks.end(), nTo);
-    for (auto it = first; it != last; ++it)
-        if (text.at(*it - nFrom) != CSoftBreaks::kBreak)
+    // The control hands over its copy with every NUL byte made a blank.
+    const auto* range = reinterpret_cast<const char*>(SendScintilla(
+        SCI_GETRANGEPOINTER, static_cast<unsigned long>(nFrom), static_cast<long>(nTo - nFrom)));
+    if (!range)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] != range[i] && !(range[i] == '\0' && text[i] == ' '))
             return false;
-    // From the last one back, so that the offsets of the others stay valid.
-    for (auto it = last; it != first;) {
-        --it;
-        text.remove(*it - nFrom, 1);
-    }
+    bytes = FileBytes(nFrom, nTo);
     return true;
 }

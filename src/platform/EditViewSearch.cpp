@@ -1,5 +1,6 @@
-// Find and Replace in the edit view: the control's own search, and the matches that a soft break
-// divides, which it cannot see.
+// Find and Replace in the edit view. A text without soft breaks is searched in the control; a text
+// with them is searched as the file has it, zone by zone in a hidden control that holds the file's
+// bytes of the zone, so that a soft break is never part of a match, a line end, or a word boundary.
 #include "platform/EditView.h"
 
 #include "platform/Operator.h"
@@ -18,83 +19,86 @@ int CEditView::Search(const QByteArray& bytes, int from, int to, int flags, int&
 }
 
 int CEditView::SearchFile(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const {
-    const int nFound = Search(bytes, from, to, flags, nEnd);
     if (!HasSoftBreaks())
-        return nFound;
-    int nAcrossEnd = -1;
-    const int nAcross = SearchAcrossBreaks(bytes, from, to, flags, nFound, nAcrossEnd);
-    if (nAcross < 0 || (nFound >= 0 && (from <= to ? nAcross > nFound : nAcross < nFound)))
-        return nFound;
-    nEnd = nAcrossEnd;
-    return nAcross;
+        return Search(bytes, from, to, flags, nEnd);
+    int nFileEnd = -1;
+    const int nFound = SearchFileText(bytes, ToFilePosition(from), ToFilePosition(to), flags, nFileEnd);
+    if (nFound < 0)
+        return -1;
+    // The match without the soft breaks at its edges: they belong to the text around it.
+    nEnd = FromFilePosition(nFileEnd, false);
+    return FromFilePosition(nFound);
 }
 
-int CEditView::SearchAcrossBreaks(const QByteArray& bytes, int from, int to, int flags, int nBeat,
-                                  int& nEnd) const {
-    const bool bBack = from > to;
-    const int nLow = std::min(from, to);
-    const int nHigh = std::max(from, to);
+int CEditView::FileCharStart(int nFilePos) const {
+    return ToFilePosition(CharStart(FromFilePosition(nFilePos)));
+}
+
+int CEditView::SearchZoneStart(int nZone) const {
+    const long long nAt = static_cast<long long>(nZone) * kSearchZone;
+    return nAt >= GetFileLength() ? GetFileLength() : FileCharStart(static_cast<int>(nAt));
+}
+
+int CEditView::SearchZoneOf(int nFilePos) const {
+    // Zones begin on a character, up to a few bytes before their multiple of the zone's size.
+    const int nZone = nFilePos / kSearchZone;
+    return SearchZoneStart(nZone + 1) <= nFilePos ? nZone + 1 : nZone;
+}
+
+void CEditView::LoadSearchZone(int nZone, int nReach) const {
     if (!m_pScratch) {
         // Never shown, no history, no notice of its changes.
         m_pScratch = std::make_unique<QsciScintillaBase>();
         m_pScratch->SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
         m_pScratch->SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     }
+    const int nFileLength = GetFileLength();
+    const int nFrom = SearchZoneStart(nZone);
+    const int nTo = SearchZoneStart(nZone + 1);
+    const int nLoadTo = nTo + nReach >= nFileLength ? nFileLength : FileCharStart(nTo + nReach);
+    if (m_searchZone.nFrom == nFrom && m_searchZone.nTo == nTo && m_searchZone.nLoadedTo >= nLoadTo)
+        return;
+    const int nLoadFrom = FileCharStart(std::max(0, nFrom - kSearchContext));
     m_pScratch->SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(m_bUtf8 ? SC_CP_UTF8 : 0));
-    m_pScratch->SendScintilla(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
-    // A match that a break divides starts at most the pattern's length before it and ends as far after;
-    // twice that, and a character more for the word test, covers case variants of other lengths.
-    const int nReach = 2 * static_cast<int>(bytes.size()) + 4;
-    const std::vector<int>& breaks = m_softBreaks.Positions();
-    const auto first = std::upper_bound(breaks.begin(), breaks.end(), nLow);
-    const auto last = std::lower_bound(first, breaks.end(), nHigh);
-    const auto tryBreak = [&](int nBreak) {
-        const int nFileBreak = ToFilePosition(nBreak);
-        const int nFrom = CharStart(FromFilePosition(std::max(ToFilePosition(nLow), nFileBreak - nReach)));
-        const int nTo =
-            CharStart(FromFilePosition(std::min(ToFilePosition(nHigh), nFileBreak + nReach), false));
-        const int nFileFrom = ToFilePosition(nFrom);
-        const QByteArray window = FileBytes(nFrom, nTo);
-        m_pScratch->SendScintilla(SCI_CLEARALL);
-        m_pScratch->SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(window.size()), window.constData());
-        int nBest = -1;
-        for (int nAt = 0; nAt < window.size();) {
-            m_pScratch->SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nAt),
-                                      static_cast<long>(window.size()));
+    m_pScratch->SendScintilla(SCI_CLEARALL);
+    for (const std::string_view piece :
+         FilePieces(FromFilePosition(nLoadFrom), FromFilePosition(nLoadTo, false)))
+        m_pScratch->SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(piece.size()), piece.data());
+    m_searchZone = {nFrom, nTo, nLoadFrom, nLoadTo};
+}
+
+int CEditView::SearchFileText(const QByteArray& bytes, int nFrom, int nTo, int flags, int& nEnd) const {
+    // A match in the file's text is at most four times the pattern's bytes (a case variant of a
+    // character may take more bytes than the character), and the word test looks one character
+    // beyond it.
+    const int nReach = 4 * static_cast<int>(bytes.size()) + 2 * kSearchContext;
+    const bool bBack = nFrom > nTo;
+    const int nLow = std::min(nFrom, nTo);
+    const int nHigh = std::max(nFrom, nTo);
+    if (nLow >= nHigh)
+        return -1;
+    // The zones in the order of the search; each takes the matches that start in it.
+    for (int nZone = SearchZoneOf(bBack ? nHigh - 1 : nLow);; nZone += bBack ? -1 : 1) {
+        LoadSearchZone(nZone, nReach);
+        const SearchZone& zone = m_searchZone;
+        const int nZoneLow = std::max(nLow, zone.nFrom);
+        const int nZoneHigh = std::min(nHigh, zone.nLoadedTo);
+        if (nZoneLow < nZoneHigh) {
+            m_pScratch->SendScintilla(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+            m_pScratch->SendScintilla(
+                SCI_SETTARGETRANGE,
+                static_cast<unsigned long>((bBack ? nZoneHigh : nZoneLow) - zone.nLoadedFrom),
+                static_cast<long>((bBack ? nZoneLow : nZoneHigh) - zone.nLoadedFrom));
             const auto nMatch = static_cast<int>(m_pScratch->SendScintilla(
                 SCI_SEARCHINTARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData()));
-            if (nMatch < 0)
-                break;
-            const auto nMatchEnd = static_cast<int>(m_pScratch->SendScintilla(SCI_GETTARGETEND));
-            // Only a match on both sides of the break: the others are found in the text itself.
-            if (nFileFrom + nMatch < nFileBreak && nFileFrom + nMatchEnd > nFileBreak) {
-                nBest = nMatch;
-                nEnd = FromFilePosition(nFileFrom + nMatchEnd, false);
-                if (!bBack)
-                    break;
+            if (nMatch >= 0 && nMatch + zone.nLoadedFrom < zone.nTo) {
+                nEnd = static_cast<int>(m_pScratch->SendScintilla(SCI_GETTARGETEND)) + zone.nLoadedFrom;
+                return nMatch + zone.nLoadedFrom;
             }
-            nAt = nMatch + 1;
         }
-        return nBest < 0 ? -1 : FromFilePosition(nFileFrom + nBest);
-    };
-    // In the order of the search, up to the breaks whose matches could no longer come before nBeat.
-    if (bBack) {
-        for (auto it = last; it != first;) {
-            --it;
-            if (nBeat >= 0 && *it <= nBeat)
-                break;
-            if (const int nFound = tryBreak(*it); nFound >= 0)
-                return nFound;
-        }
-    } else {
-        for (auto it = first; it != last; ++it) {
-            if (nBeat >= 0 && *it - nReach > nBeat)
-                break;
-            if (const int nFound = tryBreak(*it); nFound >= 0)
-                return nFound;
-        }
+        if (bBack ? zone.nFrom <= nLow : zone.nTo >= nHigh)
+            return -1;
     }
-    return -1;
 }
 
 namespace {
@@ -132,9 +136,13 @@ bool CEditView::ReplaceSelectedMatch(const QString& strFind, const QString& strR
     int nStart = 0;
     int nEnd = 0;
     GetSel(nStart, nEnd);
+    if (bytes.isEmpty() || nEnd <= nStart)
+        return false;
+    // A match in the file's text: soft breaks at the selection's edges are not part of it.
     int nFoundEnd = -1;
-    if (bytes.isEmpty() || nEnd <= nStart ||
-        SearchFile(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd) != nStart || nFoundEnd != nEnd)
+    const int nFound = SearchFile(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd);
+    if (nFound < 0 || ToFilePosition(nFound) != ToFilePosition(nStart) ||
+        ToFilePosition(nFoundEnd) != ToFilePosition(nEnd))
         return false;
     const QByteArray with = EncodeText(strReplace);
     ReplaceSel(CString(with.constData(), static_cast<std::size_t>(with.size())), true);
@@ -194,12 +202,7 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
     replaced.squeeze();
     SendScintilla(SCI_ALLOCATE,
                   static_cast<unsigned long>(length - (nPos - nFirst) + replaced.size() + (1 << 16)));
-    SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFirst), static_cast<long>(nPos));
-    m_softBreaks.CarryBreaks(std::move(carried));
-    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(replaced.size()), replaced.constData());
-    m_softBreaks.CarryBreaks({});
-    SendScintilla(SCI_ENDUNDOACTION);
+    ReplaceShown(nFirst, nPos, replaced, std::move(carried));
     const int nAfter = nFirst + static_cast<int>(replaced.size());
     SetSel(nAfter, nAfter);
     ScrollCaret();

@@ -1,5 +1,6 @@
 #include "platform/FileIO.h"
 
+#include "platform/NativePath.h"
 #include "platform/RecoveryStore.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
@@ -15,8 +16,12 @@
 #include <memory>
 #include <vector>
 
+#include <climits>
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -27,14 +32,19 @@ QString ErrnoText() {
 }
 
 QByteArray Native(const QString& path) {
-    return QFile::encodeName(path);
+    return NativePath(path);
+}
+
+// The folder part of a path, as text ("." for a bare name).
+QString FolderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QString(".") : slash == 0 ? QString("/") : path.left(slash);
 }
 
 // Makes a rename durable: without this a crash soon after the save can bring back the directory entry of
 // the old file.
 void SyncDirectory(const QString& filePath) {
-    const int fd =
-        ::open(Native(QFileInfo(filePath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(Native(FolderOf(filePath)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -109,42 +119,156 @@ bool OnlyInPlaceKeepsIt(const FileStamp& file) {
 // What marks a save's temporary file as this program's, between the target's name and a random number.
 constexpr const char* kTempMark = ".velmark-";
 
+// Where the bytes for path go: a symbolic link is followed to the file it names, even one that does not
+// exist yet (a link left dangling gets its file), so that the link stays a link. False with reason set
+// for a loop of links.
+bool FollowLinks(const QString& path, QString& target, QString& reason) {
+    constexpr int kMaxLinks = 40; // as many as the kernel follows in one path
+    target = path;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(Native(target).constData(), buffer, sizeof buffer);
+        if (n < 0) {
+            // Not a link, or nothing there yet. The file a link led to is named by its folder's real
+            // path, so that the note of the save holds an absolute path without "..".
+            if (i > 0 && ::realpath(Native(FolderOf(target)).constData(), buffer))
+                target = PathFromNative(buffer) + '/' + target.mid(target.lastIndexOf('/') + 1);
+            return true;
+        }
+        const QString link = PathFromNative(QByteArray(buffer, n));
+        target = link.startsWith('/') ? link : FolderOf(target) + '/' + link;
+    }
+    errno = ELOOP;
+    reason = ErrnoText();
+    return false;
+}
+
+// A name for the temporary file beside target: hidden, and within the file system's limit on the
+// length of a name, the file's own name being cut short (at a character's boundary) where it is long.
+QString TemporaryNameFor(const QString& target) {
+    const QString folder = QFileInfo(target).absolutePath();
+    const QByteArray name = Native(target.mid(target.lastIndexOf('/') + 1));
+    const QByteArray suffix =
+        kTempMark + QString("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0')).toLatin1();
+    long nMax = ::pathconf(Native(folder).constData(), _PC_NAME_MAX);
+    if (nMax <= 0)
+        nMax = NAME_MAX;
+    qsizetype nKeep = std::min<qsizetype>(name.size(), nMax - 1 - suffix.size());
+    while (nKeep > 0 && nKeep < name.size() && (static_cast<unsigned char>(name[nKeep]) & 0xC0) == 0x80)
+        --nKeep;
+    return folder + "/." + PathFromNative(name.left(std::max<qsizetype>(nKeep, 0)) + suffix);
+}
+
+// The names of a file's extended attributes (or of the file open as fd, when path is empty); false
+// when they cannot be listed.
+bool AttributeNames(const QByteArray& path, int fd, std::vector<QByteArray>& names) {
+    names.clear();
+    const auto list = [&](char* buffer, std::size_t size) {
+        return path.isEmpty() ? ::flistxattr(fd, buffer, size) : ::listxattr(path.constData(), buffer, size);
+    };
+    const ssize_t nSize = list(nullptr, 0);
+    if (nSize < 0)
+        return errno == ENOTSUP;
+    std::vector<char> buffer(static_cast<std::size_t>(nSize) + 1);
+    const ssize_t nGot = list(buffer.data(), buffer.size());
+    if (nGot < 0)
+        return false;
+    for (const char* p = buffer.data(); p < buffer.data() + nGot; p += std::strlen(p) + 1)
+        names.emplace_back(p);
+    return true;
+}
+
+// The value of one extended attribute; false when it cannot be read.
+bool AttributeValue(const QByteArray& path, int fd, const QByteArray& name, QByteArray& value) {
+    const auto get = [&](void* buffer, std::size_t size) {
+        return path.isEmpty() ? ::fgetxattr(fd, name.constData(), buffer, size)
+                              : ::getxattr(path.constData(), name.constData(), buffer, size);
+    };
+    const ssize_t nSize = get(nullptr, 0);
+    if (nSize < 0)
+        return false;
+    value.resize(nSize);
+    const ssize_t nGot = get(value.data(), static_cast<std::size_t>(value.size()));
+    value.resize(std::max<ssize_t>(nGot, 0));
+    return nGot >= 0;
+}
+
+// Gives the new file (fd) the old file's extended attributes, its access control list among them (the
+// attribute system.posix_acl_access), and takes away those the folder gave it that the old file lacks
+// (an inherited access control list). False when one of the old file's attributes could not be given.
+bool CopyAttributes(const QString& from, int fd) {
+    const QByteArray source = Native(from);
+    std::vector<QByteArray> names;
+    std::vector<QByteArray> given;
+    if (!AttributeNames(source, -1, names) || !AttributeNames({}, fd, given))
+        return false;
+    for (const QByteArray& name : given)
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            ::fremovexattr(fd, name.constData());
+    for (const QByteArray& name : names) {
+        QByteArray value;
+        QByteArray already;
+        if (!AttributeValue(source, -1, name, value))
+            return false;
+        // A security label the system gives every new file may be one this process cannot set.
+        if (AttributeValue({}, fd, name, already) && already == value)
+            continue;
+        if (::fsetxattr(fd, name.constData(), value.constData(), static_cast<std::size_t>(value.size()), 0) !=
+            0)
+            return false;
+    }
+    return true;
+}
+
+// Gives the new file what the old one was beyond its bytes: owner and group where the process may give
+// them (a failure leaves this process's own, which OnlyInPlaceKeepsIt has found to be the file's), then
+// the permissions (a change of owner may clear set-id bits), then the extended attributes, whose access
+// control list sets the group bits last. False when an attribute could not be given.
+bool CopyIdentity(const QString& target, const FileStamp& before, int fd) {
+    if (before.uid != ::geteuid() || before.gid != ::getegid()) [[maybe_unused]]
+        const int nOwner = ::fchown(fd, before.uid, before.gid);
+    [[maybe_unused]] const int nMode = ::fchmod(fd, static_cast<mode_t>(before.mode));
+    return CopyAttributes(target, fd);
+}
+
+// What became of a save by rename: done, failed (reason set), or to be made in place instead, since the
+// folder takes no new file or the new file could not be given the old one's attributes.
+enum class RenameResult { Done, Failed, InPlace };
+
 // The bytes into a temporary file beside the target, then renamed over it.
-bool WriteByRename(const QString& target, const std::vector<std::string_view>& pieces,
-                   const FileStamp& before, qint64 nTotal, QString& reason, quint64& hash) {
-    const QFileInfo info(target);
-    const QString temp = info.absolutePath() + "/." + info.fileName() + kTempMark +
-                         QString("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+RenameResult WriteByRename(const QString& target, const std::vector<std::string_view>& pieces,
+                           const FileStamp& before, qint64 nTotal, QString& reason, quint64& hash) {
+    const QString temp = TemporaryNameFor(target);
     // Written before the temporary file exists: a kill from here to the rename leaves the note, and the
     // next start finds the file through it.
     RecoveryHeader note;
     note.kind = "saving";
     note.path = target;
-    note.title = info.fileName();
+    note.title = QFileInfo(target).fileName();
     note.time = QDateTime::currentDateTime();
     note.temp = temp;
     note.size = nTotal;
     const QString noteName = recovery::newName("save");
     QString noteReason;
     const bool bNoted = recovery::write(noteName, note, {}, noteReason);
-    const auto fail = [&](const QString& why) {
+    const auto fail = [&](const QString& why, RenameResult result = RenameResult::Failed) {
         reason = why;
-        QFile::remove(temp);
+        ::unlink(Native(temp).constData());
         if (bNoted)
             recovery::remove(noteName);
-        return false;
+        return result;
     };
 
     const int fd = ::open(Native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return fail(ErrnoText());
-    if (before.bExists) {
-        // The new file takes the old one's permissions and, where the process may give them, its owner
-        // and group.
-        // A failure leaves this process's own, which OnlyInPlaceKeepsIt has found to be the file's.
-        [[maybe_unused]] const int nMode = ::fchmod(fd, static_cast<mode_t>(before.mode));
-        if (before.uid != ::geteuid() || before.gid != ::getegid()) [[maybe_unused]]
-            const int nOwner = ::fchown(fd, before.uid, before.gid);
+    if (fd < 0) {
+        // A file the user may write in a folder they may not: its own bytes are replaced instead.
+        const bool bFolderShut = errno == EACCES || errno == EPERM || errno == EROFS;
+        return fail(ErrnoText(),
+                    before.bExists && bFolderShut ? RenameResult::InPlace : RenameResult::Failed);
+    }
+    if (before.bExists && !CopyIdentity(target, before, fd)) {
+        ::close(fd);
+        return fail(ErrnoText(), RenameResult::InPlace);
     }
     CContentHash content;
     // Unbuffered, and every write and the sync checked: a full disk is reported here, before the rename,
@@ -161,14 +285,17 @@ bool WriteByRename(const QString& target, const std::vector<std::string_view>& p
     if (bNoted)
         recovery::remove(noteName);
     hash = content.Result();
-    return true;
+    return RenameResult::Done;
 }
 
 // Copies the file's bytes after the header into a safety copy in the recovery folder.
 bool MakeSafetyCopy(const QString& target, const QString& name, QString& reason) {
-    QFile old(target);
-    if (!old.open(QIODevice::ReadOnly)) {
-        reason = old.errorString();
+    QFile old;
+    const int fd = ::open(Native(target).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !old.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        reason = ErrnoText();
+        if (fd >= 0)
+            ::close(fd);
         return false;
     }
     RecoveryHeader header;
@@ -323,26 +450,40 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
 
 bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, QString& reason,
                      FileStamp* pStamp) {
-    // A link stays a link: its target gets the bytes.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    QString target;
+    if (!FollowLinks(path, target, reason))
+        return false;
     const FileStamp before = StampOf(target);
     if (before.bExists && !before.bRegular) {
-        reason =
-            QFileInfo(target).isDir() ? LoadQString(IDS_FOLDER_NOT_FILE) : LoadQString(IDS_NOT_REGULAR_FILE);
+        struct stat st {};
+        const bool bFolder = ::stat(Native(target).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        reason = LoadQString(bFolder ? IDS_FOLDER_NOT_FILE : IDS_NOT_REGULAR_FILE);
         return false;
     }
     qint64 nTotal = 0;
     for (const std::string_view piece : pieces)
         nTotal += static_cast<qint64>(piece.size());
     quint64 hash = 0;
-    const bool bOk = before.bExists && OnlyInPlaceKeepsIt(before)
-                         ? WriteInPlace(target, pieces, before, nTotal, reason, hash)
-                         : WriteByRename(target, pieces, before, nTotal, reason, hash);
+    bool bOk = false;
+    if (before.bExists && OnlyInPlaceKeepsIt(before)) {
+        bOk = WriteInPlace(target, pieces, before, nTotal, reason, hash);
+    } else {
+        const RenameResult result = WriteByRename(target, pieces, before, nTotal, reason, hash);
+        bOk = result == RenameResult::Done ||
+              (result == RenameResult::InPlace && WriteInPlace(target, pieces, before, nTotal, reason, hash));
+    }
     if (bOk && pStamp) {
         *pStamp = StampOf(target);
         pStamp->hash = hash;
         pStamp->bHashed = true;
     }
     return bOk;
+}
+
+bool FirstFolderExists(std::string_view path) {
+    const std::size_t end = path.find('/', 1);
+    if (path.empty() || path.front() != '/' || end == std::string_view::npos)
+        return false;
+    const QByteArray folder(path.data(), static_cast<qsizetype>(end));
+    return QFileInfo(QString::fromUtf8(folder)).isDir();
 }

@@ -19,6 +19,11 @@
 #include <string_view>
 #include <vector>
 
+// Whether path, beginning with "/", has a first folder (up to the next "/") that is a folder of this
+// machine. On this platform "/" is also a web site's root: a path whose first folder is not here
+// (/cgi-bin/join.pl) is taken for an address on the site rather than a local file.
+bool FirstFolderExists(std::string_view path);
+
 // Calls sink for each piece of the file in order; sizeHint gets the expected size first (for
 // reserving). False with reason set when the file cannot be read; reason is a sentence fragment
 // such as "No such file or directory". pStamp, when given, gets what the file was as it was read.

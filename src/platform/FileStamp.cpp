@@ -1,5 +1,7 @@
 #include "platform/FileStamp.h"
 
+#include "platform/NativePath.h"
+
 #include <QFile>
 #include <QHashFunctions>
 
@@ -27,7 +29,7 @@ FileStamp StampOf(const QString& path) {
     struct stat st {};
     FileStamp stamp;
     stamp.takenAt = NowNanoseconds();
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(NativePath(path).constData(), &st) != 0)
         return stamp;
     stamp.bExists = true;
     stamp.bRegular = S_ISREG(st.st_mode);
@@ -78,7 +80,7 @@ quint64 CContentHash::Result() {
 }
 
 bool HashFile(const QString& path, quint64& hash) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};

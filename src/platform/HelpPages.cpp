@@ -4,6 +4,7 @@
 #include "platform/HelpContexts.h"
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
+#include "resources/ids/Common.h"
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
@@ -24,13 +25,6 @@ constexpr UINT kMenus[] = {IDR_MAINFRAME, IDR_HTMLTYPE, IDR_HTMTYPE};
 
 QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
-}
-
-// A label as the user reads it: no mnemonic mark, no accelerator text.
-QString PlainLabel(QString label) {
-    label = label.section('\t', 0, 0);
-    label.replace("&&", "\x01").remove('&').replace("\x01", "&");
-    return label.trimmed();
 }
 
 // Every command of the menus with its label (without "..."), in menu order, once each.
@@ -77,13 +71,6 @@ QString DialogTitle(UINT nDialog) {
     return pTemplate ? PlainLabel(pTemplate->caption) : LoadQString(IDS_HELP_DIALOG_NUMBER).arg(nDialog);
 }
 
-QString NameOf(const DialogControlTemplate& control) {
-    QString name = PlainLabel(control.label.isEmpty() ? control.text : control.label);
-    if (name.endsWith(':'))
-        name.chop(1);
-    return name;
-}
-
 // One row per field of the template, in its order: the name the user sees and what the field is for. A
 // group described as a whole (help/groups.json, by its title) gets one row for all its fields.
 void FieldRows(const std::vector<DialogControlTemplate>& controls, const QJsonObject& fields, QString& rows) {
@@ -92,8 +79,8 @@ void FieldRows(const std::vector<DialogControlTemplate>& controls, const QJsonOb
         if (control.kind == DialogControlTemplate::Kind::Group) {
             const QString title = control.label.isEmpty() ? control.text : control.label;
             if (const QString text = groups.value(title).toString(); !text.isEmpty()) {
-                rows += "<tr><td valign=\"top\"><b>" + Escaped(NameOf(control)) + "</b></td><td>" + text +
-                        "</td></tr>";
+                rows += "<tr><td valign=\"top\"><b>" + Escaped(ControlName(control)) + "</b></td><td>" +
+                        text + "</td></tr>";
                 continue;
             }
             FieldRows(control.children, fields, rows);
@@ -102,8 +89,8 @@ void FieldRows(const std::vector<DialogControlTemplate>& controls, const QJsonOb
         const QString text = fields.value(QString::number(control.nID)).toString();
         if (control.kind == DialogControlTemplate::Kind::Marker || text.isEmpty())
             continue;
-        rows +=
-            "<tr><td valign=\"top\"><b>" + Escaped(NameOf(control)) + "</b></td><td>" + text + "</td></tr>";
+        rows += "<tr><td valign=\"top\"><b>" + Escaped(ControlName(control)) + "</b></td><td>" + text +
+                "</td></tr>";
     }
 }
 
@@ -128,7 +115,11 @@ HelpPage DialogPage(UINT nDialog) {
                 Escaped(help.value("example").toString()) + "</pre>";
     // What OK does differs for the settings dialogs and for a dialog opened from another one.
     const QString buttons = help.value("buttons").toString(LoadQString(IDS_HELP_DIALOG_BUTTONS));
-    html += "<p>" + buttons + " " + LoadQString(IDS_HELP_F1) + "</p>";
+    // A dialog without a Help button (About, Go to Line) still shows its page on F1.
+    const bool bHelpButton =
+        std::any_of(pTemplate->buttons.begin(), pTemplate->buttons.end(),
+                    [](const DialogButtonTemplate& button) { return button.nID == IDC_HELP; });
+    html += "<p>" + buttons + " " + LoadQString(bHelpButton ? IDS_HELP_F1 : IDS_HELP_F1_ONLY) + "</p>";
     return page;
 }
 

@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -80,16 +82,42 @@ public:
         connect(m_browser, &QTextBrowser::sourceChanged, this,
                 [this] { setWindowTitle(WindowTitle(m_browser->documentTitle())); });
         connect(m_search, &QLineEdit::textChanged, this, &HelpWindow::Search);
-        connect(m_results, &QListWidget::itemActivated, this,
-                [this](QListWidgetItem* item) { Show(item->data(Qt::UserRole).toUInt()); });
-        connect(m_results, &QListWidget::itemClicked, this,
-                [this](QListWidgetItem* item) { Show(item->data(Qt::UserRole).toUInt()); });
+        // Enter in the search field opens the hit chosen with the arrow keys, the first one at first.
+        connect(m_search, &QLineEdit::returnPressed, this, [this] { Open(m_results->currentItem()); });
+        m_search->installEventFilter(this);
+        connect(m_results, &QListWidget::itemActivated, this, &HelpWindow::Open);
+        connect(m_results, &QListWidget::itemClicked, this, &HelpWindow::Open);
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
         back->setEnabled(false);
         forward->setEnabled(false);
         resize(620, 520);
     }
 
     void Show(UINT nContext) { m_browser->setSource(QUrl(HelpLink(nContext))); }
+
+    // A search hit's page; "Nothing found" is no hit.
+    void Open(const QListWidgetItem* item) {
+        if (item && item->data(Qt::UserRole).isValid())
+            Show(item->data(Qt::UserRole).toUInt());
+    }
+
+    // Up and Down in the search field move through the hits, the typing staying where it is.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Hide) {
+            Release();
+            return false;
+        }
+        if (watched != m_search || event->type() != QEvent::KeyPress || m_results->count() == 0)
+            return QWidget::eventFilter(watched, event);
+        const int nKey = static_cast<QKeyEvent*>(event)->key();
+        if (nKey != Qt::Key_Down && nKey != Qt::Key_Up)
+            return false;
+        const int nRow =
+            std::clamp(m_results->currentRow() + (nKey == Qt::Key_Down ? 1 : -1), 0, m_results->count() - 1);
+        m_results->setCurrentRow(nRow);
+        return true;
+    }
 
     // Every page whose text holds all the words typed, titles first.
     void Search(const QString& text) {
@@ -124,9 +152,32 @@ public:
             }
         if (m_results->count() == 0)
             new QListWidgetItem(LoadQString(IDS_HELP_NOTHING_FOUND), m_results);
+        m_results->setCurrentRow(0);
+    }
+
+    // Belongs to the modal dialog it was asked from, so that the dialog's modality does not block it,
+    // until that dialog closes: then it stays where it was, on its own (or with the dialog the closed one
+    // was opened from), rather than closing with it.
+    void BelongTo(QWidget* pOwner) {
+        if (parentWidget() == pOwner)
+            return;
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+        setParent(pOwner, Qt::Window);
+        if (pOwner)
+            pOwner->installEventFilter(this);
     }
 
 private:
+    void Release() {
+        const QRect geometry = this->geometry();
+        // A dialog opened from another hands the viewer back to that one, which is modal again now.
+        QWidget* pOuter = parentWidget()->parentWidget() ? parentWidget()->parentWidget()->window() : nullptr;
+        BelongTo(pOuter && pOuter->isModal() ? pOuter : nullptr);
+        setGeometry(geometry);
+        show();
+    }
+
     struct Entry {
         UINT nContext;
         QString title;
@@ -151,27 +202,40 @@ private:
 
 QPointer<HelpWindow> g_viewer;
 
-// Beside the owner: to its right where the screen has room, else to its left, else over its right
-// part; always whole on the owner's screen.
+// The narrowest the viewer is made to keep beside its owner.
+constexpr int kNarrowest = 320;
+
+// Beside the owner, never over it: to its right where the screen has room, else to its left, else on
+// the side with more room, narrowed to it; only a screen without room for a narrow viewer on either
+// side gets it over the owner's right part. Always whole on the owner's screen.
 void PlaceBeside(QWidget& viewer, const QWidget* owner) {
     const QRect ownerRect = owner ? owner->frameGeometry() : QRect();
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    QSize size = viewer.size().boundedTo(area.size());
+    // The window manager's frame: known once a window is shown, so the owner's stands for the viewer's
+    // until then.
+    const QWidget* framed = viewer.isVisible() || !owner ? &viewer : owner;
+    const QSize frame = (framed->frameGeometry().size() - framed->geometry().size()).expandedTo(QSize(0, 0));
+    QSize size = (viewer.size() + frame).boundedTo(area.size());
     QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
     if (owner) {
         const int top = ownerRect.top();
-        if (ownerRect.right() + 1 + size.width() <= area.right() + 1)
+        const int nRight = area.right() - ownerRect.right();
+        const int nLeft = ownerRect.left() - area.left();
+        if (nRight >= size.width())
             at = QPoint(ownerRect.right() + 1, top);
-        else if (ownerRect.left() - size.width() >= area.left())
+        else if (nLeft >= size.width())
             at = QPoint(ownerRect.left() - size.width(), top);
-        else
+        else if (std::max(nLeft, nRight) >= kNarrowest) {
+            size.setWidth(std::max(nLeft, nRight));
+            at = QPoint(nRight >= nLeft ? ownerRect.right() + 1 : area.left(), top);
+        } else
             at = QPoint(ownerRect.right() + 1 - size.width(), top);
     }
     at = FitInto(QRect(at, size), area);
-    viewer.resize(size);
+    viewer.resize(size - frame);
     viewer.move(at);
 }
 
@@ -181,13 +245,12 @@ void OpenHelpViewer(UINT nContext) {
     const bool bNew = !g_viewer;
     if (bNew)
         g_viewer = new HelpWindow;
-    // Asked from a dialog: the page belongs to that dialog (and goes with it), so that the dialog's
-    // modality does not block it; otherwise it stands on its own beside the program's window.
+    // Asked from a dialog: the viewer belongs to that dialog while it is open (BelongTo); otherwise it
+    // stands on its own beside the program's window.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == g_viewer)
         modal = nullptr;
-    if (g_viewer->parentWidget() != modal)
-        g_viewer->setParent(modal, Qt::Window);
+    g_viewer->BelongTo(modal);
     g_viewer->Show(nContext);
     if (bNew || modal) {
         QWidget* owner = modal ? modal : QApplication::activeWindow();

@@ -41,3 +41,13 @@ QStringList ParseKeys(const QString& text, QStringList* pRefused = nullptr);
 std::vector<std::pair<QString, UINT>> AssignKeys(ShortcutMap& keys, UINT nID, const QStringList& newKeys);
 
 void ReleaseAcceleratorKeys(QsciScintilla& editor, UINT nIDAccelerators);
+
+// The key a key press stands for in a field that records keys as they are pressed: a key held with
+// Ctrl, Alt or Meta, or a function key (Shift or not), in portable text. Empty for the keys that type or
+// edit the field's text, and for a modifier pressed alone.
+QString RecordedKey(int nKey, Qt::KeyboardModifiers modifiers);
+
+// The keys desktop programs give Close (Ctrl+W, Word Wrap moving to Ctrl+Shift+W) and Quit (Ctrl+Q),
+// where they take no other command's key: each command that changes with the keys it gets, a command
+// giving a key up before the one that takes it. Empty when every such key is in place or taken.
+std::vector<std::pair<UINT, QStringList>> DesktopKeyChanges(const ShortcutMap& keys);

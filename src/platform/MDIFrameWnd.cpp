@@ -287,6 +287,7 @@ void CMDIFrameWnd::ArrangeIcons() {
 }
 
 void CMDIFrameWnd::SaveBarState(const CString& name) const {
+    CProfileUpdate update; // one rewrite of the profile for both values
     WriteProfileString(name, profile::kBarLayout.pszKey, saveState().toBase64().toStdString());
     WriteProfileInt(name, profile::kBarStatusBar.pszKey, m_pStatusBar && !m_pStatusBar->isHidden() ? 1 : 0);
 }

@@ -4,17 +4,19 @@
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QThread>
 
 #include <optional>
 
@@ -42,8 +44,11 @@ bool LooksLikeIni(const QByteArray& bytes) {
     for (const QChar c : text)
         if (c.unicode() < 0x20 && c != '\n' && c != '\r' && c != '\t')
             return false;
-    for (const QString& raw : text.split('\n')) {
-        const QString line = raw.trimmed();
+    // Line by line, without a list of every line: the file may be large.
+    for (QStringView rest(text); !rest.isEmpty();) {
+        const qsizetype end = rest.indexOf('\n');
+        const QStringView line = (end < 0 ? rest : rest.left(end)).trimmed();
+        rest = end < 0 ? QStringView() : rest.mid(end + 1);
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.contains('='))
             continue;
         if (line.startsWith('[') && line.endsWith(']'))
@@ -58,7 +63,7 @@ struct Cache {
     QString path;
     FileStamp stamp;
     qint64 readAt = 0;
-    QByteArray hash;
+    quint64 hash = 0;
     bool bUsable = true;
     bool bBom = false;
     bool bParsed = false; // values hold the text of hash (a write here leaves them to be read again)
@@ -83,9 +88,38 @@ void ReportUnsaved(const QString& reason) {
         g_reporter(file, reason);
 }
 
-QByteArray HashOf(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+quint64 HashOf(const QByteArray& bytes) {
+    CContentHash content;
+    content.Add(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return content.Result();
 }
+
+// How long after a change the file's stamps may not yet show a further one: a clock tick on a file system
+// that keeps time stamps finer than a millisecond, else kStampSettle, for the coarsest (whole seconds).
+qint64 SettleOf(const FileStamp& stamp) {
+    constexpr qint64 kNanosecondsPerMillisecond = 1'000'000;
+    constexpr qint64 kFineSettle = 20 * kNanosecondsPerMillisecond;
+    const bool bFine =
+        stamp.modified % kNanosecondsPerMillisecond != 0 || stamp.changed % kNanosecondsPerMillisecond != 0;
+    return bFine ? kFineSettle : kStampSettle;
+}
+
+// A change this process made and has not yet written: a value, a removed key (no value), or a whole
+// section removed (bSection; removedKeys the keys it held).
+struct Change {
+    QString key;
+    std::optional<QString> value;
+    bool bSection = false;
+    QStringList removedKeys;
+};
+std::vector<Change> g_pending;
+// The nesting of CProfileUpdate in this process; the outermost holds the lock across instances.
+int g_nUpdates = 0;
+// While the outermost update holds the lock nobody else writes the file: what was read as it was taken
+// holds, with this process's own changes.
+bool g_bHeld = false;
+// The outermost update could not have the lock: nothing is written until it ends.
+bool g_bRefused = false;
 
 // QSettings keeps one copy of the file per process and reads it again only when its size or time stamp
 // changed, the time stamp to the millisecond. Another instance may rewrite it with the same size within
@@ -120,10 +154,12 @@ const Cache& Current() {
         g_unsaved.clear();
         g_unsavedPath = file;
     }
-    FileStamp stamp = StampOf(file);
     const bool bSameFile = g_bValid && g_cache.path == file;
+    if (g_bHeld && bSameFile && g_cache.bParsed)
+        return g_cache;
+    FileStamp stamp = StampOf(file);
     if (bSameFile && g_cache.bParsed && g_cache.stamp.SameStat(stamp) &&
-        stamp.changed < g_cache.readAt - kStampSettle)
+        stamp.changed < g_cache.readAt - SettleOf(stamp))
         return g_cache;
     const qint64 readAt = NowNanoseconds();
     QByteArray bytes;
@@ -136,7 +172,7 @@ const Cache& Current() {
         else
             bytes = handle.readAll();
     }
-    const QByteArray hash = HashOf(bytes);
+    const quint64 hash = HashOf(bytes);
     if (bSameFile && g_cache.bParsed && hash == g_cache.hash && bUsable == g_cache.bUsable) {
         g_cache.stamp = stamp;
         g_cache.readAt = readAt;
@@ -186,39 +222,99 @@ bool KeepBom(const QString& file) {
            out.commit();
 }
 
-// Writes (or with no value removes) one key; false when it could not be saved.
-bool Write(const QString& key, const std::optional<QString>& value) {
-    const Cache& cache = Current();
+// The change into the cache, which then holds the file as it will be once written.
+void Apply(Change& change) {
+    if (!change.bSection) {
+        if (change.value)
+            g_cache.values.insert(change.key, *change.value);
+        else
+            g_cache.values.remove(change.key);
+        return;
+    }
+    const QString prefix = change.key + '/';
+    for (auto it = g_cache.values.begin(); it != g_cache.values.end();) {
+        if (it.key().startsWith(prefix)) {
+            change.removedKeys.append(it.key());
+            it = g_cache.values.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Changes that could not be written hold for the rest of the session.
+void HoldUnsaved(const std::vector<Change>& changes, const QString& reason) {
+    for (const Change& change : changes) {
+        for (const QString& key : change.removedKeys)
+            g_unsaved.insert(key, std::nullopt);
+        if (!change.bSection)
+            g_unsaved.insert(change.key, change.value);
+    }
+    ReportUnsaved(reason);
+}
+
+// Queues a change (a value, a key removed, a section removed) for the end of the outermost update;
+// false when it cannot be saved.
+bool Write(Change change) {
+    CProfileUpdate update;
+    if (g_bRefused) {
+        HoldUnsaved({change}, LoadQString(IDS_PROFILE_LOCKED));
+        return false;
+    }
     // A damaged file is left as it is: start-up said that changes are not saved.
+    const Cache& cache = Current();
     if (!cache.bUsable)
         return false;
+    // A value the file holds already costs no rewrite of it.
+    const auto known = cache.values.constFind(change.key);
+    const bool bSame = !change.bSection && !g_unsaved.contains(change.key) &&
+                       (change.value ? known != cache.values.constEnd() && *known == *change.value
+                                     : known == cache.values.constEnd());
+    if (bSame)
+        return true;
+    Apply(change);
+    g_pending.push_back(std::move(change));
+    return update.Commit();
+}
+
+// Writes the queued changes at once: one rewrite of the file however many values changed.
+bool WritePending() {
+    if (g_pending.empty())
+        return true;
+    const std::vector<Change> changes = std::move(g_pending);
+    g_pending.clear();
     const QString file = profile::path();
-    const bool bBom = cache.bBom;
     bool bOk = false;
     {
         QSettings settings(file, QSettings::IniFormat);
-        if (value)
-            settings.setValue(key, *value);
-        else
-            settings.remove(key);
+        for (const Change& change : changes) {
+            if (change.value)
+                settings.setValue(change.key, *change.value);
+            else
+                settings.remove(change.key);
+        }
         settings.sync();
         bOk = settings.status() == QSettings::NoError;
     }
-    if (bOk && bBom)
+    if (bOk && g_cache.bBom)
         bOk = KeepBom(file);
     // The file as QSettings left it, so that a same-size rewrite by another instance is told from it.
     QFile written(file);
     g_cache.stamp = StampOf(file);
     g_cache.hash = HashOf(written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray());
     g_cache.readAt = NowNanoseconds();
-    g_cache.bParsed = false;
-    if (bOk) {
-        g_unsaved.remove(key);
-        return true;
+    // Under the lock the cache holds what was written; without it another instance may have written too.
+    g_cache.bParsed = bOk && g_bHeld;
+    if (!bOk) {
+        HoldUnsaved(changes, WriteFailureReason(file));
+        return false;
     }
-    g_unsaved.insert(key, value);
-    ReportUnsaved(WriteFailureReason(file));
-    return false;
+    for (const Change& change : changes) {
+        if (change.bSection)
+            g_unsaved.removeIf([&](const auto& entry) { return entry.key().startsWith(change.key + '/'); });
+        g_unsaved.remove(change.key);
+    }
+    return true;
 }
 } // namespace
 
@@ -266,6 +362,26 @@ QMap<QString, QMap<QString, QString>> allEntries() {
     return entries;
 }
 
+QMap<QString, QString> entriesOf(const QString& section) {
+    QMap<QString, QString> entries;
+    const Cache& cache = Current();
+    if (!cache.bUsable)
+        return entries;
+    const QString prefix = section + '/';
+    for (auto it = cache.values.begin(); it != cache.values.end(); ++it)
+        if (it.key().startsWith(prefix))
+            entries.insert(it.key().mid(prefix.size()), it.value());
+    for (auto it = g_unsaved.begin(); it != g_unsaved.end(); ++it) {
+        if (!it.key().startsWith(prefix))
+            continue;
+        if (it.value())
+            entries.insert(it.key().mid(prefix.size()), *it.value());
+        else
+            entries.remove(it.key().mid(prefix.size()));
+    }
+    return entries;
+}
+
 void setUnsavedReporter(std::function<void(const QString&, const QString&)> reporter) {
     g_reporter = std::move(reporter);
 }
@@ -276,13 +392,57 @@ void checkWritable() {
 }
 } // namespace profile
 
-CProfileUpdate::CProfileUpdate() : m_lock(profile::path() + ".update-lock") {
+namespace {
+// Tries for the lock every few milliseconds: QLockFile's own wait doubles its pauses, so that among many
+// instances waiting at once one could try but a few times and run out of time while the lock is free
+// again and again.
+bool TakeLock(QLockFile& lock) {
+    constexpr int kWaitMilliseconds = 5000;
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() >= kWaitMilliseconds)
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
+    }
+    return true;
+}
+} // namespace
+
+CProfileUpdate::CProfileUpdate() : m_lock(profile::path() + ".update-lock"), m_bOuter(g_nUpdates++ == 0) {
+    if (!m_bOuter)
+        return;
+    // The lock goes beside the profile, whose folder a first run may not have made yet.
+    QDir().mkpath(QFileInfo(profile::path()).absolutePath());
     // A lock left by an instance that is gone is taken over; one held by a live instance is waited for.
     m_lock.setStaleLockTime(0);
-    m_lock.tryLock(5000);
+    if (TakeLock(m_lock)) {
+        Current();
+        g_bHeld = true;
+    } else {
+        // A lock that cannot be made at all (a read-only folder) guards nothing, and the file cannot be
+        // written there either; one that another instance keeps is not to be gone around.
+        g_bRefused = m_lock.error() == QLockFile::LockFailedError;
+    }
 }
 
-CProfileUpdate::~CProfileUpdate() = default;
+CProfileUpdate::~CProfileUpdate() {
+    if (m_bOuter)
+        Commit();
+    --g_nUpdates;
+    if (m_bOuter) {
+        g_bHeld = false;
+        g_bRefused = false;
+    }
+}
+
+bool CProfileUpdate::IsHeld() const {
+    return !g_bRefused;
+}
+
+bool CProfileUpdate::Commit() {
+    return !m_bOuter || WritePending();
+}
 
 int GetProfileInt(const CString& section, const CString& key, int nDefault) {
     bool ok = false;
@@ -302,11 +462,15 @@ CString GetProfileString(const CString& section, const CString& key, const CStri
 }
 
 bool WriteProfileString(const CString& section, const CString& key, const CString& strValue) {
-    return Write(keyOf(section, key), QString::fromStdString(strValue));
+    return Write(Change{keyOf(section, key), QString::fromStdString(strValue), false, {}});
 }
 
 bool DeleteProfileKey(const CString& section, const CString& key) {
-    return Write(keyOf(section, key), std::nullopt);
+    return Write(Change{keyOf(section, key), std::nullopt, false, {}});
+}
+
+bool DeleteProfileSection(const CString& section) {
+    return Write(Change{QString::fromStdString(section), std::nullopt, true, {}});
 }
 
 bool WriteProfileInt(const CString& section, const CString& key, int nValue) {

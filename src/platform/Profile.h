@@ -33,10 +33,17 @@ inline bool WriteProfileString(const ProfileStringKey& key, const CString& strVa
 }
 // Removes a key, so that readers get their default again.
 bool DeleteProfileKey(const CString& section, const CString& key);
+// Removes a section with every key in it.
+bool DeleteProfileSection(const CString& section);
 
 // Held around a read-modify-write of several values (the URL history, the recent-file list), so that two
-// instances doing it at once do not lose each other's changes. Waits a few seconds at most; when the
-// lock cannot be had (another instance hangs, the folder is read-only) the update goes ahead without it.
+// instances doing it at once do not lose each other's changes; every single write takes one too. The
+// outermost update in this process holds a lock across instances (QLockFile beside the profile): the
+// file is looked at once as it is taken, reads then come from what was read, and the changes are written
+// in one rewrite of the file as it ends (or at Commit). It waits five seconds at most for another
+// instance; when that one keeps the lock, IsHeld is false: the read-modify-write must not go ahead, and
+// a write is held for the session unsaved (the user is told once). A lock that cannot be made at all (a
+// read-only folder) guards nothing: the update goes ahead.
 class CProfileUpdate {
 public:
     CProfileUpdate();
@@ -44,8 +51,14 @@ public:
     CProfileUpdate(const CProfileUpdate&) = delete;
     CProfileUpdate& operator=(const CProfileUpdate&) = delete;
 
+    bool IsHeld() const;
+    // Writes the changes made so far, when this is the outermost update; false when they could not be
+    // saved.
+    bool Commit();
+
 private:
     QLockFile m_lock;
+    bool m_bOuter;
 };
 
 namespace profile {
@@ -59,6 +72,8 @@ bool isReadable();
 bool isWritable();
 // Every section with its keys and values as text (empty for a damaged profile).
 QMap<QString, QMap<QString, QString>> allEntries();
+// The keys and values of one section.
+QMap<QString, QString> entriesOf(const QString& section);
 
 // Told, once per profile file, that a setting could not be saved: the file and the reason (a sentence
 // fragment such as "Permission denied"). Also told at once when checkWritable finds the file read-only.

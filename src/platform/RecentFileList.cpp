@@ -26,6 +26,9 @@ void CRecentFileList::Write(const QStringList& list) const {
 
 void CRecentFileList::Add(const QString& path) {
     CProfileUpdate update;
+    // Another instance keeps the profile locked: its list is not written over.
+    if (!update.IsHeld())
+        return;
     QStringList list = GetList();
     list.removeAll(path);
     list.prepend(path);
@@ -36,6 +39,8 @@ void CRecentFileList::Add(const QString& path) {
 
 void CRecentFileList::Remove(int nIndex) {
     CProfileUpdate update;
+    if (!update.IsHeld())
+        return;
     QStringList list = GetList();
     if (nIndex < 0 || nIndex >= list.size())
         return;

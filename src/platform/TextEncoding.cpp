@@ -100,3 +100,18 @@ QByteArray EncodeWindows1252(const QString& text) {
     }
     return bytes;
 }
+
+QByteArray WithLineEnds(const QByteArray& text, const char* eol) {
+    QByteArray result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            result += eol;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}

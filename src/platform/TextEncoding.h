@@ -29,3 +29,7 @@ QString DecodeWindows1252(const char* data, std::size_t size);
 // A character the code page lacks becomes an HTML numeric character reference ("&#8364;" style), which
 // keeps its meaning in an HTML document instead of turning it into a question mark.
 QByteArray EncodeWindows1252(const QString& text);
+
+// Every line end of text (CR LF, a CR or an LF alone) as eol: what a paste or a command brings takes the
+// document's own line end.
+QByteArray WithLineEnds(const QByteArray& text, const char* eol);

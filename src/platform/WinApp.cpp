@@ -8,6 +8,7 @@
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -25,6 +26,26 @@ bool SameFile(const QString& a, const QString& b) {
 
 CWinApp* AfxGetApp() {
     return g_pApp;
+}
+
+QString PickerFolder(const CDocument* pDocument) {
+    if (pDocument && !pDocument->GetPathName().isEmpty())
+        return QFileInfo(pDocument->GetPathName()).absolutePath();
+    if (!g_pApp || !g_pApp->GetRecentFileList())
+        return {};
+    const QStringList recent = g_pApp->GetRecentFileList()->GetList();
+    return recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
+}
+
+QString ActivePickerFolder() {
+    const CMDIChildWnd* pChild = g_pApp && g_pApp->m_pMainWnd ? g_pApp->m_pMainWnd->MDIGetActive() : nullptr;
+    return PickerFolder(pChild ? pChild->GetDocument() : nullptr);
+}
+
+QString InPickerFolder(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return name;
+    return name.isEmpty() ? folder : QDir(folder).filePath(name);
 }
 
 CWinApp::CWinApp() {
@@ -49,15 +70,26 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CMultiDocTemplate> pTemplate) {
     m_templates.push_back(std::move(pTemplate));
 }
 
+CMultiDocTemplate* CWinApp::TemplateFor(const QString& path) const {
+    for (const auto& candidate : m_templates)
+        if (candidate->MatchesPath(path))
+            return candidate.get();
+    return m_templates.front().get();
+}
+
+CDocument* CWinApp::OpenCommandLineFile(const QString& path) {
+    const QFileInfo file(path);
+    // A dangling link or a missing folder is opened as any file, and its error reported.
+    if (m_templates.empty() || !m_pMainWnd || file.exists() || file.isSymLink() ||
+        !QFileInfo(file.absolutePath()).isDir())
+        return OpenDocumentFile(path);
+    return TemplateFor(path)->CreateDocumentAt(*m_pMainWnd, file.absoluteFilePath());
+}
+
 CDocument* CWinApp::OpenDocumentFile(const QString& path) {
     if (m_templates.empty() || !m_pMainWnd)
         return nullptr;
-    CMultiDocTemplate* pTemplate = m_templates.front().get();
-    for (const auto& candidate : m_templates)
-        if (candidate->MatchesPath(path)) {
-            pTemplate = candidate.get();
-            break;
-        }
+    CMultiDocTemplate* pTemplate = TemplateFor(path);
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     // A file that is open already comes to the front instead of opening a second time: two windows
     // on one file would each save over the other's changes.
@@ -94,7 +126,12 @@ void CWinApp::OnFileNew() {
 void CWinApp::OnFileOpen() {
     FileDialogRequest request;
     request.bOpen = true;
-    QStringList filters;
+    request.initialPath = ActivePickerFolder();
+    // One entry for every HTML file first, then each document type's own, then every file.
+    QStringList patterns;
+    for (const auto& pTemplate : m_templates)
+        patterns.append(pTemplate->FilePattern());
+    QStringList filters{LoadQString(IDS_HTML_FILES_FILTER).arg(patterns.join(' '))};
     for (const auto& pTemplate : m_templates)
         filters.append(pTemplate->FileFilter());
     filters.append(LoadQString(IDS_ALL_FILTER));

@@ -28,6 +28,9 @@ public:
     // otherwise), or brings its window to the front when it is open already; nullptr when it could
     // not be opened. Recorded in the recent-file list when opened.
     virtual CDocument* OpenDocumentFile(const QString& path);
+    // A file named on the command line: opened, or, when it does not exist but its folder does, a new
+    // empty document with its path (as other editors do; the file is made by the first save).
+    CDocument* OpenCommandLineFile(const QString& path);
     // File New: asks which document type when there is more than one.
     void OnFileNew();
     // File Open: the file dialog with the filters of every document type.
@@ -39,6 +42,8 @@ public:
 
 private:
     void OnOpenRecentFile(int nIndex);
+    // The type whose extension path has, else the first.
+    CMultiDocTemplate* TemplateFor(const QString& path) const;
 
     std::vector<std::unique_ptr<CMultiDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
@@ -46,3 +51,12 @@ private:
 
 // The application object (nullptr before it exists).
 CWinApp* AfxGetApp();
+
+// The folder a file picker opens in for a document: its file's folder; for a document never saved (or
+// none), the folder of the last file opened or saved (the first of the recent-file list); empty when
+// neither is known (the picker's own choice).
+QString PickerFolder(const CDocument* pDocument);
+// The same for the document of the active document window.
+QString ActivePickerFolder();
+// A file name in the picker's folder: the name alone when the folder is empty.
+QString InPickerFolder(const QString& folder, const QString& name);

@@ -30,6 +30,12 @@ inline constexpr ProfileIntKey    kUnixSlashesShown      {"Editing",     "Unix S
 inline constexpr ProfileIntKey    kUrlNumber             {"Editing",     "URLNumber",      10};
 // Browser Test (app/VelmarkDoc) and Preferences.
 inline constexpr ProfileStringKey kBrowser               {"Misc",        "Browser",        ""};
+// The line end of a document without one yet (platform/EditView: Enter, a paste, the tag commands),
+// "CRLF" or "LF"; and whether File New asks for the standard tags (editor/VelmarkView). Both set in
+// Preferences.
+inline constexpr ProfileStringKey kLineEnd               {"Settings",    "LineEnd",        "LF"};
+inline constexpr const char*      kCrLfSetting           = "CRLF";
+inline constexpr ProfileIntKey    kStandardTags          {"Settings",    "StandardTags",   1};
 // The views' display settings (editor/DisplaySettings*); a font height of 0 means no font was chosen.
 inline constexpr ProfileIntKey    kWordWrap              {"Settings",    "WordWrap",       0};
 inline constexpr ProfileIntKey    kTabStops              {"Settings",    "TabStops",       20};
@@ -47,6 +53,9 @@ inline constexpr ProfileStringKey kFontFaceName          {"Font",        "FaceNa
 inline constexpr ProfileStringKey kWindowRect            {"Window size", "Rect",           ""};
 inline constexpr ProfileIntKey    kWindowIconized        {"Window size", "iconized",       0};
 inline constexpr ProfileIntKey    kWindowMaximized       {"Window size", "maximized",      0};
+// What the preview may do (app/PreviewPane) and Preferences: local files only, no scripts.
+inline constexpr ProfileIntKey    kPreviewNetwork        {"Preview",     "AllowNetwork",   0};
+inline constexpr ProfileIntKey    kPreviewScripts        {"Preview",     "AllowScripts",   0};
 // The framework's state of the bars (platform/MDIFrameWnd).
 inline constexpr ProfileStringKey kBarLayout             {"Bar State",   "Layout",         ""};
 inline constexpr ProfileIntKey    kBarStatusBar          {"Bar State",   "StatusBar",      1};

@@ -20,9 +20,15 @@ constexpr UINT ID_VIEW_SYNTAX_COLOURING = 32960;
 constexpr UINT ID_VIEW_LINE_NUMBERS = 32961;
 constexpr UINT ID_EDIT_GOTO_LINE = 32962;
 constexpr UINT ID_VIEW_SHORTCUTS = 32963;
+// The commands that read the tags back (32964 stays free for Edit Tag, the first of their group).
+constexpr UINT ID_EDIT_REMOVE_TAG = 32965;
+constexpr UINT ID_EDIT_SELECT_ELEMENT = 32966;
+constexpr UINT ID_EDIT_CLOSE_TAG = 32967;
+constexpr UINT ID_EDIT_MATCHING_TAG = 32968;
 constexpr UINT ID_CHECK_DOCUMENT = 32969;
 constexpr UINT ID_NEXT_FINDING = 32972;
 constexpr UINT ID_PREVIOUS_FINDING = 32973;
+constexpr UINT ID_VIEW_PREVIEW = 32970;
 
 // The program's own status-bar pane, the caret's line and column; its text is string 59140.
 constexpr UINT ID_INDICATOR_POSITION = 59140;

@@ -26,13 +26,13 @@ TEST_F(ViewTest, ClearAttribute) {
 
 TEST_F(ViewTest, BlockAttributes) {
     WriteProfileInt("Editing", "Unix Slashes", 1);
-    doc.SetPathName("/web/docs/index.htm");
+    doc.SetPathName("/tmp/web/docs/index.htm");
 
     EXPECT_EQ(view->BuildBlockAttributes("", "", "", FALSE, -1, "", "", "", ""), "");
     EXPECT_EQ(view->BuildBlockAttributes("center", "", "folder", FALSE, 2, "", "", "", "3"),
               " ALIGN=center CLEAR=all DINGBAT=\"folder\" SEQNUM=3");
     // Only the image source is a link target: made relative and recorded; the rest stays as typed.
-    EXPECT_EQ(view->BuildBlockAttributes("left", "10", "a\\b", TRUE, 3, "/web/img/h.gif", "en", "2", "7"),
+    EXPECT_EQ(view->BuildBlockAttributes("left", "10", "a\\b", TRUE, 3, "/tmp/web/img/h.gif", "en", "2", "7"),
               " ALIGN=left CLEAR=\"10 en\" DINGBAT=\"a\\b\" SRC=\"../img/h.gif\" NOWRAP SKIP=2 SEQNUM=7");
-    EXPECT_EQ(GetProfileString("URLs", "0"), "/web/img/h.gif");
+    EXPECT_EQ(GetProfileString("URLs", "0"), "/tmp/web/img/h.gif");
 }

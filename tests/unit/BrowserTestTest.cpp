@@ -68,12 +68,15 @@ TEST_F(DocumentTest, BrowserTestMessages) {
         CString browser;
         QString message;
         bool bStarts;
+        int startAnswer = -1; // the operator's, for a program that must not really run
     };
     const Case cases[] = {
         {"new document, even with no browser", false, "", "Please save your document before viewing.", false},
         {"new document with a browser", false, "/bin/true", "Please save your document before viewing.",
          false},
-        {"no browser", true, "", "You must specify a browser name using the preferences.", false},
+        // Without a browser the desktop's opener is asked; the message comes only when it fails too.
+        {"no browser, no desktop opener", true, "", "You must specify a browser name using the preferences.",
+         true, 0},
         {"missing program", true, "/no/such/browser", "Cannot execute browser.", true},
         {"not a program", true, "\"/etc/hostname\"", "Cannot execute browser.", true},
         {"only blanks", true, "   ", "Cannot execute browser.", false},
@@ -89,12 +92,26 @@ TEST_F(DocumentTest, BrowserTestMessages) {
         op.messages.clear();
         op.types.clear();
         op.startedProgram.clear();
+        op.startAnswer = c.startAnswer;
         page.doc.OnCmdMsg(ID_BROWSER_TEST);
         EXPECT_EQ(op.messages, QStringList{c.message});
         EXPECT_EQ(op.types, std::vector<UINT>{MB_OK});
         EXPECT_EQ(!op.startedProgram.isEmpty(), c.bStarts);
         EXPECT_EQ(op.fileRequests, 0) << "no Save As dialog";
     }
+}
+
+// With no browser set, the desktop opens the saved document: xdg-open gets its path as one argument.
+TEST_F(DocumentTest, NoBrowserSetOpensTheDocumentThroughTheDesktop) {
+    const QString page = Write("my page.html", "<P>\n");
+    Open(page);
+    QTest::keyClicks(view.get(), "x");
+    op.startAnswer = 1;
+    doc.OnCmdMsg(ID_BROWSER_TEST);
+    EXPECT_EQ(op.startedProgram, "xdg-open");
+    EXPECT_EQ(op.startedArguments, QStringList{page});
+    EXPECT_TRUE(op.messages.isEmpty()) << op.messages.join("|").toStdString();
+    EXPECT_EQ(Read(page), "x<P>\n") << "saved first, as for a browser";
 }
 
 TEST_F(DocumentTest, ModifiedDocumentIsSavedBeforeTheBrowserStarts) {

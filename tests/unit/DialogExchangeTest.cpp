@@ -147,7 +147,7 @@ TEST_F(DialogExchangeTest, FirstRefusalReportsFocusesAndKeepsTheDialogOpen) {
         d.ClickButton(IDOK);
         EXPECT_FALSE(d.IsEnded());
         ASSERT_EQ(op.messages.size(), 1u) << "the first refusal stops the exchange";
-        EXPECT_EQ(op.messages[0].text, "Please enter no more than 8 characters.");
+        EXPECT_EQ(op.messages[0].text, "Please enter no more than 8 characters in \"Fruit\".");
         EXPECT_EQ(op.messages[0].nType, MB_OK | MB_ICONEXCLAMATION);
         EXPECT_EQ(op.messages[0].caption, "Velmark");
         EXPECT_EQ(d.GetFocusID(), 105u);
@@ -155,20 +155,45 @@ TEST_F(DialogExchangeTest, FirstRefusalReportsFocusesAndKeepsTheDialogOpen) {
         SetText(d, 105, "kiwi");
         d.ClickButton(IDOK);
         ASSERT_EQ(op.messages.size(), 2u);
-        EXPECT_EQ(op.messages[1].text, "Please enter a whole number from 1 to 99.");
+        EXPECT_EQ(op.messages[1].text, "Please enter a whole number from 1 to 99 in \"Number\".");
         EXPECT_EQ(d.GetFocusID(), 107u);
         EXPECT_EQ(static_cast<CExchangeDlg&>(d).m_strFruit, "kiwi")
             << "members before the refusal are stored";
 
         SetText(d, 107, "12abc");
         d.ClickButton(IDOK);
-        EXPECT_EQ(op.messages.back().text, "Please enter a whole number.");
+        EXPECT_EQ(op.messages.back().text, "Please enter a whole number in \"Number\".");
         SetText(d, 107, "99");
         d.ClickButton(IDOK);
         EXPECT_TRUE(d.IsEnded());
     };
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nNumber, 99);
+}
+
+// The framework's refusals name a field as the user reads it in the dialog.
+TEST(FieldNameTest, AFieldIsNamedByTheTextBesideIt) {
+    const auto pTemplate = ParseDialogTemplate(QJsonDocument::fromJson(R"({"id": 9009, "caption": "Names",
+      "controls": [
+        {"id": 100, "kind": "edit", "label": "&Width in %2 units:"},
+        {"kind": "group", "label": "Clear Type:", "controls": [
+          {"id": 101, "kind": "radio", "text": "&By:"},
+          {"id": 102, "kind": "edit", "beside": 101},
+          {"id": 103, "kind": "edit"}]},
+        {"id": 104, "kind": "edit"},
+        {"id": 105, "kind": "check", "text": "Loop &Infinite"}]})")
+                                                   .object());
+    ASSERT_TRUE(pTemplate);
+    const std::pair<UINT, QString> rows[] = {
+        {100, "Width in %2 units"}, // no mnemonic mark, no colon, the text as it is
+        {102, "By"},                // the radio button it stands beside
+        {103, "Clear Type"},        // its group's title
+        {104, ""},                  // nothing names it: the plain message
+        {105, "Loop Infinite"},
+        {999, ""},
+    };
+    for (const auto& [nID, name] : rows)
+        EXPECT_EQ(FieldName(*pTemplate, nID), name) << nID;
 }
 
 TEST_F(DialogExchangeTest, MaxCharsStopsTypingButNeverCutsTextOff) {
@@ -187,7 +212,7 @@ TEST_F(DialogExchangeTest, MaxCharsStopsTypingButNeverCutsTextOff) {
         d.ClickButton(IDOK);
         EXPECT_FALSE(d.IsEnded());
         ASSERT_EQ(op.messages.size(), 1u);
-        EXPECT_EQ(op.messages[0].text, "Please enter no more than 5 characters.");
+        EXPECT_EQ(op.messages[0].text, "Please enter no more than 5 characters in \"Text\".");
         EXPECT_EQ(d.GetFocusID(), 100u);
         EXPECT_EQ(pEdit->selectedText(), "abcdefgh") << "the text is selected for correction";
         pEdit->backspace();

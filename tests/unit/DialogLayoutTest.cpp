@@ -1,7 +1,8 @@
 // Every dialog template, rendered as the user sees it (offscreen; this test also runs at twice the scale),
 // in each of its layouts: no text is cut off, no two controls overlap, path and URL fields show about
 // fifty characters, a group's title is not repeated beside it, and an expanding dialog keeps its
-// top-left corner on the screen.
+// top-left corner on the screen. No dialog is wider than it needs on a small laptop's screen, its title
+// fits beside a window manager's buttons, and its fields stand in one column, the plain ones equally wide.
 #include "DialogTestSupport.h"
 
 #include "dialogs/ExpandDialog.h"
@@ -19,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -86,6 +88,43 @@ void CheckLayout(QDialog& window, const std::string& where) {
     }
 }
 
+// The screen of a small laptop, in the logical pixels dialogs are laid out in at any scale.
+constexpr QSize kSmallScreen(1366, 768);
+
+void CheckSize(const QDialog& window, const QString& caption, const std::string& where) {
+    EXPECT_LE(window.width(), kSmallScreen.width() * 55 / 100) << where << ": wider than it needs";
+    EXPECT_LE(window.height(), kSmallScreen.height() - 48)
+        << where << ": taller than the screen below a panel";
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    // Room for the title, a window icon and three buttons, at least.
+    EXPECT_GE(window.width(), title.horizontalAdvance(caption) + 4 * title.height())
+        << where << ": a window manager would cut the title";
+}
+
+// The labelled fields of the dialog's own level (HTML 2 and HTML 3 areas alike) start at one x; the edits
+// and combos among them that have nothing beside them are equally wide.
+void CheckColumns(const CDialog& dialog, const CDialogTemplate& dialogTemplate, const std::string& where) {
+    std::set<UINT> rowsWithMore;
+    for (const DialogControlTemplate& control : dialogTemplate.controls)
+        if (control.nBeside != 0)
+            rowsWithMore.insert(control.nBeside);
+    std::set<int> lefts, widths;
+    for (const DialogControlTemplate& control : dialogTemplate.controls) {
+        using Kind = DialogControlTemplate::Kind;
+        const QWidget* widget = control.nID ? dialog.GetDlgItem(control.nID)->GetWidget() : nullptr;
+        if (!widget || !widget->isVisible() || control.label.isEmpty() || control.kind == Kind::Group)
+            continue;
+        lefts.insert(widget->mapTo(dialog.GetDialogWindow(), QPoint(0, 0)).x());
+        const bool bText = control.kind == Kind::Edit || (control.kind == Kind::Combo && !control.bDropList);
+        if (bText && !control.bMultiLine && rowsWithMore.count(control.nID) == 0)
+            widths.insert(widget->width());
+    }
+    EXPECT_LE(lefts.size(), 1u) << where << ": fields out of their column";
+    EXPECT_LE(widths.size(), 1u) << where << ": text fields of different widths";
+}
+
 class DialogLayoutTest : public DialogTest {};
 
 } // namespace
@@ -101,17 +140,20 @@ TEST_F(DialogLayoutTest, EveryTemplateFitsItsTextsInEachLayout) {
             QDialog& window = *dialog.GetDialogWindow();
             window.show();
             CheckLayout(window, where + (pTemplate->nMarkerID ? ", HTML 2 layout" : ""));
+            CheckSize(window, pTemplate->caption, where);
             if (pTemplate->nMarkerID) {
                 const QRect area = window.screen()->availableGeometry();
                 window.move(area.left() + 20, area.bottom() - window.frameGeometry().height() - 10);
                 const QPoint topLeft = window.frameGeometry().topLeft();
                 ASSERT_TRUE(dialog.ClickButton(pTemplate->nToggleID));
                 CheckLayout(window, where + ", HTML 3 layout");
+                CheckSize(window, pTemplate->caption, where + ", HTML 3 layout");
                 const QRect frame = window.frameGeometry();
                 EXPECT_TRUE(area.contains(frame) || frame.height() > area.height())
                     << where << ": the HTML 3 layout leaves the screen";
                 EXPECT_EQ(frame.left(), topLeft.x()) << where << ": the dialog moved sideways";
             }
+            CheckColumns(dialog, *pTemplate, where);
             dialog.EndDialog(IDCANCEL);
         };
         if (pTemplate->nMarkerID) {

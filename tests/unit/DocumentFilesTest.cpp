@@ -2,6 +2,7 @@
 #include "DiskLimits.h"
 #include "DocumentFixture.h"
 
+#include "platform/RecoveryStore.h"
 #include "platform/TextEncoding.h"
 #include "platform/WinApp.h"
 #include "resources/resource.h"
@@ -31,6 +32,7 @@ TEST_F(DocumentTest, OddFilesRoundTripUnchanged) {
         int eolMode;
     };
     const QByteArray longLine(10 << 20, 'x');
+    // A text without a line end takes the profile's choice, LF unless it says otherwise.
     const Case cases[] = {
         {"CR LF", "<P>one\r\ntwo\r\n", true, QsciScintillaBase::SC_EOL_CRLF},
         {"LF alone", "<P>one\ntwo\n", true, QsciScintillaBase::SC_EOL_LF},
@@ -41,11 +43,11 @@ TEST_F(DocumentTest, OddFilesRoundTripUnchanged) {
         {"UTF-8 with BOM", "\xEF\xBB\xBF<P>caf\xC3\xA9\r\n", true, QsciScintillaBase::SC_EOL_CRLF},
         {"invalid UTF-8", "ok \xC3\x28 \xED\xA0\x80 \xF8\x88\x80\x80\x80 \xC0\xAF end\n", false,
          QsciScintillaBase::SC_EOL_LF},
-        {"truncated sequence at the end", "abc\xE2\x82", false, QsciScintillaBase::SC_EOL_CRLF},
+        {"truncated sequence at the end", "abc\xE2\x82", false, QsciScintillaBase::SC_EOL_LF},
         {"Windows-1252", "\x93quoted\x94 \x80 100 caf\xE9\r\n", false, QsciScintillaBase::SC_EOL_CRLF},
         {"NUL bytes", QByteArray("a\0b\0\r\n\0", 7), true, QsciScintillaBase::SC_EOL_CRLF},
-        {"empty", "", true, QsciScintillaBase::SC_EOL_CRLF},
-        {"10 MB single line", longLine, true, QsciScintillaBase::SC_EOL_CRLF},
+        {"empty", "", true, QsciScintillaBase::SC_EOL_LF},
+        {"10 MB single line", longLine, true, QsciScintillaBase::SC_EOL_LF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,8 +108,13 @@ TEST_F(DocumentTest, SaveEndsTheTagRemovalWindow) {
     ASSERT_TRUE(doc.DoFileSave());
     EXPECT_EQ(Read(path), "say <B>hello</B> now");
     EXPECT_TRUE(view->GetModify());
+    // After the save Undo is the history's own: the insertion is undone as a step, and the document is
+    // modified again.
     view->OnUpdateCmdMsg(undo);
-    EXPECT_FALSE(undo.m_bEnabled) << "after the save Undo no longer removes them";
+    ASSERT_TRUE(undo.m_bEnabled);
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say hello now");
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST(TextEncoding, Windows1252RoundTripsEveryByte) {
@@ -133,7 +140,7 @@ TEST_F(DocumentTest, SaveKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.html"}));
 }
 
-TEST_F(DocumentTest, FailedSaveLeavesTheFileAndTheDocumentModified) {
+TEST_F(DocumentTest, AFolderThatTakesNoNewFile) {
     QDir(dir.path()).mkdir("locked");
     const QString path = Write("locked/page.html", "old bytes\r\n");
     Open(path);
@@ -143,14 +150,27 @@ TEST_F(DocumentTest, FailedSaveLeavesTheFileAndTheDocumentModified) {
     if (folder.IsWritable())
         GTEST_SKIP() << "cannot make a folder read-only here";
 
-    EXPECT_FALSE(doc.DoFileSave());
-    EXPECT_EQ(Read(path), "old bytes\r\n");
+    // The file itself may be written: its bytes are replaced in place, after a safety copy.
+    ASSERT_TRUE(doc.DoFileSave()) << op.messages.join("|").toStdString();
+    EXPECT_EQ(Read(path), "new old bytes\r\n");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(op.messages.isEmpty()) << op.messages.join("|").toStdString();
+    EXPECT_EQ(QDir(dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"page.html"});
+    EXPECT_TRUE(QDir(recovery::sessionFolder()).entryList({"*.recovery"}, QDir::Files).isEmpty())
+        << "the safety copy goes once the file is whole";
+
+    // A new file cannot go there: the failed save leaves the document modified, with the reason.
+    QTest::keyClicks(view.get(), "more ");
+    op.saveAsPath = dir.filePath("locked/other.html");
+    doc.OnCmdMsg(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Read(path), "new old bytes\r\n");
     EXPECT_TRUE(doc.IsModified());
     ASSERT_EQ(op.messages.size(), 1);
-    EXPECT_TRUE(op.messages[0].contains(path)) << op.messages[0].toStdString();
+    EXPECT_TRUE(op.messages[0].contains("other.html")) << op.messages[0].toStdString();
     EXPECT_TRUE(op.messages[0].contains("ermission") || op.messages[0].contains("not permitted"))
         << op.messages[0].toStdString();
-    EXPECT_EQ(Text(), "new old bytes\r\n");
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(Text(), "new more old bytes\r\n");
 }
 
 TEST_F(DocumentTest, SaveOntoAFullDiskLeavesTheFile) {

@@ -1,5 +1,6 @@
 // What the editor offers besides the tags: colouring of what is shown, line numbers, the caret's line and
-// column, Go to Line, undo word by word with Redo and the saved text, and the user's own keys.
+// column, Go to Line, undo word by word with Redo and the saved text, and the user's own keys (typed or
+// pressed, found by a filter, the desktop keys where they are free).
 #include "DocumentFixture.h"
 #include "ShellFixture.h"
 #include "ViewFixture.h"
@@ -9,12 +10,14 @@
 #include "platform/KeyBindings.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/StatusBar.h"
+#include "resources/ids/Framework.h"
 #include "resources/ids/Shell.h"
 #include "resources/resource.h"
 
 #include <Qsci/qscilexerhtml.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -121,6 +124,25 @@ TEST_F(ViewAidsTest, OnlyTheShownTextIsColoured) {
     EXPECT_EQ(StyleAt(*view, view->GetTextLength() / 2), 0) << "the middle was never shown";
 }
 
+TEST_F(ViewAidsTest, GoToLinePutsTheLineInTheMiddleOfTheView) {
+    CString text;
+    for (int i = 0; i < 400; ++i)
+        text += "line\r\n";
+    Load(text);
+    Show();
+    const auto firstVisible = [&] {
+        return static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+    };
+    const int nOnScreen = static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    ASSERT_GT(nOnScreen, 4);
+    // Down the text, back up it, and near its start, where the view cannot scroll above the first line.
+    for (const auto& [nLine, nFirst] :
+         {std::pair{300, 299 - nOnScreen / 2}, std::pair{100, 99 - nOnScreen / 2}, std::pair{2, 0}}) {
+        view->GoToLine(nLine);
+        EXPECT_EQ(firstVisible(), nFirst) << nLine;
+    }
+}
+
 TEST_F(ViewAidsTest, ALongLineIsColouredWholeAndAfterAChangeOnlyNearIt) {
     CString text;
     while (text.size() < 4 * CSyntaxColouring::kLongLine)
@@ -218,7 +240,12 @@ TEST_F(ViewAidsTest, TagUndoStaysAsItWasAfterTyping) {
     EXPECT_EQ(Text(), "say <B>hello</B>now ");
     view->OnCmdMsg(ID_EDIT_UNDO);
     EXPECT_EQ(Text(), "say <B>hello</B>") << "the typing is undone, the tags stay";
-    EXPECT_FALSE(Enabled(ID_EDIT_UNDO)) << "and the tag removal is over";
+    // The insertion is the step before the typing: Undo goes on into it, Redo brings both back.
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say hello");
+    EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+    view->OnCmdMsg(ID_EDIT_REDO);
+    EXPECT_EQ(Text(), "say <B>hello</B>");
     view->OnCmdMsg(ID_EDIT_REDO);
     EXPECT_EQ(Text(), "say <B>hello</B>now ");
 }
@@ -409,4 +436,94 @@ TEST_F(EditorShellTest, AKeyGivenToAnotherCommandIsTakenFromItsOwnerAndSaidSo) {
     const ShortcutMap keys = LoadShortcuts(128);
     EXPECT_EQ(keys.at(ID_EDIT_REDO), QStringList({"Ctrl+Shift+Z", "Ctrl+B"}));
     EXPECT_TRUE(keys.at(32774).isEmpty()) << "bold lost its key";
+}
+
+// A key pressed in the Keys field goes in as its name when it is a command key; the keys that type or
+// edit the text keep doing that.
+TEST(ShortcutKeysTest, PressedKeysThatAreRecorded) {
+    const struct {
+        int nKey;
+        Qt::KeyboardModifiers modifiers;
+        const char* recorded;
+    } rows[] = {
+        {Qt::Key_W, Qt::ControlModifier, "Ctrl+W"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+        {Qt::Key_Left, Qt::AltModifier, "Alt+Left"},
+        {Qt::Key_F5, Qt::NoModifier, "F5"},
+        {Qt::Key_F3, Qt::ShiftModifier, "Shift+F3"},
+        {Qt::Key_A, Qt::NoModifier, ""},
+        {Qt::Key_A, Qt::ShiftModifier, ""},
+        {Qt::Key_Plus, Qt::ShiftModifier, ""},
+        {Qt::Key_Backspace, Qt::NoModifier, ""},
+        {Qt::Key_Left, Qt::NoModifier, ""},
+        {Qt::Key_Control, Qt::ControlModifier, ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(RecordedKey(row.nKey, row.modifiers), row.recorded) << row.recorded << " " << row.nKey;
+}
+
+TEST(ShortcutKeysTest, DesktopKeysOnlyWhereTheyTakeNoOtherCommandsKey) {
+    const ShortcutMap table = DefaultShortcuts(128);
+    using Changes = std::vector<std::pair<UINT, QStringList>>;
+    const auto with = [&](std::initializer_list<std::pair<UINT, QStringList>> assigned) {
+        ShortcutMap keys = table;
+        for (const auto& [nID, list] : assigned)
+            AssignKeys(keys, nID, list);
+        return keys;
+    };
+    const struct {
+        const char* name;
+        ShortcutMap keys;
+        Changes changes;
+    } rows[] = {
+        // Ctrl+Q is a tag's key in the table: Quit gets nothing.
+        {"the table", table, {{ID_VIEW_WORD_WRAP, {"Ctrl+Shift+W"}}, {ID_FILE_CLOSE, {"Ctrl+W"}}}},
+        {"Ctrl+Q freed",
+         with({{32804, {}}}),
+         {{ID_VIEW_WORD_WRAP, {"Ctrl+Shift+W"}}, {ID_FILE_CLOSE, {"Ctrl+W"}}, {ID_APP_EXIT, {"Ctrl+Q"}}}},
+        {"Ctrl+W the user's key for Bold", with({{32774, {"Ctrl+W"}}}), {}},
+        {"Ctrl+Shift+W taken", with({{32774, {"Ctrl+Shift+W"}}}), {}},
+        {"in place already",
+         with({{ID_VIEW_WORD_WRAP, {"Ctrl+Shift+W"}}, {ID_FILE_CLOSE, {"Ctrl+F4", "Ctrl+W"}}}),
+         {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DesktopKeyChanges(row.keys), row.changes) << row.name;
+}
+
+TEST_F(EditorShellTest, ShortcutsDialogRecordsPressedKeysFiltersAndOffersDesktopKeys) {
+    Start();
+    ASSERT_NE(NewDocument(), nullptr);
+    op.answers = {IDNO, IDYES}; // the desktop keys: refused once, then taken
+    op.onDialog = [this](CDialog& dialog) {
+        dialog.GetDialogWindow()->show();
+        CWnd* list = dialog.GetDlgItem(IDC_COMMAND);
+        dialog.GetDlgItem(IDC_FILTER)->SetWindowText("edit redo");
+        ASSERT_EQ(list->GetCount(), 1);
+        EXPECT_NE(list->GetLBText(0).find("Edit > Redo"), std::string::npos);
+        CWnd* keys = dialog.GetDlgItem(IDC_KEYS);
+        EXPECT_EQ(keys->GetWindowText(), "Ctrl+Shift+Z");
+        QWidget* field = keys->GetWidget();
+        field->setFocus();
+        qobject_cast<QLineEdit*>(field)->end(false);
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_F1);
+        EXPECT_EQ(keys->GetWindowText(), "Ctrl+Shift+Z Ctrl+Alt+Y F1");
+        QTest::keyClicks(field, " x");
+        EXPECT_EQ(keys->GetWindowText(), "Ctrl+Shift+Z Ctrl+Alt+Y F1 x") << "typing types";
+        EXPECT_TRUE(op.helpContexts.empty()) << "F1 in the Keys field is a key to record";
+
+        dialog.GetDlgItem(IDC_FILTER)->SetWindowText("");
+        EXPECT_GT(list->GetCount(), 100);
+        ASSERT_TRUE(dialog.ClickButton(IDC_DESKTOP_KEYS));
+        ASSERT_EQ(op.messages.size(), 1);
+        EXPECT_TRUE(op.messages[0].contains("Ctrl+Shift+W")) << op.messages[0].toStdString();
+        ASSERT_TRUE(dialog.ClickButton(IDC_DESKTOP_KEYS));
+        dialog.ClickButton(IDOK);
+    };
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SHORTCUTS));
+    const ShortcutMap keys = LoadShortcuts(128);
+    EXPECT_EQ(keys.at(ID_FILE_CLOSE).last(), "Ctrl+W");
+    EXPECT_EQ(keys.at(ID_VIEW_WORD_WRAP), QStringList({"Ctrl+Shift+W"}));
+    EXPECT_EQ(keys.at(ID_EDIT_REDO), QStringList({"Ctrl+Shift+Z"})) << "keys unassigned stay as they were";
 }

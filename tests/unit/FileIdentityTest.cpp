@@ -1,18 +1,25 @@
-// A saved file stays the same file (hard links, a link to it, its owner), and only regular files are
-// read or written: a pipe or a device is refused at once, with a message naming it.
+// A saved file stays the same file (hard links, a link to it, its owner, its name's bytes, its extended
+// attributes and access list), and only regular files are read or written: a pipe or a device is refused at
+// once, with a message naming it.
 #include "DiskLimits.h"
 #include "DocumentFixture.h"
 #include "ShellFixture.h"
 
+#include "platform/NativePath.h"
 #include "platform/RecoveryStore.h"
 #include "resources/resource.h"
 
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -149,4 +156,161 @@ TEST_F(ShellTest, APipeInTheRecentFileListIsRefusedAndLeavesIt) {
     EXPECT_TRUE(op.messages[0].contains(pipe)) << op.messages[0].toStdString();
     EXPECT_TRUE(Frame().GetChildren().empty());
     EXPECT_EQ(GetProfileString("Recent File List", "File1"), "");
+}
+
+namespace {
+QByteArray Native(const QString& path) {
+    return NativePath(path);
+}
+
+// The names in a folder as the file system holds them, hidden ones too.
+QList<QByteArray> NamesIn(const QString& folder) {
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(Native(folder).constData())) {
+        while (const dirent* entry = ::readdir(d))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.append(entry->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST_F(DocumentTest, SaveAsOntoADanglingLinkWritesItsTarget) {
+    struct Case {
+        const char* name;
+        const char* link;
+        QList<QPair<const char*, const char*>> links; // name, what it points to
+        const char* target;
+    };
+    const Case cases[] = {
+        {"to a file not made yet", "link.htm", {{"link.htm", "sub/new.htm"}}, "sub/new.htm"},
+        {"through a second link",
+         "first.htm",
+         {{"first.htm", "second.htm"}, {"second.htm", "sub/far.htm"}},
+         "sub/far.htm"},
+    };
+    QDir(dir.path()).mkdir("sub");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, to] : c.links)
+            ASSERT_EQ(::symlink(to, Native(Path(name)).constData()), 0);
+        DocumentWithView page;
+        ASSERT_TRUE(page.Open(Write("page.htm", "text\n")));
+        op.saveAsPath = Path(c.link);
+        page.doc.OnCmdMsg(ID_FILE_SAVE_AS);
+        EXPECT_EQ(Read(Path(c.target)), "text\n");
+        for (const auto& [name, to] : c.links)
+            EXPECT_EQ(QFileInfo(Path(name)).symLinkTarget(), QFileInfo(Path(to)).absoluteFilePath())
+                << "still a link";
+        EXPECT_FALSE(page.doc.IsModified());
+    }
+    // A loop of links names no file: the save is refused, and nothing changes.
+    ASSERT_EQ(::symlink("loop.htm", Native(Path("loop.htm")).constData()), 0);
+    DocumentWithView page;
+    ASSERT_TRUE(page.Open(Path("page.htm")));
+    op.messages.clear();
+    op.saveAsPath = Path("loop.htm");
+    page.doc.OnCmdMsg(ID_FILE_SAVE_AS);
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_TRUE(op.messages[0].contains("symbolic links")) << op.messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo(Path("loop.htm")).isSymLink());
+}
+
+TEST_F(DocumentTest, AFileNameThatIsNotUtf8OpensAndSaves) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"Latin-1", "caf\xE9.htm"},
+        {"bytes that begin no character", "\xFF\xFE\x80.htm"},
+        {"an overlong slash and a surrogate", "a\xC0\xAF"
+                                              "b\xED\xA0\x80.htm"},
+        {"cut short after valid UTF-8", "\xC3\xA9t\xC3.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray nativePath = Native(dir.path()) + "/" + c.bytes;
+        EXPECT_EQ(Native(PathFromNative(nativePath)), nativePath) << "the bytes come back as they were";
+        const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "old\n", 4), 4);
+        ::close(fd);
+
+        DocumentWithView page;
+        ASSERT_TRUE(page.Open(PathFromNative(nativePath))) << op.messages.join("|").toStdString();
+        page.view.SetSel(0, 0);
+        page.view.ReplaceSel("new ", true);
+        ASSERT_TRUE(page.doc.DoFileSave()) << op.messages.join("|").toStdString();
+        EXPECT_EQ(NamesIn(dir.path()), QList<QByteArray>({c.bytes})) << "saved under its own name, no other";
+        EXPECT_EQ(Read(page.doc.GetPathName()), "<unreadable>") << "Qt's own calls cannot reach it";
+        QFile saved;
+        const int readFd = ::open(nativePath.constData(), O_RDONLY);
+        ASSERT_TRUE(saved.open(readFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        EXPECT_EQ(saved.readAll(), "new old\n");
+        ::unlink(nativePath.constData());
+    }
+    EXPECT_EQ(PathFromNative("caf\xC3\xA9"), QString::fromUtf8("caf\xC3\xA9")) << "valid UTF-8 as it stands";
+}
+
+TEST_F(DocumentTest, LongNamesSave) {
+    // The temporary name beside the file is longer than the file's own: a name near the limit could
+    // open but never save.
+    QString cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += QChar(0x6587 + i);
+    const QString names[] = {QString(251, 'n') + ".htm", cjk + ".htm"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.size());
+        DocumentWithView page;
+        ASSERT_TRUE(page.Open(Write(name, "old\n")));
+        page.view.SetSel(0, 0);
+        page.view.ReplaceSel("new ", true);
+        ASSERT_TRUE(page.doc.DoFileSave()) << op.messages.join("|").toStdString();
+        EXPECT_EQ(Read(Path(name)), "new old\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name})
+            << "no file left beside it";
+        EXPECT_TRUE(SessionFiles().isEmpty());
+        QFile::remove(Path(name));
+    }
+}
+
+TEST_F(DocumentTest, SavingKeepsExtendedAttributesAndTheAccessList) {
+    const QString path = Write("page.htm", "old\n");
+    const QByteArray file = Native(path);
+    if (::setxattr(file.constData(), "user.origin", "mine", 4, 0) != 0)
+        GTEST_SKIP() << "no extended attributes here";
+    // An access list that lets another user (12345) write: user::rw-, user:12345:rw-, group::r--,
+    // mask::rw-, other::r--, in the kernel's form.
+    struct Entry {
+        std::uint16_t tag, perm;
+        std::uint32_t id;
+    };
+    const std::uint32_t version = 2;
+    const Entry entries[] = {
+        {0x01, 6, ~0u}, {0x02, 6, 12345}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+    QByteArray acl(reinterpret_cast<const char*>(&version), sizeof version);
+    acl += QByteArray(reinterpret_cast<const char*>(entries), sizeof entries);
+    if (::setxattr(file.constData(), "system.posix_acl_access", acl.constData(),
+                   static_cast<std::size_t>(acl.size()), 0) != 0)
+        GTEST_SKIP() << "no access lists here";
+    const mode_t mode = StatOf(path).st_mode & 07777;
+    const ino_t inode = StatOf(path).st_ino;
+
+    Open(path);
+    view->SetSel(0, 0);
+    view->ReplaceSel("new ", true);
+    ASSERT_TRUE(doc.DoFileSave());
+    EXPECT_EQ(Read(path), "new old\n");
+    EXPECT_NE(StatOf(path).st_ino, inode) << "saved by rename";
+    char value[64] = {};
+    EXPECT_EQ(::getxattr(file.constData(), "user.origin", value, sizeof value), 4);
+    EXPECT_STREQ(value, "mine");
+    QByteArray kept(256, '\0');
+    kept.resize(
+        std::max<ssize_t>(::getxattr(file.constData(), "system.posix_acl_access", kept.data(), 256), 0));
+    EXPECT_EQ(kept, acl) << "the other user may still write";
+    EXPECT_EQ(StatOf(path).st_mode & 07777, mode);
 }

@@ -1,5 +1,6 @@
 // The help: every dialog and every menu command has a page that names what the user sees, F1 in a
-// dialog asks for the dialog's topic, and the viewer opens beside its owner and finds pages.
+// dialog asks for the dialog's topic, and the viewer opens beside its owner (never over it, and open
+// after it), finds pages, opens a hit on Enter and closes on Escape.
 #include "DialogTestSupport.h"
 
 #include "platform/HelpContexts.h"
@@ -13,11 +14,13 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -151,6 +154,107 @@ TEST(Help, ViewerOpensBesideItsOwnerGoesBackAndFindsPages) {
     ASSERT_EQ(results->count(), 1);
     EXPECT_EQ(results->item(0)->text(), "Nothing found");
     viewer->close();
+}
+
+TEST(Help, SearchHitsOpenWithEnterAndEscapeClosesTheViewer) {
+    OpenHelpViewer(HELP_CONTEXT_INDEX);
+    QPointer<QWidget> viewer = HelpViewerWindow();
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    auto* search = viewer->findChild<QLineEdit*>("HelpSearch");
+    auto* browser = viewer->findChild<QTextBrowser*>();
+    ASSERT_TRUE(search && browser);
+    search->setText("anchor name");
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(browser->documentTitle(), "Hypertext Anchor") << "the first hit";
+    auto* results = viewer->findChild<QListWidget*>("HelpResults");
+    ASSERT_GT(results->count(), 1);
+    QTest::keyClick(search, Qt::Key_Down);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(browser->documentTitle(), results->item(1)->text()) << "the hit chosen with Down";
+    EXPECT_EQ(search->text(), "anchor name");
+    const QString shown = browser->documentTitle();
+    search->setText("zzqx");
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(browser->documentTitle(), shown) << "\"Nothing found\" opens no page";
+    QTest::keyClick(search, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!viewer || !viewer->isVisible());
+}
+
+// Asked from a dialog, the viewer stands beside it even where the screen is too narrow for its usual
+// width, and stays open when the dialog's OK closes it.
+TEST_F(HelpDialogTest, ViewerBesideTheDialogOutlivesIt) {
+    QRect dialogRect;
+    QPointer<QWidget> viewer;
+    op.script = [&](CDialog& dialog) {
+        QWidget* window = dialog.GetWidget();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        window->show();
+        // Room on the right for a narrowed viewer only, less than its usual width; less on the left.
+        window->move(area.right() - 400 - window->frameGeometry().width(), area.top() + 10);
+        QApplication::processEvents();
+        ASSERT_LT(window->frameGeometry().left() - area.left(), 400);
+        dialogRect = window->frameGeometry();
+        OpenHelpViewer(HID_BASE_RESOURCE + 183);
+        viewer = HelpViewerWindow();
+        ASSERT_TRUE(viewer);
+        EXPECT_FALSE(viewer->frameGeometry().intersects(dialogRect)) << "over the dialog it explains";
+        EXPECT_TRUE(area.contains(viewer->frameGeometry()));
+        SetText(dialog, 1050, "name");
+        dialog.ClickButton(IDOK);
+    };
+    CDialog dialog(183);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_TRUE(viewer) << "OK closed the help";
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(viewer->frameGeometry().intersects(dialogRect)) << "it stays where it was";
+    viewer->close();
+}
+
+// Asked from a dialog opened from another, the viewer goes back to the outer one when the inner closes.
+TEST_F(HelpDialogTest, ViewerOfAnInnerDialogStaysWithTheOuterOne) {
+    QPointer<QWidget> viewer;
+    QWidget* outerWindow = nullptr;
+    bool bInner = false;
+    op.script = [&](CDialog& dialog) {
+        dialog.GetWidget()->show();
+        if (bInner) {
+            OpenHelpViewer(HID_BASE_RESOURCE + 229);
+            viewer = HelpViewerWindow();
+            dialog.EndDialog(IDCANCEL);
+            return;
+        }
+        outerWindow = dialog.GetWidget();
+        // The inner dialog is opened from the outer one, the active window.
+        outerWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(outerWindow));
+        bInner = true;
+        CDialog inner(229);
+        inner.DoModal();
+        ASSERT_TRUE(viewer);
+        EXPECT_EQ(viewer->parentWidget(), outerWindow);
+        EXPECT_TRUE(viewer->isVisible());
+        dialog.EndDialog(IDCANCEL);
+    };
+    CDialog outer(183);
+    outer.DoModal();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->parentWidget(), nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    viewer->close();
+}
+
+// No page promises a Help button its dialog does not have.
+TEST(Help, OnlyDialogsWithAHelpButtonMentionIt) {
+    for (const UINT nDialog : {100u, 183u, 229u, 240u}) {
+        const auto pTemplate = LoadDialogTemplate(nDialog);
+        ASSERT_TRUE(pTemplate);
+        const bool bButton = std::any_of(pTemplate->buttons.begin(), pTemplate->buttons.end(),
+                                         [](const DialogButtonTemplate& b) { return b.text == "&Help"; });
+        EXPECT_EQ(PlainText(LoadHelpPage(HID_BASE_RESOURCE + nDialog).html).contains("Help (or F1)"), bButton)
+            << nDialog;
+    }
 }
 
 // The README lists the keyboard shortcuts between two markers; the list must be the accelerator table's.

@@ -1,7 +1,7 @@
 // The tag insertion engine: InsertTags, the tag-removal Undo and Repeat, on the real edit control.
 #include "ViewFixture.h"
 
-#include "editor/FixedTags.h"
+#include "html/FixedTags.h"
 #include "resources/resource.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ TEST_F(ViewTest, WorkedExampleBoldThenUndo) {
     EXPECT_EQ(view->m_strLastClose, "</B>");
     EXPECT_FALSE(view->GetModify());
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_FALSE(view->CanUndo());
+    EXPECT_TRUE(view->CanUndo()) << "the insertion is a step of the undo history";
     EXPECT_TRUE(Enabled(ID_EDIT_UNDO));
 
     doc.SetModifiedFlag(false);
@@ -34,9 +34,18 @@ TEST_F(ViewTest, WorkedExampleBoldThenUndo) {
     EXPECT_EQ(Sel(), std::make_pair(4, 9));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(view->m_strLastOpen, "<B>") << "Undo leaves the record alone";
-    // The removal set the modify flag and left nothing to undo: a second Undo is disabled.
+    // The removal undid the insertion's step and set the modify flag; nothing came before it here, so a
+    // second Undo is disabled. Redo puts the tags back as the insertion left them.
     EXPECT_TRUE(view->GetModify());
     EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+    ASSERT_TRUE(Enabled(ID_EDIT_REDO));
+    view->OnCmdMsg(ID_EDIT_REDO);
+    EXPECT_EQ(Text(), "say <B>hello</B> now");
+    EXPECT_EQ(Sel(), std::make_pair(7, 12));
+    EXPECT_FALSE(view->GetModify());
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say hello now");
+    EXPECT_EQ(Sel(), std::make_pair(4, 9)) << "and Undo is the tag removal again";
 }
 
 TEST_F(ViewTest, SelectionShapes) {
@@ -82,6 +91,62 @@ TEST_F(ViewTest, CrLfCountsTwoBytes) {
     EXPECT_EQ(Sel(), std::make_pair(11, 13));
 }
 
+// The line ends a command inserts are the document's first (a soft break is none); a document without
+// one takes the profile's choice, LF unless it says "CRLF". The texts themselves stay as they are.
+TEST_F(ViewTest, InsertedLineEndsFollowTheDocument) {
+    const CString longLine(10000, 'y');
+    struct Case {
+        const char* name;
+        CString text;
+        const char* setting; // "Settings" / "LineEnd", nullptr: missing
+        CString eol;
+    };
+    const Case cases[] = {
+        {"LF", "x\nb", nullptr, "\n"},
+        {"CR", "x\rb", nullptr, "\r"},
+        {"CR LF", "x\r\nb", nullptr, "\r\n"},
+        {"the first decides", "x\ny\r\n", nullptr, "\n"},
+        {"none: LF", "x", nullptr, "\n"},
+        {"none, CRLF chosen", "x", "CRLF", "\r\n"},
+        {"none, anything else", "x", "crlf?", "\n"},
+        {"a line in pieces has none", "x" + longLine, "CRLF", "\r\n"},
+        {"a line in pieces, then LF", "x" + longLine + "\n", "CRLF", "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setting)
+            WriteProfileString("Settings", "LineEnd", c.setting);
+        else
+            DeleteProfileKey("Settings", "LineEnd");
+        Load(c.text);
+        view->SetSel(0, 1);
+        view->OnCmdMsg(ID_HEAD);
+        EXPECT_EQ(Text(), "<HEAD>" + c.eol + "x" + c.eol + "</HEAD>" + c.text.substr(1));
+        EXPECT_EQ(view->m_strLastOpen, "<HEAD>" + c.eol);
+        // Enter agrees.
+        view->SetSel(0, 0);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        EXPECT_EQ(Text().substr(0, c.eol.size()), c.eol);
+    }
+    // Typing the first line end into a text without one decides for what comes after it.
+    DeleteProfileKey("Settings", "LineEnd");
+    Load("ab");
+    view->SetSel(1, 1);
+    view->ReplaceSel("\r", true);
+    view->SetSel(0, 1);
+    view->OnCmdMsg(ID_HEAD);
+    EXPECT_EQ(Text(), "<HEAD>\ra\r</HEAD>\rb");
+    // Deleting the first line end makes the next one the first; a change after it changes nothing.
+    Load("a\nb\r\nc");
+    view->SetSel(5, 6);
+    view->ReplaceSel("\r", true);
+    view->SetSel(1, 2);
+    view->ReplaceSel("", true);
+    view->SetSel(0, 1);
+    view->OnCmdMsg(ID_HEAD);
+    EXPECT_EQ(Text(), "<HEAD>\r\na\r\n</HEAD>b\r\n\r");
+}
+
 TEST_F(ViewTest, MultiByteTextKeepsBytePositions) {
     view->setUtf8(true);
     Load("h\xc3\xa9llo world"); // é is two bytes
@@ -103,6 +168,9 @@ TEST_F(ViewTest, TypingAfterInsertionIsUndoneByTheControl) {
     view->OnCmdMsg(ID_EDIT_UNDO);
     EXPECT_EQ(Text(), "say <B>hello</B> now") << "the typing goes, the tags stay";
     EXPECT_TRUE(view->GetModify()) << "the control's own undo is a change too";
+    ASSERT_TRUE(Enabled(ID_EDIT_UNDO)) << "the insertion's step comes next";
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say hello now");
     EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
 }
 
@@ -138,7 +206,10 @@ TEST_F(ViewTest, SaveEndsTheTagRemovalWindow) {
     view->SetSel(4, 9);
     view->OnCmdMsg(ID_BOLD);
     view->SetModify(true); // what saving the document does first
-    EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+    // Undo is then the history's: it takes the insertion's step back like any other.
+    ASSERT_TRUE(Enabled(ID_EDIT_UNDO));
+    view->OnCmdMsg(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(), "say hello now");
 }
 
 TEST_F(ViewTest, MovingTheCaretKeepsTheTagRemoval) {
@@ -232,10 +303,11 @@ TEST(FixedTagsTest, TableMatchesTheTagTexts) {
         SCOPED_TRACE(tag.nCommand);
         const auto it = expected.find(tag.nCommand);
         ASSERT_NE(it, expected.end());
-        view.SetTextBytes("x");
+        // A document with CR LF line ends takes the texts as they stand.
+        view.SetTextBytes("x\r\n");
         view.SetSel(0, 1);
         ASSERT_TRUE(view.OnCmdMsg(tag.nCommand));
-        EXPECT_EQ(view.GetTextBytes().toStdString(), it->second.first + "x" + it->second.second);
+        EXPECT_EQ(view.GetTextBytes().toStdString(), it->second.first + "x" + it->second.second + "\r\n");
         int s = 0, e = 0;
         view.GetSel(s, e);
         EXPECT_EQ(e - s, 1) << "the wrapped text stays selected";

@@ -10,6 +10,8 @@
 #include "platform/Operator.h"
 #include "platform/Profile.h"
 
+#include <QFileInfo>
+
 namespace {
 
 struct LinkCase {
@@ -103,18 +105,19 @@ protected:
 } // namespace
 
 TEST_F(ConvertLinkPathTest, PreferencesDecideTheConversion) {
-    doc.SetPathName("/web/docs/index.htm");
+    // The folders from /tmp down need not exist: only the first folder of a path is looked for.
+    doc.SetPathName("/tmp/web/docs/index.htm");
     struct Case {
         int relative, slashes; // -1: key missing
         CString url, result;
     };
     const Case cases[] = {
-        {-1, -1, "/web/img/logo.gif", "../img/logo.gif"},
+        {-1, -1, "/tmp/web/img/logo.gif", "../img/logo.gif"},
         {-1, -1, "..\\img\\a.gif", "..\\img\\a.gif"}, // slashes are off until the preferences are saved
         {1, 1, "..\\img\\a.gif", "../img/a.gif"},
-        {0, 1, "/web/img/logo.gif", "/web/img/logo.gif"},
+        {0, 1, "/tmp/web/img/logo.gif", "/tmp/web/img/logo.gif"},
         {0, 1, "C:\\a\\b.gif", "C:/a/b.gif"},
-        {1, 1, "/web/docs/index.htm", "index.htm"},
+        {1, 1, "/tmp/web/docs/index.htm", "index.htm"},
         {1, 1, "", ""},
     };
     for (const Case& c : cases) {
@@ -124,6 +127,29 @@ TEST_F(ConvertLinkPathTest, PreferencesDecideTheConversion) {
         if (c.slashes >= 0)
             WriteProfileInt("Editing", "Unix Slashes", c.slashes);
         EXPECT_EQ(ConvertedAttribute(*view, "SRC", c.url), " SRC=\"" + c.result + "\"");
+    }
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+// "/" is also a web site's root: a path whose first folder is not on this machine is a site's URL and
+// stays as written (slashes as the setting says); one whose first folder is here is a local file.
+TEST_F(ConvertLinkPathTest, SiteRootPathsStayAsWritten) {
+    for (const char* missing : {"/cgi-bin", "/images"})
+        ASSERT_FALSE(QFileInfo::exists(missing)) << missing;
+    doc.SetPathName("/tmp/site/docs/index.htm");
+    WriteProfileInt("Editing", "Unix Slashes", 1);
+    const std::pair<CString, CString> cases[] = {
+        {"/cgi-bin/join.pl", "/cgi-bin/join.pl"},
+        {"/images/logo.gif", "/images/logo.gif"},
+        {"/images\\logo.gif", "/images/logo.gif"},
+        {"/logo.gif", "/logo.gif"},
+        {"/", "/"},
+        {"/tmp/site/img/a.gif", "../img/a.gif"},
+        {"/tmp/site/docs/index.htm", "index.htm"},
+    };
+    for (const auto& [url, result] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(ConvertedAttribute(*view, "SRC", url), " SRC=\"" + result + "\"");
     }
     EXPECT_TRUE(recorder.messages.isEmpty());
 }

@@ -94,8 +94,9 @@ TEST(MenuResourceTest, EveryCommandHasItsPromptAndEveryKeyItsCommand) {
             << accel.key.toStdString();
         EXPECT_TRUE(keys.insert(accel.key).second) << "twice: " << accel.key.toStdString();
     }
-    // The program's 46 keys, those of Redo and Go to Line, and Check Document's three.
-    EXPECT_EQ(keys.size(), 51u);
+    // The program's 46 keys, those of Redo, Go to Line and Go to Matching Tag, Check Document's three and
+    // Preview's.
+    EXPECT_EQ(keys.size(), 53u);
 
     std::vector<UINT> buttons;
     for (const ToolbarButtonData& button : LoadToolbarResource(128))

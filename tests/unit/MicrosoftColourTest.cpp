@@ -1,11 +1,13 @@
 // The colour rows of the Microsoft dialogs, all nineteen: each row's Select button opens the picker on
 // its own hex edit and writes the choice there, its list holds the colour names, and a row given both
 // ways is refused with the focus on its hex edit. The numbers stand twice (the row fragment's
-// numberings and ids/MicrosoftColour.h); a row wired to another's edit shows here.
+// numberings and ids/MicrosoftColour.h); a row wired to another's edit shows here. And the preview
+// boxes of the colour rows, Netscape and Microsoft, showing the colour a row holds.
 #include "DialogTestSupport.h"
 
 #include "builders/MicrosoftTablesDlg.h"
 #include "builders/MicrosoftTextDlg.h"
+#include "builders/NetscapeTextDlg.h"
 #include "dialogs/Colour.h"
 
 #include <functional>
@@ -67,5 +69,46 @@ TEST_F(MicrosoftColourTest, EachRowPicksIntoItsOwnEditAndRefusesTwoColours) {
         EXPECT_EQ(op.messages[0].text,
                   "Please clear either the hex value control or the colour list control.  "
                   "You cannot specify two colours at once!");
+    }
+}
+
+TEST_F(MicrosoftColourTest, PreviewBoxesShowTheColourTheRowHolds) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CDialog>()> make;
+        UINT nHexID, nNameID, nSelectID, nBoxID;
+    };
+    const Case cases[] = {
+        {"Netscape body background", Make<CBodyNetscapeDlg>(), 1042, 0, 1038, 1045},
+        {"Netscape body active link", Make<CBodyNetscapeDlg>(), 1026, 0, 1041, 1030},
+        {"Netscape font", Make<CFontNetscapeDlg>(), 1188, 0, 1187, 1046},
+        {"Microsoft body text", Make<CBodyMicrosoftDlg>(), 1043, 1160, 1039, 1046},
+        {"marquee, whose digits are plain text", Make<CMarqueeDlg>(), 1188, 1196, 1187, 1046},
+        {"table dark", Make<CTableMicrosoftDlg>(), 1049, 1192, 1041, 1048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        op.chosenColour = QColor(0xAB, 0xCD, 0xEF);
+        const auto pDlg = c.make();
+        op.script = [&](CDialog& d) {
+            QWidget* pBox = d.GetDlgItem(c.nBoxID)->GetWidget();
+            const QColor none = pBox->palette().color(QPalette::Disabled, QPalette::Base);
+            const auto shown = [&] { return pBox->palette().color(QPalette::Disabled, QPalette::Base); };
+            SetText(d, c.nHexID, "ff8000"); // as typed, either case
+            EXPECT_EQ(shown(), QColor(0xFF, 0x80, 0x00));
+            SetText(d, c.nHexID, "ff80"); // not a colour yet: the box's own look
+            EXPECT_EQ(shown(), none);
+            ASSERT_TRUE(d.ClickButton(c.nSelectID));
+            EXPECT_EQ(shown(), QColor(0xAB, 0xCD, 0xEF)) << "picked";
+            if (c.nNameID != 0) {
+                SetText(d, c.nHexID, "");
+                ASSERT_TRUE(d.ChooseItem(c.nNameID, "Teal"));
+                EXPECT_EQ(shown(), QColor(0x00, 0x80, 0x80)) << "named";
+                ASSERT_TRUE(d.ChooseItem(c.nNameID, ""));
+                EXPECT_EQ(shown(), none);
+            }
+            d.EndDialog(IDCANCEL);
+        };
+        pDlg->DoModal();
     }
 }

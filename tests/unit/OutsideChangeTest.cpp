@@ -1,6 +1,7 @@
 // A document's file changed or deleted by another program: reported when its window is activated and
 // before a save, with the choice of reloading it, keeping the document's text, or saving it elsewhere.
 // Nothing overwrites a newer file without a word.
+#include "DiskLimits.h"
 #include "DocumentFixture.h"
 #include "ShellFixture.h"
 
@@ -47,16 +48,24 @@ TEST_F(OutsideChangeTest, ASaveAsksBeforeReplacingAChangedFile) {
         {"keep mine: the save replaces the file", IDC_KEEP_MINE, {}, true, "mine one\n", "mine one\n"},
         {"reload, changes lost", IDC_RELOAD, {IDYES}, false, "one\noutside\n", "one\noutside\n"},
         {"reload refused: nothing happens", IDC_RELOAD, {IDNO}, false, "one\noutside\n", "mine one\n"},
+        // Escape (no button) cancels the save: the other program's text stays.
+        {"escape: no save", 0, {}, false, "one\noutside\n", "mine one\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenAndEdit();
         ChangeOutside();
-        op.dialogButtons = {c.button};
+        op.dialogButtons.clear();
+        if (c.button != 0)
+            op.dialogButtons = {c.button};
         op.answers = c.answers;
+        op.types.clear();
         EXPECT_EQ(doc.DoFileSave(), c.bSaved);
         EXPECT_EQ(op.dialogs, std::vector<UINT>{IDD_FILE_CHANGED::ID});
         EXPECT_EQ(op.messages.size(), c.answers.size());
+        // The question whether reloading may lose the changes defaults to No.
+        for (const UINT nType : op.types)
+            EXPECT_EQ(nType, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
         EXPECT_EQ(Read(page), c.file);
         EXPECT_EQ(Text(), c.text);
         EXPECT_EQ(doc.IsModified(), c.text == "mine one\n" && !c.bSaved);
@@ -71,6 +80,27 @@ TEST_F(OutsideChangeTest, ASaveAsksBeforeReplacingAChangedFile) {
     EXPECT_EQ(Read(Path("mine.htm")), "mine one\n");
     EXPECT_EQ(Read(page), "one\noutside\n");
     EXPECT_EQ(doc.GetPathName(), Path("mine.htm"));
+}
+
+// Enter never throws the user's edits away: with unsaved changes it presses Keep Mine, or Save As when
+// the file cannot be written; only an unmodified document reloads on Enter.
+TEST_F(OutsideChangeTest, EnterKeepsUnsavedChanges) {
+    OpenAndEdit();
+    ChangeOutside();
+    doc.CheckFileOnDisk(false);
+    ChangeOutside("one\nagain\n");
+    {
+        ReadOnlyPath readOnly(page);
+        doc.CheckFileOnDisk(false);
+        ASSERT_EQ(op.defaultButtons.size(), 2U);
+        if (!readOnly.IsWritable()) {
+            EXPECT_EQ(op.defaultButtons[1], IDC_SAVE_AS);
+        }
+    }
+    doc.SetModifiedFlag(false);
+    ChangeOutside("one\nthird\n");
+    doc.CheckFileOnDisk(false);
+    EXPECT_EQ(op.defaultButtons, (std::vector<UINT>{IDC_KEEP_MINE, op.defaultButtons[1], IDC_RELOAD}));
 }
 
 TEST_F(OutsideChangeTest, ActivationReportsAChangeOnceAndOnlyARealOne) {

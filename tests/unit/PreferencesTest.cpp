@@ -60,6 +60,56 @@ TEST_F(PreferencesTest, FreshProfileShowsTheDefaultsAndOkWritesWhatWasShown) {
     EXPECT_EQ(GetProfileInt("Editing", "Unix Slashes", -1), 1);
 }
 
+// The line end of a document without one and the standard-tags question: LF and on while the keys are
+// missing; OK writes what is shown, and the dialog shows what the profile holds.
+TEST_F(PreferencesTest, LineEndAndStandardTagsChoices) {
+    struct Case {
+        int nLineEnd; // -1: left as shown
+        int nTags;
+        CString strWritten;
+        int nWritten;
+    };
+    const Case cases[] = {{-1, -1, "LF", 1}, {1, 0, "CRLF", 0}, {-1, -1, "CRLF", 0}, {0, 1, "LF", 1}};
+    CString strShown = "LF";
+    int nShown = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strWritten + std::to_string(c.nWritten));
+        op.script = [&](CDialog& d) {
+            EXPECT_EQ(d.GetDlgItem(IDC_LINE_END_LF)->GetCheck(), strShown == "LF" ? 1 : 0);
+            EXPECT_EQ(d.GetDlgItem(IDC_LINE_END_CRLF)->GetCheck(), strShown == "CRLF" ? 1 : 0);
+            EXPECT_EQ(d.GetDlgItem(IDC_STANDARD_TAGS)->GetCheck(), nShown);
+            if (c.nLineEnd >= 0)
+                d.ClickButton(c.nLineEnd == 1 ? IDC_LINE_END_CRLF : IDC_LINE_END_LF);
+            if (c.nTags >= 0)
+                d.GetDlgItem(IDC_STANDARD_TAGS)->SetCheck(c.nTags);
+            d.ClickButton(IDOK);
+        };
+        OnPreferences();
+        EXPECT_EQ(GetProfileString("Settings", "LineEnd", "missing"), c.strWritten);
+        EXPECT_EQ(GetProfileInt("Settings", "StandardTags", -1), c.nWritten);
+        strShown = c.strWritten;
+        nShown = c.nWritten;
+    }
+}
+
+TEST_F(PreferencesTest, ThePreviewLoadsAndRunsNothingUntilTheUserAllowsIt) {
+    // Both off on a fresh profile; each box writes its own key.
+    for (const auto& [nBox, pszKey] :
+         {std::pair{IDC_PREVIEW_NETWORK, "AllowNetwork"}, {IDC_PREVIEW_SCRIPTS, "AllowScripts"}}) {
+        SCOPED_TRACE(pszKey);
+        QFile::remove(profile::path());
+        op.script = [&](CDialog& d) {
+            EXPECT_EQ(d.GetDlgItem(IDC_PREVIEW_NETWORK)->GetCheck(), 0);
+            EXPECT_EQ(d.GetDlgItem(IDC_PREVIEW_SCRIPTS)->GetCheck(), 0);
+            d.GetDlgItem(nBox)->SetCheck(1);
+            d.ClickButton(IDOK);
+        };
+        OnPreferences();
+        EXPECT_EQ(GetProfileInt("Preview", "AllowNetwork", -1), nBox == IDC_PREVIEW_NETWORK ? 1 : 0);
+        EXPECT_EQ(GetProfileInt("Preview", "AllowScripts", -1), nBox == IDC_PREVIEW_SCRIPTS ? 1 : 0);
+    }
+}
+
 TEST_F(PreferencesTest, ShrinkingTheHistoryFreesTheSlotsBeyondTheNewSize) {
     struct Case {
         int nOld;

@@ -1,11 +1,14 @@
 // The profile file: defaults when it is missing or damaged, values shared between running instances.
 #include "ScopedProfile.h"
 
+#include "dialogs/UrlHistory.h"
 #include "platform/Profile.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QThread>
 
 #include <sys/inotify.h>
@@ -112,4 +115,84 @@ TEST_F(ProfileTest, TheFileIsReadOncePerChange) {
         EXPECT_EQ(GetProfileString("Misc", "Big").size(), 10u << 20);
     }
     EXPECT_EQ(opens.Take(), 0) << "not read again while it has not changed";
+}
+
+// What inotify reports of the file being written: a new one renamed into place, or a write to it.
+class RewriteCounter {
+public:
+    explicit RewriteCounter(const QString& file)
+        : m_fd(::inotify_init1(IN_NONBLOCK)), m_name(QFileInfo(file).fileName()) {
+        ::inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                            IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~RewriteCounter() { ::close(m_fd); }
+    int Take() {
+        int n = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + got;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                if (reinterpret_cast<inotify_event*>(p)->len > 0 &&
+                    m_name == reinterpret_cast<inotify_event*>(p)->name)
+                    ++n;
+        return n;
+    }
+
+private:
+    int m_fd;
+    QString m_name;
+};
+
+TEST_F(ProfileTest, AnUpdateRewritesTheFileOnce) {
+    // A full history of 100 took 100 rewrites of the file for one link; a value unchanged took one.
+    WriteRaw("[Editing]\nURLNumber=100\n");
+    for (int i = 0; i < 100; ++i)
+        WriteProfileString("URLs", std::to_string(i), "u" + std::to_string(i));
+    RewriteCounter rewrites(profile::path());
+    WriteProfileString("Misc", "Browser", "lynx");
+    const int nOneValue = rewrites.Take();
+    ASSERT_GT(nOneValue, 0);
+    AddUrlToHistory("new");
+    EXPECT_EQ(rewrites.Take(), nOneValue);
+    EXPECT_EQ(GetProfileString("URLs", "0"), "u1");
+    EXPECT_EQ(GetProfileString("URLs", "99"), "new");
+    EXPECT_TRUE(WriteProfileString("URLs", "99", "new"));
+    EXPECT_EQ(rewrites.Take(), 0) << "the file holds that value already";
+}
+
+TEST_F(ProfileTest, ALockKeptByAnotherInstanceStopsTheUpdate) {
+    WriteRaw("[Editing]\nURLNumber=10\n[URLs]\n0=theirs\n");
+    QStringList reports;
+    profile::setUnsavedReporter([&](const QString&, const QString& reason) { reports.append(reason); });
+    {
+        // Another instance holds the lock and does not let go within the wait.
+        QLockFile theirs(profile::path() + ".update-lock");
+        ASSERT_TRUE(theirs.tryLock(0));
+        AddUrlToHistory("mine");
+        EXPECT_EQ(GetProfileString("URLs", "1"), "") << "not added over the other's update";
+        EXPECT_FALSE(WriteProfileString("Misc", "Browser", "lynx"));
+        EXPECT_EQ(GetProfileString("Misc", "Browser"), "lynx") << "held for the session";
+        EXPECT_EQ(ReadRaw(), "[Editing]\nURLNumber=10\n[URLs]\n0=theirs\n");
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("locked")) << reports[0].toStdString();
+    }
+    AddUrlToHistory("mine");
+    EXPECT_EQ(GetProfileString("URLs", "1"), "mine");
+    profile::setUnsavedReporter({});
+}
+
+TEST_F(ProfileTest, ALargeProfileIsReadOnceAndWrittenOncePerChange) {
+    // 80 MB made every read and write of a value slow: the file was read again after each write.
+    WriteRaw("[Misc]\nBig=" + QByteArray(8 << 20, 'x') + "\n[Settings]\nTabStops=32\n");
+    EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 32);
+    QThread::msleep(50);
+    OpenCounter opens(profile::path());
+    EXPECT_TRUE(WriteProfileInt("Settings", "WordWrap", 1));
+    opens.Take();
+    QThread::msleep(50);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(GetProfileInt("Settings", "WordWrap", 0), 1);
+        EXPECT_EQ(GetProfileInt("Settings", "TabStops", 20), 32);
+    }
+    EXPECT_EQ(opens.Take(), 0) << "its own write is not read back";
 }

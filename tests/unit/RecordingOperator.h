@@ -27,6 +27,7 @@ public:
     // Clicks the next of dialogButtons, if any; the dialog is cancelled otherwise.
     int RunDialog(CDialog& dialog) override {
         dialogs.push_back(dialog.GetTemplateID());
+        defaultButtons.push_back(dialog.GetDefaultButton());
         if (!dialogButtons.empty()) {
             dialog.ClickButton(dialogButtons.front());
             dialogButtons.pop_front();
@@ -48,6 +49,8 @@ public:
     bool StartProgram(const QString& program, const QStringList& arguments) override {
         startedProgram = program;
         startedArguments = arguments;
+        if (startAnswer >= 0)
+            return startAnswer != 0;
         return QProcess::startDetached(program, arguments);
     }
     bool ChoosePrinter(QPrinter& printer, bool) override {
@@ -66,11 +69,13 @@ public:
     std::vector<UINT> types;
     std::deque<int> answers;
     std::vector<UINT> dialogs;
+    std::vector<UINT> defaultButtons; // the button Enter would press, per dialog
     std::deque<UINT> dialogButtons;
     QString saveAsPath;
     FileDialogRequest lastFileRequest;
     int fileRequests = 0;
     QString startedProgram;
     QStringList startedArguments;
+    int startAnswer = -1; // -1: programs are started; 0: starting fails, 1: it succeeds (nothing runs)
     QString pdfPath;
 };

@@ -34,6 +34,7 @@ public:
     }
     bool ChooseFile(const FileDialogRequest& request, QString& path) override {
         lastFilter = request.filter;
+        lastInitialPath = request.initialPath;
         path = fileToOpen;
         return !path.isEmpty();
     }
@@ -53,6 +54,7 @@ public:
     std::deque<int> answers; // of the message boxes, in turn; OK when it is empty
     QStringList listItems;
     QString lastFilter;
+    QString lastInitialPath;
     QString fileToOpen;
     int documentType = 0;
     std::vector<UINT> helpContexts;

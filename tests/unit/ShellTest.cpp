@@ -8,9 +8,13 @@
 #include "platform/MDIChildWnd.h"
 #include "platform/MenuData.h"
 #include "platform/StatusBar.h"
+#include "resources/ids/Common.h"
+#include "resources/ids/Framework.h"
+#include "resources/ids/Links.h"
 #include "resources/resource.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -68,6 +72,34 @@ TEST_F(ShellTest, NoDocumentShowsMenu128AndRoutesOnlyAppAndFrameCommands) {
     op.documentType = -1;
     Commands().RunCommand(ID_FILE_NEW);
     EXPECT_EQ(Frame().GetChildren().size(), 1u);
+}
+
+// A new document's standard tags come with LF line ends unless the profile asks for CR LF; without the
+// standard-tags question File New gives an empty document, not modified, whose Enter follows the choice.
+TEST_F(ShellTest, NewDocumentsTakeTheLineEndAndStandardTagsChoices) {
+    Start();
+    std::vector<UINT> dialogs;
+    op.onDialog = [&](CDialog& d) {
+        dialogs.push_back(d.GetTemplateID());
+        d.ClickButton(IDOK);
+    };
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_NEW));
+    EXPECT_FALSE(dialogs.empty());
+    QByteArray text = ActiveView(Frame())->GetTextBytes();
+    EXPECT_TRUE(text.contains("<BODY>\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains('\r')) << text.toStdString();
+
+    WriteProfileInt("Settings", "StandardTags", 0);
+    WriteProfileString("Settings", "LineEnd", "CRLF");
+    dialogs.clear();
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_NEW));
+    EXPECT_TRUE(dialogs.empty());
+    CVelmarkView* view = ActiveView(Frame());
+    EXPECT_TRUE(view->GetTextBytes().isEmpty());
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(view->GetTextBytes(), "\r\n\r\n");
 }
 
 TEST_F(ShellTest, ViewComesBeforeDocumentFrameAndApp) {
@@ -134,7 +166,8 @@ TEST_F(ShellTest, CommandLineOpensEachFileAndRunsOnAfterAFailure) {
     EXPECT_EQ(line.profile, "p.ini");
     EXPECT_EQ(line.files, QStringList({spaced, plain, plain}));
 
-    Start(QStringList{spaced, dir.filePath("missing.html"), plain});
+    // A missing folder is an error; the run goes on with the next file.
+    Start(QStringList{spaced, dir.filePath("gone/missing.html"), plain});
     const auto children = Frame().GetChildren();
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0]->GetDocument()->GetPathName(), spaced);
@@ -150,6 +183,32 @@ TEST_F(ShellTest, CommandLineOpensEachFileAndRunsOnAfterAFailure) {
         labels.append(node.label);
     EXPECT_TRUE(labels.contains("&1 " + plain));
     EXPECT_TRUE(labels.contains("&2 " + spaced));
+}
+
+// A file named on the command line that does not exist yet opens as a new empty document with its path;
+// nothing is written until it is saved.
+TEST_F(ShellTest, AMissingFileOnTheCommandLineIsANewDocument) {
+    const QString path = dir.filePath("new page.htm");
+    std::vector<UINT> dialogs;
+    op.onDialog = [&](CDialog& d) { dialogs.push_back(d.GetTemplateID()); };
+    Start(QStringList{path});
+    ASSERT_EQ(Frame().GetChildren().size(), 1u);
+    CMDIChildWnd* child = Frame().GetChildren().front();
+    CDocument* pDoc = child->GetDocument();
+    EXPECT_EQ(pDoc->GetPathName(), path);
+    EXPECT_EQ(pDoc->GetTitle(), "new page.htm");
+    EXPECT_EQ(child->GetTemplate().GetResourceID(), 130u);
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_TRUE(op.messages.isEmpty()) << op.messages.join("|").toStdString();
+    EXPECT_TRUE(dialogs.empty()) << "no standard tags are asked for";
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    QTest::keyClicks(child->GetView(), "<P>");
+    ASSERT_TRUE(pDoc->DoFileSave());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "<P>");
+    EXPECT_TRUE(dialogs.empty()) << "the save asks nothing";
 }
 
 TEST_F(ShellTest, DroppedFilesOpen) {
@@ -313,6 +372,40 @@ TEST_F(ShellTest, SaveAsPutsTheNewNameAtTheTopOfTheRecentFiles) {
     ASSERT_GE(recent.size(), 2);
     EXPECT_EQ(recent[0], QFileInfo(op.fileToOpen).absoluteFilePath());
     EXPECT_EQ(recent[1], QFileInfo(path).absoluteFilePath());
+}
+
+// File Open, Browse and Save As open where the user works: the active document's folder, and for a
+// document never saved the folder of the last file opened or saved; never the folder the program was
+// started from. File Open offers every HTML file first.
+TEST_F(ShellTest, FilePickersOpenInTheDocumentsFolder) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("site/pages"));
+    const QString page = WriteFile("site/pages/page.html", "page");
+    const QString pages = QFileInfo(page).absolutePath();
+    Start();
+    op.fileToOpen = page;
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_OPEN));
+    EXPECT_TRUE(
+        op.lastFilter.startsWith("HTML files (*.html *.htm);;HTML Files (*.html);;HTML Files (*.htm);;"))
+        << op.lastFilter.toStdString();
+    op.fileToOpen.clear();
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_OPEN));
+    EXPECT_EQ(op.lastInitialPath, pages);
+
+    op.onDialog = [](CDialog& dialog) {
+        if (dialog.GetTemplateID() == IDD_HYPERTEXT_LINK::ID)
+            dialog.ClickButton(IDC_BROWSE);
+    };
+    op.lastInitialPath.clear();
+    ASSERT_TRUE(Commands().RunCommand(ID_HYPERTEXT_LINK));
+    EXPECT_EQ(op.lastInitialPath, pages);
+
+    // A new document, never saved: the folder of the file last opened, its own name in it.
+    op.onDialog = nullptr;
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_NEW));
+    ASSERT_NE(ActiveView(Frame())->GetDocument()->GetPathName(), page);
+    ASSERT_TRUE(Commands().RunCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(QFileInfo(op.lastInitialPath).absolutePath(), pages) << op.lastInitialPath.toStdString();
+    EXPECT_TRUE(QFileInfo(op.lastInitialPath).fileName().startsWith("HTML"));
 }
 
 TEST(CommandLineOptions, HelpVersionAndUnknownOptionsAreAnsweredBeforeAnyWindow) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -152,6 +153,11 @@ protected:
         reference.SetTextBytes({});
         reference.ReplaceSel(bytes.toStdString(), false);
         ASSERT_FALSE(reference.HasSoftBreaks());
+        // The settings that keys follow: the line end that they insert and the tab stops.
+        reference.SendScintilla(
+            QsciScintillaBase::SCI_SETEOLMODE,
+            static_cast<unsigned long>(view->SendScintilla(QsciScintillaBase::SCI_GETEOLMODE)));
+        reference.setTabWidth(view->tabWidth());
     }
     int Caret() const { return static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)); }
 
@@ -296,6 +302,152 @@ TEST_F(SoftBreaksViewTest, CopyFindAndReplaceAllSeeTheFilesText) {
     }
 }
 
+// Searches see the file's text: a soft break is not a line feed, nor a word boundary, nor a character.
+TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
+    QByteArray words;
+    while (words.size() < 10700)
+        words += "foo bar ";
+    QByteArray word = "<p>" + QByteArray(1017, 'x') + "=foobar" + QByteArray(5000, 'y');
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QString find;
+        bool bCase;
+        bool bWord;
+        int nCount; // matches in the file
+    };
+    const Case cases[] = {
+        {"a line feed", "a\nb\n" + words + "\nc\nd\ne\n", "\n", true, false, 6},
+        {"across a line feed", "x \nfoo\n" + words + "\n", " \nF", false, false, 1},
+        {"a word that a break ends", word + "\n", "foo", true, true, 0},
+        {"a word that a break begins", word + "\n", "bar", false, true, 0},
+        {"a word that stands alone", word + " foo\n", "FOO", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.text.toStdString());
+        ASSERT_TRUE(view->HasSoftBreaks());
+        LoadReference(c.text);
+        // Find selects the file's matches, in both directions, and no other.
+        for (const bool bNext : {true, false}) {
+            view->SetSel(0, 0);
+            reference.SetSel(0, 0);
+            ASSERT_EQ(view->FindText(c.find, bNext, c.bCase, c.bWord), c.nCount > 0);
+            ASSERT_EQ(reference.FindText(c.find, bNext, c.bCase, c.bWord), c.nCount > 0);
+            int nStart = 0;
+            int nEnd = 0;
+            int nReferenceStart = 0;
+            int nReferenceEnd = 0;
+            view->GetSel(nStart, nEnd);
+            reference.GetSel(nReferenceStart, nReferenceEnd);
+            EXPECT_EQ(std::make_pair(view->ToFilePosition(nStart), view->ToFilePosition(nEnd)),
+                      std::make_pair(nReferenceStart, nReferenceEnd));
+        }
+        EXPECT_EQ(view->ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord), c.nCount);
+        EXPECT_EQ(reference.ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord), c.nCount);
+        EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
+        view->Undo();
+        EXPECT_TRUE(view->GetTextBytes() == c.text);
+    }
+}
+
+// Every key of the control that acts on lines does on a line in pieces what it does on the line unsplit.
+TEST_F(SoftBreaksViewTest, LineKeysActOnTheFilesLine) {
+    const QByteArray letters = QByteArray(6000, 'a');
+    const QByteArray blanks = QByteArray(1020, 'a') + QByteArray(10, ' ') + QByteArray(5000, 'b');
+    const QByteArray indented = "    " + QByteArray(3000, 'c') + " " + QByteArray(3000, 'D');
+    struct Case {
+        const char* name;
+        QByteArray line; // between "<P>\n" and "\n</P>\n"
+        int nAnchor;     // in the line
+        int nCaret;
+        Qt::Key nKey;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Tab on a selection in one line", letters, 500, 1500, Qt::Key_Tab, Qt::NoModifier},
+        {"Tab where a piece begins with blanks", blanks, 1024, 1024, Qt::Key_Tab, Qt::NoModifier},
+        {"Shift+Tab among blanks mid-line", blanks, 1027, 1027, Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Shift+Tab in the indentation", indented, 2, 2, Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Home", indented, 3000, 3000, Qt::Key_Home, Qt::NoModifier},
+        {"Home at the indentation's end", indented, 4, 4, Qt::Key_Home, Qt::NoModifier},
+        {"Shift+Home", blanks, 5000, 5000, Qt::Key_Home, Qt::ShiftModifier},
+        {"End", letters, 10, 10, Qt::Key_End, Qt::NoModifier},
+        {"Shift+End", blanks, 1000, 1200, Qt::Key_End, Qt::ShiftModifier},
+        {"line cut", letters, 2000, 2000, Qt::Key_L, Qt::ControlModifier},
+        {"line copy", blanks, 2000, 2000, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier},
+        {"line delete", indented, 2000, 2000, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier},
+        {"delete to the line's start", blanks, 3000, 3000, Qt::Key_Backspace,
+         Qt::ControlModifier | Qt::ShiftModifier},
+        {"delete to the line's end", blanks, 10, 10, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier},
+        {"duplicate the line", indented, 5000, 5000, Qt::Key_D, Qt::ControlModifier},
+        {"duplicate a selection", letters, 900, 1100, Qt::Key_D, Qt::ControlModifier},
+        {"transpose", letters, 3000, 3000, Qt::Key_T, Qt::ControlModifier},
+        {"lower case", indented, 2900, 3100, Qt::Key_U, Qt::ControlModifier},
+        {"upper case", indented, 100, 5000, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray text = "<P>\n" + c.line + "\n</P>\n";
+        Load(text.toStdString());
+        ASSERT_TRUE(view->HasSoftBreaks());
+        LoadReference(text);
+        view->SetSel(view->FromFilePosition(4 + c.nAnchor), view->FromFilePosition(4 + c.nCaret));
+        reference.SetSel(4 + c.nAnchor, 4 + c.nCaret);
+        QApplication::clipboard()->setText("before");
+        QTest::keyClick(&reference, c.nKey, c.modifiers);
+        const QString referenceClipboard = QApplication::clipboard()->text();
+        QApplication::clipboard()->setText("before");
+        QTest::keyClick(view.get(), c.nKey, c.modifiers);
+        EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
+        EXPECT_EQ(QApplication::clipboard()->text(), referenceClipboard);
+        const auto selection = [](const CEditView& v) {
+            return std::make_pair(
+                v.ToFilePosition(static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_GETANCHOR))),
+                v.ToFilePosition(static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS))));
+        };
+        EXPECT_EQ(selection(*view), selection(reference));
+        if (view->GetTextBytes() != text) {
+            view->Undo();
+            EXPECT_TRUE(view->GetTextBytes() == text) << "one undo step";
+        }
+    }
+    // Lines alike, transposed: the text stays as it was, and there is a step to undo, as unsplit.
+    const QByteArray twice = letters + "\n" + letters + "\n";
+    Load(twice.toStdString());
+    LoadReference(twice);
+    view->SetSel(view->FromFilePosition(7000), view->FromFilePosition(7000));
+    reference.SetSel(7000, 7000);
+    QTest::keyClick(view.get(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(&reference, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(view->GetTextBytes() == twice);
+    EXPECT_TRUE(reference.CanUndo());
+    EXPECT_TRUE(view->CanUndo());
+}
+
+// Copy, cut and paste keep NUL bytes, in a short line and across a soft break.
+TEST_F(SoftBreaksViewTest, NulBytesGoThroughTheClipboard) {
+    const QByteArray nuls("a\0b\0", 4);
+    const QByteArray longLine = QByteArray(1022, 'x') + nuls + QByteArray(5000, 'y');
+    for (const QByteArray& line : {"<P>" + nuls + "</P>", longLine}) {
+        const QByteArray text = line + "\n";
+        Load(text.toStdString());
+        EXPECT_EQ(view->HasSoftBreaks(), line == longLine);
+        view->show();
+        const int nAt = static_cast<int>(line.indexOf(nuls));
+        view->SetSel(view->FromFilePosition(nAt), view->FromFilePosition(nAt + 4, false));
+        view->OnCmdMsg(ID_EDIT_COPY);
+        EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), nuls);
+        view->OnCmdMsg(ID_EDIT_CUT);
+        EXPECT_TRUE(view->GetTextBytes() == QByteArray(text).remove(nAt, 4));
+        view->OnCmdMsg(ID_EDIT_PASTE);
+        EXPECT_TRUE(view->GetTextBytes() == text);
+        // A line copied by its key.
+        QTest::keyClick(view.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), text);
+    }
+}
+
 // Random edits, each undone and redone at random, on the view in pieces and on one without: the
 // file's text of the two stays the same throughout.
 TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
@@ -362,6 +514,117 @@ TEST_F(SoftBreaksViewTest, EditsUndoAndRedoKeepTheFilesText) {
     EXPECT_TRUE(view->GetTextBytes() == page);
 }
 
+// Random edits, searches, Replace All and line keys on pages with long lines, on the view in pieces and
+// on one without. VELMARK_FUZZ_STEPS and VELMARK_FUZZ_SEED make a longer run
+// (scripts/fuzz-long-lines.sh).
+TEST_F(SoftBreaksViewTest, EditsSearchesAndKeysMatchTheTextUnsplit) {
+    const int nSteps = qEnvironmentVariableIsSet("VELMARK_FUZZ_STEPS")
+                           ? qEnvironmentVariableIntValue("VELMARK_FUZZ_STEPS")
+                           : 300;
+    QRandomGenerator random(qEnvironmentVariableIsSet("VELMARK_FUZZ_SEED")
+                                ? static_cast<quint32>(qEnvironmentVariableIntValue("VELMARK_FUZZ_SEED"))
+                                : 24u);
+    // Words, tags, runs of blanks and tabs and a two-byte letter, with few line ends.
+    const char* const bits[] = {"foo",    "Bar", "=", "<p>",         "</P>", " ",
+                                "      ", "\t",  "x", "caf\xC3\xA9", "\n"};
+    const auto page = [&] {
+        QByteArray text;
+        const int nSize = 5000 + static_cast<int>(random.bounded(15000));
+        while (text.size() < nSize) {
+            const int nBit = static_cast<int>(random.bounded(static_cast<int>(std::size(bits))));
+            text += nBit == 10 && random.bounded(8) != 0 ? QByteArray(300, 'q') : QByteArray(bits[nBit]);
+        }
+        return text + "\n";
+    };
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Key keys[] = {{Qt::Key_Tab, {}},           {Qt::Key_Backtab, Qt::ShiftModifier},
+                        {Qt::Key_Home, {}},          {Qt::Key_End, Qt::ShiftModifier},
+                        {Qt::Key_L, ctrl},           {Qt::Key_T, ctrlShift},
+                        {Qt::Key_L, ctrlShift},      {Qt::Key_D, ctrl},
+                        {Qt::Key_T, ctrl},           {Qt::Key_U, ctrl},
+                        {Qt::Key_U, ctrlShift},      {Qt::Key_Backspace, {}},
+                        {Qt::Key_Delete, {}},        {Qt::Key_Backspace, ctrlShift},
+                        {Qt::Key_Delete, ctrlShift}, {Qt::Key_X, Qt::NoModifier}};
+    const auto filePos = [&] {
+        return reference.CharStart(static_cast<int>(random.bounded(reference.GetTextLength() + 1)));
+    };
+    const auto select = [&](int nAnchor, int nCaret) {
+        view->SetSel(view->FromFilePosition(nAnchor, random.bounded(2) == 0),
+                     view->FromFilePosition(nCaret, random.bounded(2) == 0));
+        reference.SetSel(nAnchor, nCaret);
+    };
+    const auto selection = [](const CEditView& v) {
+        return std::make_pair(
+            v.ToFilePosition(static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_GETANCHOR))),
+            v.ToFilePosition(static_cast<int>(v.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS))));
+    };
+    view->show();
+    for (int step = 0; step < nSteps; ++step) {
+        SCOPED_TRACE(step);
+        if (step % 100 == 0) {
+            const QByteArray text = page();
+            Load(text.toStdString());
+            LoadReference(text);
+        }
+        const int nChoice = static_cast<int>(random.bounded(10));
+        std::string action = nChoice == 8 ? "undo" : "redo";
+        const int nAnchor = filePos();
+        const int nCaret = random.bounded(3) == 0 ? nAnchor : filePos();
+        if (nChoice < 3) {
+            // Find, forwards or backwards, of a text of the file that may hold a line end.
+            const QByteArray file = reference.GetTextBytes();
+            const int nAt = reference.CharStart(static_cast<int>(random.bounded(file.size() + 1)));
+            QString find = QString::fromUtf8(file.mid(nAt, 1 + static_cast<int>(random.bounded(6))));
+            if (find.isEmpty())
+                find = "foo";
+            const bool bNext = random.bounded(2) == 0;
+            const bool bCase = random.bounded(2) == 0;
+            const bool bWord = random.bounded(3) == 0;
+            action = "find " + find.toStdString();
+            select(nAnchor, nCaret);
+            ASSERT_EQ(view->FindText(find, bNext, bCase, bWord),
+                      reference.FindText(find, bNext, bCase, bWord));
+            ASSERT_EQ(selection(*view), selection(reference)) << action;
+            if (nChoice == 2) {
+                ASSERT_EQ(view->ReplaceAll(find, "[\n]", bCase, bWord),
+                          reference.ReplaceAll(find, "[\n]", bCase, bWord));
+            }
+        } else if (nChoice < 7) {
+            const Key& key = keys[random.bounded(static_cast<int>(std::size(keys)))];
+            action = QKeySequence(key.key | key.modifiers.toInt()).toString().toStdString() + " at " +
+                     std::to_string(nAnchor) + "-" + std::to_string(nCaret);
+            select(nAnchor, nCaret);
+            QApplication::clipboard()->setText("before");
+            QTest::keyClick(&reference, key.key, key.modifiers);
+            const QString referenceClipboard = QApplication::clipboard()->text();
+            QApplication::clipboard()->setText("before");
+            QTest::keyClick(view.get(), key.key, key.modifiers);
+            ASSERT_EQ(QApplication::clipboard()->text(), referenceClipboard);
+            ASSERT_EQ(selection(*view), selection(reference)) << action;
+        } else if (nChoice < 8) {
+            // Edit > Paste of a text with a long line.
+            action = "paste";
+            QApplication::clipboard()->setText(QString::fromUtf8(page()));
+            select(nAnchor, nCaret);
+            view->OnCmdMsg(ID_EDIT_PASTE);
+            reference.paste();
+        } else if (nChoice < 9) {
+            view->Undo();
+            reference.Undo();
+        } else {
+            view->Redo();
+            reference.Redo();
+        }
+        ASSERT_TRUE(view->GetTextBytes() == reference.GetTextBytes()) << action;
+        ASSERT_EQ(view->GetLineCount(), reference.GetLineCount());
+    }
+}
+
 // A page pasted into a text that had no soft breaks and some typing to undo: the history before the
 // paste is mirrored as well, so that undoing and redoing through it brings the pieces back as pieces.
 TEST_F(SoftBreaksViewTest, APastedLongLineGoesInInPieces) {
@@ -410,7 +673,7 @@ TEST_F(SoftBreaksViewTest, TheLineNumbersAreTheFilesLines) {
     };
     EXPECT_EQ(margin(0), "1");
     EXPECT_EQ(margin(1), "2");
-    EXPECT_EQ(margin(2), "") << "a piece continuing line 2";
+    EXPECT_EQ(margin(2), "\xC2\xBB") << "the mark of a piece continuing line 2";
     view->GoToLine(4);
     view->viewport()->repaint();
     const int nLast = static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)) - 1;

@@ -106,3 +106,22 @@ TEST_F(UrlHistoryTest, TrimFreesTheSlotsBeyondTheNewSize) {
     TrimUrlHistory(5, 10);
     EXPECT_EQ(ReadUrlHistory().size(), 5u) << "raising the size brings nothing back";
 }
+
+TEST_F(UrlHistoryTest, KeysBeyondTheSizeGoWhenTheHistoryIsWritten) {
+    // 200,000 keys made every later look at the history slow; they were never taken away.
+    std::vector<CString> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back("u" + std::to_string(i));
+    SetSlots(3, many);
+    WriteProfileString("URLs", "note", "not a slot");
+    WriteProfileString("URLs", "07", "no slot number either");
+    AddUrlToHistory("u1");
+    EXPECT_EQ(profile::entriesOf("URLs").size(), 42) << "nothing written, nothing taken away";
+
+    AddUrlToHistory("new");
+    EXPECT_EQ(Slots(3), (std::vector<CString>{"u1", "u2", "new"}));
+    QSettings settings(profile::path(), QSettings::IniFormat);
+    settings.beginGroup("URLs");
+    EXPECT_EQ(settings.childKeys(), QStringList({"0", "07", "1", "2", "note"}));
+    EXPECT_EQ(settings.value("note").toString(), "not a slot");
+}

@@ -39,7 +39,7 @@ public:
 
 using Exchange = std::function<void(CDataExchange*, CRuleDlg&)>;
 
-const char* const kIntMessage = "Please enter a whole number.";
+const char* const kIntMessage = "Please enter a whole number in \"Field\".";
 
 class ValidationTest : public DialogTest {
 protected:
@@ -111,11 +111,12 @@ TEST_F(ValidationTest, RulesAcceptAndRefuse) {
         {"numeral: zero", &numeral, "0", "", "0"},
         {"numeral: negative", &numeral, "-3", "You must only enter numerals.", "unchanged"},
         {"numeral: too big for a number", &numeral, "99999999999", kIntMessage, "unchanged"},
-        {"range: below", &range, "0", "Please enter a whole number from 1 to 7.", "0"},
-        {"range: above", &range, "8", "Please enter a whole number from 1 to 7.", "8"},
+        {"range: below", &range, "0", "Please enter a whole number from 1 to 7 in \"Field\".", "0"},
+        {"range: above", &range, "8", "Please enter a whole number from 1 to 7 in \"Field\".", "8"},
         {"range: upper bound", &range, "7", "", "7"},
         {"optional range: empty", &optionalRange, "", "", ""},
-        {"optional range: above", &optionalRange, "08", "Please enter a whole number from 1 to 7.", "8"},
+        {"optional range: above", &optionalRange, "08",
+         "Please enter a whole number from 1 to 7 in \"Field\".", "8"},
         {"required: empty", &required, "", "You must enter a value.", "unchanged"},
         {"required: a single blank", &required, " ", "", " "},
         {"required: 1024 characters", &required, CString(1024, 'a'), "", CString(1024, 'a')},

@@ -17,6 +17,12 @@ inline constexpr UINT IDC_BROWSE_BROWSER = 1114;
 inline constexpr UINT IDC_URL_NUMBER = 1181;
 inline constexpr UINT IDC_UNIX_SLASHES = 1184;
 inline constexpr UINT IDC_SITE_ROOT = 1198;
+inline constexpr UINT IDC_LINE_END_LF = 1850;
+inline constexpr UINT IDC_LINE_END_CRLF = 1851;
+inline constexpr UINT IDC_STANDARD_TAGS = 1852;
+// What the preview may do (app/PreviewPane).
+inline constexpr UINT IDC_PREVIEW_NETWORK = 1320;
+inline constexpr UINT IDC_PREVIEW_SCRIPTS = 1321;
 } // namespace IDD_PREFERENCES
 
 namespace IDD_TABSTOPS {
@@ -38,4 +44,6 @@ inline constexpr UINT IDC_ASSIGN = 1312;
 inline constexpr UINT IDC_DEFAULT = 1313;
 inline constexpr UINT IDC_CONFLICTS = 1314;
 inline constexpr UINT IDC_SELECT_ALL_KEY = 1315;
+inline constexpr UINT IDC_FILTER = 1316;
+inline constexpr UINT IDC_DESKTOP_KEYS = 1317;
 } // namespace IDD_SHORTCUTS

@@ -23,6 +23,7 @@ inline constexpr UINT IDS_ASK_TO_SAVE = 61702;
 inline constexpr UINT IDS_TEXT_NOT_FOUND = 61703;
 inline constexpr UINT IDS_ALL_FILTER = 61704;
 inline constexpr UINT IDS_SAVE_AS = 61705;
+inline constexpr UINT IDS_HTML_FILES_FILTER = 61706;
 inline constexpr UINT IDS_PRINT_FAILED = 61707;
 inline constexpr UINT IDS_PRINTER_REFUSED = 61708;
 inline constexpr UINT IDS_SAVE_BEFORE_VIEWING = 61710;
@@ -43,6 +44,8 @@ inline constexpr UINT IDS_RECOVERY_CHANGED = 61737;
 inline constexpr UINT IDS_LINK_NOT_FILE = 61738;
 // ...and the progress of Replace All.
 inline constexpr UINT IDS_REPLACING = 61740;
+// ...and the line-number margin's mark beside a piece that continues a line shown in pieces.
+inline constexpr UINT IDS_CONTINUED_LINE = 61741;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
@@ -54,16 +57,24 @@ inline constexpr UINT IDS_FOLDER_NOT_MADE = 62125;
 // ...and why settings cannot be saved.
 inline constexpr UINT IDS_FOLDER_NOT_WRITABLE = 62126;
 inline constexpr UINT IDS_FILE_NOT_WRITTEN = 62127;
+inline constexpr UINT IDS_PROFILE_LOCKED = 62135;
 
 // dialogs.json: the framework's exchange messages and the program's length rule.
 inline constexpr UINT IDS_MAX_TEXT_LENGTH = 61447;
 inline constexpr UINT IDP_PARSE_INT = 61800;
 inline constexpr UINT IDP_PARSE_INT_RANGE = 61801;
 inline constexpr UINT IDP_PARSE_STRING_SIZE = 61802;
+// ...the same three naming the field (its name first).
+inline constexpr UINT IDP_PARSE_INT_NAMED = 61803;
+inline constexpr UINT IDP_PARSE_INT_RANGE_NAMED = 61804;
+inline constexpr UINT IDP_PARSE_STRING_SIZE_NAMED = 61805;
 
 // shortcuts.json: Configure Shortcuts (app/ShortcutsDlg).
 inline constexpr UINT IDS_KEY_TAKEN = 61900;
 inline constexpr UINT IDS_NOT_A_KEY = 61901;
+inline constexpr UINT IDS_ASK_DESKTOP_KEYS = 61902;
+inline constexpr UINT IDS_COMMAND_KEYS = 61903;
+inline constexpr UINT IDS_NO_DESKTOP_KEYS = 61904;
 
 // templates.json: the top row a template gets when it names none, and the two layouts of an expanding
 // dialog (the toggle's texts, the caption's endings).
@@ -127,12 +138,21 @@ inline constexpr UINT IDS_HELP_OPENS_DIALOG = 62077;
 inline constexpr UINT IDS_HELP_COMMANDS = 62078;
 inline constexpr UINT IDS_HELP_COMMANDS_ABOUT = 62079;
 inline constexpr UINT IDS_HELP_F1 = 62080;
+inline constexpr UINT IDS_HELP_F1_ONLY = 62081;
 
 // commandline.json: what the program answers on the command line before any window.
 inline constexpr UINT IDS_USAGE = 62100;
 inline constexpr UINT IDS_VERSION = 62101;
 inline constexpr UINT IDS_OPTION_NEEDS_VALUE = 62102;
 inline constexpr UINT IDS_UNKNOWN_OPTION = 62103;
+
+// tagcommands.json: why a command that reads the tags found nothing to act on.
+inline constexpr UINT IDS_NO_TAG_AT_CARET = 62160;
+inline constexpr UINT IDS_NO_ELEMENT_AROUND = 62161;
+inline constexpr UINT IDS_NO_OPEN_ELEMENT = 62162;
+inline constexpr UINT IDS_CARET_IN_TAG = 62163;
+inline constexpr UINT IDS_NO_END_TAG = 62164;
+inline constexpr UINT IDS_NO_START_TAG = 62165;
 
 // check.json: Check Document's findings, its results panel and its progress.
 inline constexpr UINT IDS_CHECK_NO_DOCTYPE = 62300;
@@ -156,3 +176,8 @@ inline constexpr UINT IDS_CHECK_SUMMARY = 62317;
 inline constexpr UINT IDS_CHECK_CANNOT_READ = 62318;
 inline constexpr UINT IDS_CHECK_BAD_FORMAT = 62319;
 inline constexpr UINT IDS_CHECK_NO_FILES = 62320;
+// preview.json: View > Preview.
+inline constexpr UINT IDS_PREVIEW_TITLE = 62140;
+inline constexpr UINT IDS_PREVIEW_NEEDS_ENGINE = 62141;
+inline constexpr UINT IDS_PREVIEW_ON_SAVE = 62142;
+inline constexpr UINT IDS_PREVIEW_BLOCKED = 62143;

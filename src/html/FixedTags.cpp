@@ -1,4 +1,4 @@
-#include "editor/FixedTags.h"
+#include "html/FixedTags.h"
 
 #include "platform/Resources.h"
 

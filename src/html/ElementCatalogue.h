@@ -1,0 +1,62 @@
+#pragma once
+// The element catalogue: for each element the program builds, the commands that build it, each with its
+// dialog, the standard of the menu it sits in, and the attributes it writes. It is made from the data
+// the menus and commands use: the menus (menus.json: a command's standard is its menu's, HTML 3.0 where
+// the label or a submenu says "HTML3"), the fixed tags (fixedtags.json: element and attributes read from
+// the opening text), the command pages (help/commands.json: the dialog a command opens) and
+// elements.json (the element and attributes each dialog command writes, and the elements it writes on
+// lines of their own with it, held to the builders by a test).
+#include "html/Standards.h"
+#include "platform/CString.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace html {
+
+// One command that builds an element.
+struct ElementBuilder {
+    UINT nCommand = 0;
+    UINT nDialog = 0; // 0 for a fixed tag, which asks nothing
+    Standard standard = Standard::Html2;
+    std::vector<std::string> attributes; // upper case, in the order the builder writes them
+    // Those the dialog writes in its HTML 3 layout only: HTML 3.0's, whatever menu the command is in.
+    std::vector<std::string> html3Attributes;
+    bool bWritesEndTag = true; // false where the builder leaves the end tag out (TH)
+    // For an element the builder writes on a line of its own with another (a table's CAPTION, a list's
+    // LH): that other element, whose dialog and command these are.
+    std::string partOf;
+};
+
+struct CatalogueElement {
+    std::string name; // upper case
+    std::vector<ElementBuilder> builders;
+};
+
+class ElementCatalogue {
+public:
+    // The program's catalogue, made from the resource data once.
+    static const ElementCatalogue& Get();
+
+    // Nothing for an element no command builds. The name in any case.
+    const CatalogueElement* Find(std::string_view element) const;
+    // The commands with a dialog that build the element, in menu order (not those that write it as a line
+    // of another element).
+    std::vector<const ElementBuilder*> DialogBuilders(std::string_view element) const;
+    // Whether standard has the element, and the attribute on it: some command of that standard's menus
+    // builds it (HTML 3.0 includes HTML 2.0; each extension includes HTML 2.0), an HTML 3 layout counting
+    // as HTML 3.0's. HTML 5 is taken to have all of them.
+    bool Has(Standard standard, std::string_view element) const;
+    bool Has(Standard standard, std::string_view element, std::string_view attribute) const;
+
+    const std::map<std::string, CatalogueElement>& Elements() const { return m_elements; }
+
+private:
+    ElementCatalogue();
+    void Add(std::string element, ElementBuilder builder);
+    std::map<std::string, CatalogueElement> m_elements;
+};
+
+} // namespace html

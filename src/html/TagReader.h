@@ -1,0 +1,149 @@
+#pragma once
+// Reading HTML back: the tag at a position, split into its element name and attributes, and the tag
+// that pairs with it by HTML's rules. Every scan is local: it starts at the position it is asked about,
+// reads the text in blocks through TagText, and goes no further than its bound, so that a question at the
+// end of a 100 MB document costs what it costs at its start.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace html {
+
+// The text being read. An edit control hands out ranges, so that no scan copies the whole text.
+class TagText {
+public:
+    virtual ~TagText() = default;
+    virtual int Length() const = 0;
+    // The bytes of [nStart, nEnd), which lie within the text.
+    virtual std::string Range(int nStart, int nEnd) const = 0;
+};
+
+// A text held in memory.
+class StringTagText : public TagText {
+public:
+    explicit StringTagText(std::string_view text) : m_text(text) {}
+    int Length() const override { return static_cast<int>(m_text.size()); }
+    std::string Range(int nStart, int nEnd) const override {
+        return std::string(m_text.substr(nStart, nEnd - nStart));
+    }
+
+private:
+    std::string_view m_text;
+};
+
+struct TagAttribute {
+    std::string name;  // as written
+    std::string value; // without its quotes
+    char quote = 0;    // '"' or '\'', 0 for a bare value or a flag
+    bool bHasValue = false;
+};
+
+enum class TagKind {
+    Start,
+    End,
+    Comment,    // <!-- ... -->
+    Declaration // <!DOCTYPE ...>, <?...?>
+};
+
+struct Tag {
+    TagKind kind = TagKind::Start;
+    int nStart = 0; // the '<'
+    int nEnd = 0;   // just after the '>'
+    std::string name;
+    std::vector<TagAttribute> attributes;
+    bool bSelfClosing = false; // "<BR/>"
+
+    // The element's name in upper case ("td" and "TD" are one element).
+    std::string Element() const;
+    // The attribute of that name, case ignored; nullptr when the tag has none.
+    const TagAttribute* Find(std::string_view attribute) const;
+    bool IsElement() const { return kind == TagKind::Start || kind == TagKind::End; }
+};
+
+// Splits one tag, its text from '<' to '>' inclusive, which starts at nOffset of the document. Nothing
+// when the text is no tag: no name after '<' (a lone "<" of the text), or no closing '>'.
+std::optional<Tag> ParseTag(std::string_view text, int nOffset = 0);
+
+// The longest tag the reader recognises. A scan for the tag at a position looks back no further than
+// this for its '<', and forward no further for its '>'.
+constexpr int kMaxTagLength = 64 * 1024;
+
+// Where an element ends, as the tag after its start tag says.
+struct ElementEnd {
+    enum class How {
+        EndTag,  // its own end tag: endTag
+        Implied, // the end tag is left out; the element ends at nPosition (the next element's start)
+        Void,    // an element without content: it ends with its start tag
+        Unknown  // no end found within the bound
+    };
+    How how = How::Unknown;
+    std::optional<Tag> endTag;
+    int nPosition = 0; // where the element's extent ends (after the end tag, or where it is implied)
+};
+
+// An element: its start tag and where it ends.
+struct Element {
+    Tag startTag;
+    ElementEnd end;
+    int Extent() const { return end.nPosition; }
+};
+
+class TagReader {
+public:
+    explicit TagReader(const TagText& text);
+
+    // The tag whose text holds nPos (from its '<' up to its '>'): start, end, comment or declaration.
+    std::optional<Tag> TagAt(int nPos) const;
+    // The first tag (of any kind) that starts at or after nPos and before nLimit, and the last one that
+    // ends at or before nPos and starts at or after nLimit.
+    std::optional<Tag> NextTag(int nPos, int nLimit) const;
+    std::optional<Tag> PreviousTag(int nPos, int nLimit) const;
+
+    // Where the element of a start tag ends, looking no further than nLimit.
+    ElementEnd EndOf(const Tag& startTag, int nLimit) const;
+    // The start tag of an end tag, looking back no further than nLimit.
+    std::optional<Tag> StartOf(const Tag& endTag, int nLimit) const;
+
+    // The start tag of a SCRIPT or STYLE end tag: the text between them is no HTML.
+    std::optional<Tag> RawTextStart(const Tag& endTag, int nLimit) const;
+
+    // The innermost element that holds [nStart, nEnd) and is larger than it, starting at or after nLimit;
+    // an element whose start tag holds the range counts too. Nothing when no element does.
+    std::optional<Element> ElementAround(int nStart, int nEnd, int nLimit) const;
+    // The innermost element still open at nPos: begun before it and not ended by then.
+    std::optional<Element> OpenElementAt(int nPos, int nLimit) const;
+
+    // How many bytes the reader fetched from the text since it was made: scans are shown bounded by it.
+    long long BytesFetched() const { return m_nFetched; }
+
+private:
+    char At(int nPos) const;
+    // The first c in [nPos, nLimit), or -1.
+    int FindForward(char c, int nPos, int nLimit) const;
+    std::optional<Tag> ParseAt(int nLt, int nLimit) const;
+    // The extent of a comment or of a raw-text element's content (SCRIPT, STYLE) is skipped whole.
+    int SkipRawText(const Tag& startTag, int nLimit) const;
+
+    const TagText& m_text;
+    int m_nLength;
+    static constexpr int kBlock = 4096;
+    mutable std::string m_block;
+    mutable int m_nBlockStart = -1;
+    mutable long long m_nFetched = 0;
+};
+
+// Element and attribute names are compared in upper case.
+std::string UpperCase(std::string_view text);
+
+// HTML's rules for pairing, by upper-case element name.
+// An element without content, never closed: BR, IMG, INPUT...
+bool IsVoidElement(std::string_view element);
+// An element whose end tag may be left out: P, LI, TD...
+bool HasOptionalEnd(std::string_view element);
+// An element whose content is text, not HTML: SCRIPT, STYLE.
+bool IsRawText(std::string_view element);
+// Whether the start of element next ends the open element open whose end tag was left out.
+bool StartClosesOpen(std::string_view next, std::string_view open);
+
+} // namespace html
