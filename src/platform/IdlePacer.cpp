@@ -48,7 +48,7 @@ bool CIdlePacer::eventFilter(QObject* watched, QEvent* event) {
         // A slice due while input holds them waits: the timer stops until the hold ends. The control
         // still counts its idle work as running, so a change meanwhile does not start it again.
         if (IsHolding() && IsIdleTimer(watched)) {
-            Hold();
+            StopTimers();
             return true;
         }
         break;
@@ -59,12 +59,16 @@ bool CIdlePacer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CIdlePacer::Hold() {
+    StopTimers();
+    m_resume.start();
+}
+
+void CIdlePacer::StopTimers() {
     for (Timer& t : m_timers)
         if (t.timer && t.timer->isActive()) {
             t.timer->stop();
             t.bStopped = true;
         }
-    m_resume.start();
 }
 
 void CIdlePacer::Resume() {

@@ -33,7 +33,9 @@ protected:
 
 private:
     CIdlePacer();
+    // Stops the timers and holds them for kHoldMs from now.
     void Hold();
+    void StopTimers();
     void Resume();
     // Whether watched is a control's idle timer; it is remembered.
     bool IsIdleTimer(QObject* watched);
