@@ -301,7 +301,6 @@ void BM_KeysWhileWrapping(benchmark::State& state, int intervalMs) {
             Paint(view);
             latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - due).count());
             handling.push_back(std::chrono::duration<double, std::milli>(Clock::now() - handled).count());
-            fprintf(stderr, "%d %.1f %.1f\n", n, latencies.back(), handling.back());
             due += interval;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - opened).count());
