@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/DocumentChecker.h"
+#include "app/FindInFiles.h"
 #include "app/PreviewPane.h"
 #include "app/ResultsPanel.h"
 #include "app/ShortcutsDlg.h"
@@ -25,6 +26,7 @@ CMainFrame::CMainFrame() {
     OnCommand(ID_VIEW_PREVIEW, [this] { m_pPreview->OnViewPreview(); });
     OnUpdateCommand(ID_VIEW_PREVIEW, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(m_pPreview->IsOpen()); });
     OnCommand(ID_CHECK_DOCUMENT, [this] { OnCheckDocument(); });
+    OnCommand(ID_EDIT_FIND_IN_FILES, [this] { OnFindInFiles(*this, *m_pResults); });
     const auto hasView = [this](CCmdUI& cmdUI) { cmdUI.Enable(MDIGetActive() && MDIGetActive()->GetView()); };
     OnUpdateCommand(ID_CHECK_DOCUMENT, hasView);
     for (const bool bNext : {true, false}) {

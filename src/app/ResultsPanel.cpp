@@ -7,6 +7,7 @@
 #include "resources/ids/Strings.h"
 
 #include <QAbstractTableModel>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -120,10 +121,60 @@ private:
     std::function<void()> m_onMoved;
 };
 
+// The matches of a search in files: the file, the line and the line's text.
+class CMatchesModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    enum { kFile, kLine, kText, kColumns };
+
+    void Reset(std::vector<FileMatch> matches, std::function<CEditView*(const QString&)> open) {
+        beginResetModel();
+        m_matches = std::move(matches);
+        m_open = std::move(open);
+        endResetModel();
+    }
+    const std::vector<FileMatch>& Items() const { return m_matches; }
+    CEditView* Open(const QString& path) const { return m_open ? m_open(path) : nullptr; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : std::max<int>(1, static_cast<int>(m_matches.size()));
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        if (m_matches.empty())
+            return index.column() == kText ? LoadQString(IDS_FILES_NOTHING_FOUND) : QVariant();
+        const FileMatch& match = m_matches[static_cast<std::size_t>(index.row())];
+        switch (index.column()) {
+        case kFile:
+            return QDir::toNativeSeparators(match.path);
+        case kLine:
+            return match.nLine;
+        case kText:
+            return match.lineText;
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static constexpr UINT kTitles[kColumns] = {IDS_FILES_COLUMN_FILE, IDS_CHECK_COLUMN_LINE,
+                                                   IDS_FILES_COLUMN_TEXT};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumns)
+            return {};
+        return LoadQString(kTitles[section]);
+    }
+
+private:
+    std::vector<FileMatch> m_matches;
+    std::function<CEditView*(const QString&)> m_open;
+};
+
 CResultsPanel::CResultsPanel(QWidget* parent)
     : QDockWidget(LoadQString(IDS_CHECK_PANEL_TITLE), parent), m_pModel(new CFindingsModel(this)),
-      m_pTree(new QTreeView), m_pBusy(new QLabel(LoadQString(IDS_CHECK_RUNNING))),
-      m_pProgress(new QProgressBar), m_pStop(new QPushButton(LoadQString(IDS_CHECK_STOP))) {
+      m_pMatches(new CMatchesModel(this)), m_pTree(new QTreeView),
+      m_pBusy(new QLabel(LoadQString(IDS_CHECK_RUNNING))), m_pProgress(new QProgressBar),
+      m_pStop(new QPushButton(LoadQString(IDS_CHECK_STOP))) {
     setObjectName("CheckResults");
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     m_pTree->setModel(m_pModel);
@@ -162,13 +213,20 @@ CResultsPanel::CResultsPanel(QWidget* parent)
             m_pModel->RowsChanged(first.row(), last.isValid() ? last.row() : m_pModel->rowCount() - 1);
     });
     // Double-click and Enter both activate a row.
-    connect(m_pTree, &QTreeView::activated, this, [this](const QModelIndex& index) { GoTo(index.row()); });
+    connect(m_pTree, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (m_pTree->model() == m_pMatches)
+            GoToMatch(index.row());
+        else
+            GoTo(index.row());
+    });
 }
 
 CResultsPanel::~CResultsPanel() = default;
 
 void CResultsPanel::ShowFindings(CEditView& view, Findings findings) {
     m_pModel->Reset(&view, std::move(findings));
+    m_pTree->setModel(m_pModel);
+    m_pTree->header()->setSectionResizeMode(kMessage, QHeaderView::Stretch);
     for (int c = 0; c < kMessage; ++c)
         m_pTree->resizeColumnToContents(c);
     show();
@@ -183,8 +241,35 @@ void CResultsPanel::ShowRunning(bool bRunning) {
         show();
 }
 
+void CResultsPanel::ShowMatches(std::vector<FileMatch> matches,
+                                std::function<CEditView*(const QString&)> open) {
+    m_pMatches->Reset(std::move(matches), std::move(open));
+    m_pTree->setModel(m_pMatches);
+    m_pTree->header()->setSectionResizeMode(CMatchesModel::kText, QHeaderView::Stretch);
+    for (int c = 0; c < CMatchesModel::kText; ++c)
+        m_pTree->resizeColumnToContents(c);
+    show();
+    raise();
+}
+
 bool CResultsPanel::HasFindings() const {
-    return m_pModel->View() && !m_pModel->Items().empty();
+    return m_pTree->model() == m_pModel && m_pModel->View() && !m_pModel->Items().empty();
+}
+
+// Opens the file of the match (or brings its window to the front) and selects the match there.
+void CResultsPanel::GoToMatch(int nRow) {
+    const std::vector<FileMatch>& items = m_pMatches->Items();
+    if (nRow < 0 || nRow >= static_cast<int>(items.size()))
+        return;
+    const FileMatch& match = items[static_cast<std::size_t>(nRow)];
+    CEditView* pView = m_pMatches->Open(match.path);
+    if (!pView)
+        return;
+    const int nLength = pView->GetFileLength();
+    pView->SetSel(pView->FromFilePosition(std::min(match.nStart, nLength)),
+                  pView->FromFilePosition(std::min(match.nEnd, nLength), false));
+    pView->ScrollCaret();
+    pView->setFocus();
 }
 
 bool CResultsPanel::GoToNeighbour(bool bNext) {

@@ -1,5 +1,6 @@
 #include "editor/VelmarkView.h"
 
+#include "editor/Entities.h"
 #include "editor/TagCommands.h"
 #include "html/FixedTags.h"
 #include "platform/Document.h"
@@ -19,6 +20,7 @@
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     AttachFindReplace(*this);
     AttachPrinting(*this);
+    AttachEntityCommands(*this);
     OnCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); });
     OnUpdateCommand(ID_EDIT_UNDO, [this](CCmdUI& cmdUI) { OnUpdateEditUndo(cmdUI); });
     OnCommand(ID_EDIT_REDO, [this] { OnEditRedo(); });

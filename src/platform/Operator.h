@@ -39,6 +39,7 @@ struct FileDialogRequest {
     QString filter;           // Qt's format: "HTML Files (*.html);;All Files (*)"
     QString defaultExtension; // without the dot; appended when the name has none
     QString initialPath;      // folder and/or file name shown first
+    bool bFolder = false;     // an existing folder is chosen, not a file
 };
 
 class COperator {

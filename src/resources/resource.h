@@ -27,8 +27,11 @@ constexpr UINT ID_EDIT_SELECT_ELEMENT = 32966;
 constexpr UINT ID_EDIT_CLOSE_TAG = 32967;
 constexpr UINT ID_EDIT_MATCHING_TAG = 32968;
 constexpr UINT ID_CHECK_DOCUMENT = 32969;
+constexpr UINT ID_EDIT_FIND_IN_FILES = 32971;
 constexpr UINT ID_NEXT_FINDING = 32972;
 constexpr UINT ID_PREVIOUS_FINDING = 32973;
+constexpr UINT ID_EDIT_TO_ENTITIES = 32974;
+constexpr UINT ID_EDIT_FROM_ENTITIES = 32975;
 constexpr UINT ID_VIEW_PREVIEW = 32970;
 
 // The program's own status-bar pane, the caret's line and column; its text is string 59140.

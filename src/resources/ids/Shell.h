@@ -31,6 +31,19 @@ inline constexpr UINT IDC_TABWIDTH = 1214;
 using ::IDC_HELP;
 } // namespace IDD_TABSTOPS
 
+namespace IDD_FIND_IN_FILES {
+inline constexpr UINT ID = 241;
+inline constexpr UINT IDC_REPLACE_ALL = 1401;
+inline constexpr UINT IDC_FIND = 1402;
+inline constexpr UINT IDC_REPLACE = 1403;
+inline constexpr UINT IDC_FOLDER = 1404;
+inline constexpr UINT IDC_BROWSE_FOLDER = 1405;
+inline constexpr UINT IDC_PATTERNS = 1406;
+inline constexpr UINT IDC_MATCH_CASE = 1407;
+inline constexpr UINT IDC_WHOLE_WORD = 1408;
+inline constexpr UINT IDC_REGEX = 1409;
+} // namespace IDD_FIND_IN_FILES
+
 namespace IDD_GOTO_LINE {
 inline constexpr UINT ID = 229;
 inline constexpr UINT IDC_LINE_NUMBER = 1300;

@@ -178,6 +178,17 @@ inline constexpr UINT IDS_CHECK_SUMMARY = 62317;
 inline constexpr UINT IDS_CHECK_CANNOT_READ = 62318;
 inline constexpr UINT IDS_CHECK_BAD_FORMAT = 62319;
 inline constexpr UINT IDS_CHECK_NO_FILES = 62320;
+// ...and Find and Replace in Files, whose matches share the results panel.
+inline constexpr UINT IDS_FILES_COLUMN_FILE = 62330;
+inline constexpr UINT IDS_FILES_COLUMN_TEXT = 62331;
+inline constexpr UINT IDS_FILES_NOTHING_FOUND = 62332;
+inline constexpr UINT IDS_FILES_SEARCHING = 62333;
+inline constexpr UINT IDS_FILES_NO_FOLDER = 62334;
+inline constexpr UINT IDS_FILES_BAD_EXPRESSION = 62335;
+inline constexpr UINT IDS_FILES_CONFIRM_REPLACE = 62336;
+inline constexpr UINT IDS_FILES_REPLACED = 62337;
+inline constexpr UINT IDS_FILES_NOT_SAVED = 62338;
+inline constexpr UINT IDS_FILES_NEED_TEXT = 62339;
 // preview.json: View > Preview.
 inline constexpr UINT IDS_PREVIEW_TITLE = 62140;
 inline constexpr UINT IDS_PREVIEW_NEEDS_ENGINE = 62141;
