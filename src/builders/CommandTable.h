@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class CCmdUI;
 class CVelmarkView;
@@ -13,15 +14,21 @@ namespace html {
 struct TagAttribute;
 }
 struct TagEdit;
-// Edit Tag's editor of a command's element (builders/TagEditing.h); nullptr for none.
-using TagEditor = std::optional<TagEdit> (*)(CVelmarkView& view, const std::string& element,
-                                             std::span<const html::TagAttribute> attributes,
-                                             const char* pszTag);
+// Edit Tag's editor of a command's element (builders/TagEditing.h): the edit itself, and which of a tag's
+// attributes the dialog's fields hold as written (one flag per attribute), for the choice of a dialog.
+// Empty for none.
+struct TagEditor {
+    std::optional<TagEdit> (*pfnEdit)(CVelmarkView& view, const std::string& element,
+                                      std::span<const html::TagAttribute> attributes,
+                                      const char* pszTag) = nullptr;
+    std::vector<bool> (*pfnHolds)(std::span<const html::TagAttribute> attributes) = nullptr;
+    explicit operator bool() const { return pfnEdit != nullptr; }
+};
 
 struct CommandRow {
     UINT nID;
     void (*pfnHandler)(CVelmarkView&);
-    TagEditor pfnEdit = nullptr;
+    TagEditor pfnEdit = {};
 };
 
 // A command that serves one of several tags with one handler: the row carries the tag's name and its
@@ -31,7 +38,7 @@ struct TagCommandRow {
     void (*pfnHandler)(CVelmarkView&, const char* pszTag, const char* pszClose);
     const char* pszTag;
     const char* pszClose;
-    TagEditor pfnEdit = nullptr;
+    TagEditor pfnEdit = {};
 };
 
 // For a family whose commands are enabled or checked by the state of the view.

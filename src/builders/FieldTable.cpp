@@ -63,6 +63,22 @@ const TagAttribute* Find(std::span<const TagAttribute> attributes, const std::ve
     return nullptr;
 }
 
+bool Holds(AttributeForm form, bool bNamed, const TagAttribute& attribute) {
+    if (form == AttributeForm::Flag)
+        return !attribute.bHasValue;
+    const CString& value = attribute.value;
+    if (!attribute.bHasValue || value.find('"') != CString::npos)
+        return false;
+    // An empty field writes nothing, except a required target.
+    if (value.empty())
+        return form == AttributeForm::Converted;
+    if (form == AttributeForm::Bare || form == AttributeForm::Percent)
+        return value.find_first_of(" \t\r\n'>") == CString::npos;
+    if (form == AttributeForm::Colour && !bNamed)
+        return !value.empty() && value.front() == '#';
+    return true;
+}
+
 CString Write(CVelmarkView& view, AttributeForm form, const char* pszName, const CString& value) {
     switch (form) {
     case AttributeForm::Quoted:

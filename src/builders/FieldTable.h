@@ -61,6 +61,8 @@ using TagAttribute = html::TagAttribute;
 struct ReadResult {
     // The attributes no row took, in their order.
     std::vector<TagAttribute> unread;
+    // For each of the tag's attributes, whether a row took it.
+    std::vector<bool> taken;
     // An attribute of the HTML 3 area was read: the dialog should open in its HTML 3 layout.
     bool bHtml3 = false;
 };
@@ -184,6 +186,9 @@ bool SameName(const CString& a, const CString& b);
 // The first attribute of the name that is not taken yet.
 const TagAttribute* Find(std::span<const TagAttribute> attributes, const std::vector<bool>& taken,
                          const char* pszName);
+// Whether a row of the plain form (bNamed: a colour row with a name member) writes the attribute again
+// as it was written: a flag has no value, the others one in the quotes their writer puts round it.
+bool Holds(AttributeForm form, bool bNamed, const TagAttribute& attribute);
 // The shapes the plain forms write and read, on the member's text.
 CString Write(CVelmarkView& view, AttributeForm form, const char* pszName, const CString& value);
 void ExchangeText(CDataExchange* pDX, FieldRule rule, UINT nID, CString& value, int nMin, int nMax,
@@ -328,6 +333,9 @@ ReadResult ReadAttributes(Dlg& dlg, std::span<const Field<Dlg>> rows,
     for (const Field<Dlg>* pRow : InPlaceOrder(rows)) {
         const Field<Dlg>& row = *pRow;
         const TagAttribute* pAttr = row.pszAttribute ? Find(attributes, taken, row.pszAttribute) : nullptr;
+        // What the field would write otherwise (BORDER for BORDER=1) stays as written among the unread.
+        if (pAttr && row.form != AttributeForm::Custom && !Holds(row.form, row.pName != nullptr, *pAttr))
+            pAttr = nullptr;
         if (row.form == AttributeForm::Custom) {
             if (!row.pfnRead || !row.pfnRead(dlg, pAttr))
                 pAttr = nullptr;
@@ -342,6 +350,7 @@ ReadResult ReadAttributes(Dlg& dlg, std::span<const Field<Dlg>> rows,
     for (size_t i = 0; i < attributes.size(); ++i)
         if (!taken[i])
             result.unread.push_back(attributes[i]);
+    result.taken = std::move(taken);
     return result;
 }
 

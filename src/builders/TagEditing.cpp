@@ -6,6 +6,7 @@
 #include "resources/resource.h"
 
 #include <map>
+#include <memory>
 
 using namespace tag_command;
 using html::UpperCase;
@@ -51,6 +52,22 @@ std::optional<Tag> StartTagHere(const TagCommand& command) {
     return std::nullopt;
 }
 
+// Whether a command's dialog holds a tag's attribute as it was written, each dialog asked once.
+std::function<bool(UINT, size_t)> HeldAsWritten(const std::vector<html::TagAttribute>& attributes) {
+    auto held = std::make_shared<std::map<UINT, std::vector<bool>>>();
+    return [held, &attributes](UINT nCommand, size_t nAttribute) {
+        auto it = held->find(nCommand);
+        if (it == held->end()) {
+            const std::optional<RegisteredEditor> editor = FindTagEditor(nCommand);
+            it = held->emplace(nCommand, editor && editor->editor.pfnHolds
+                                             ? editor->editor.pfnHolds(attributes)
+                                             : std::vector<bool>())
+                     .first;
+        }
+        return nAttribute >= it->second.size() || it->second[nAttribute];
+    };
+}
+
 // The new start tag in the document's bytes: the dialog's own attributes as the builder wrote them,
 // then those it does not know as they were written.
 CString NewStartTag(CVelmarkView& view, const TagEdit& edit) {
@@ -90,9 +107,9 @@ void OnEditTag(CVelmarkView& view) {
         command.Report(&*tag, nullptr, &kUnknownElement);
         return;
     }
-    const html::ElementBuilder* pBuilder =
-        catalogue.ChooseDialog(tag->Element(), UpperNames(*tag), html::DocumentStandard(command.m_text),
-                               [](UINT nCommand) { return FindTagEditor(nCommand).has_value(); });
+    const html::ElementBuilder* pBuilder = catalogue.ChooseDialog(
+        tag->Element(), UpperNames(*tag), html::DocumentStandard(command.m_text),
+        [](UINT nCommand) { return FindTagEditor(nCommand).has_value(); }, HeldAsWritten(tag->attributes));
     const std::optional<RegisteredEditor> editor =
         pBuilder ? FindTagEditor(pBuilder->nCommand) : std::nullopt;
     if (!editor) {
@@ -103,7 +120,8 @@ void OnEditTag(CVelmarkView& view) {
     command.Report(
         &*tag, end.endTag ? &*end.endTag : nullptr, nullptr,
         {{"dialog", static_cast<int>(pBuilder->nDialog)}, {"builder", static_cast<int>(pBuilder->nCommand)}});
-    const std::optional<TagEdit> edit = editor->editor(view, tag->Element(), tag->attributes, editor->pszTag);
+    const std::optional<TagEdit> edit =
+        editor->editor.pfnEdit(view, tag->Element(), tag->attributes, editor->pszTag);
     // Cancelled, or confirmed as it was read: the text stays byte for byte as it is.
     if (!edit || edit->after == edit->before || edit->after.empty())
         return;

@@ -92,6 +92,17 @@ std::optional<TagEdit> WithTag(CVelmarkView& view, const std::string& element,
     });
 }
 
+// Which of the attributes the dialog's fields take as written.
+template <class Dlg> std::vector<bool> Holds(std::span<const TagAttribute> attributes) {
+    Dlg dlg;
+    return ReadAttributes(dlg, attributes).taken;
+}
+
+// An editor of the dialog made of its edit function.
+template <class Dlg> constexpr TagEditor Editor(decltype(TagEditor::pfnEdit) pfnEdit) {
+    return {pfnEdit, &Holds<Dlg>};
+}
+
 template <class Dlg> constexpr bool kHasFields = requires {
     Dlg::Fields();
 };
@@ -100,15 +111,15 @@ template <class Dlg> constexpr bool kHasFields = requires {
 namespace tag_editing {
 template <class Dlg, BuiltTags (*Build)(CVelmarkView&, const Dlg&)> constexpr TagEditor BuilderEditor() {
     if constexpr (kHasFields<Dlg>)
-        return &WithBuilder<Dlg, Build>;
+        return Editor<Dlg>(&WithBuilder<Dlg, Build>);
     else
-        return nullptr;
+        return {};
 }
 template <class Dlg> constexpr TagEditor TagRowEditor() {
     if constexpr (kHasFields<Dlg>)
-        return &WithTag<Dlg>;
+        return Editor<Dlg>(&WithTag<Dlg>);
     else
-        return nullptr;
+        return {};
 }
 } // namespace tag_editing
 

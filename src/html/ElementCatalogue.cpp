@@ -138,12 +138,16 @@ std::vector<const ElementBuilder*> ElementCatalogue::DialogBuilders(std::string_
 const ElementBuilder* ElementCatalogue::ChooseDialog(std::string_view element,
                                                      const std::vector<std::string>& attributes,
                                                      std::optional<Standard> document,
-                                                     bool (*usable)(UINT nCommand)) const {
+                                                     bool (*usable)(UINT nCommand),
+                                                     const std::function<bool(UINT, size_t)>& holds) const {
     const auto covered = [&](const ElementBuilder* builder) {
-        return std::count_if(attributes.begin(), attributes.end(), [&](const std::string& name) {
-            return std::find(builder->attributes.begin(), builder->attributes.end(), name) !=
-                   builder->attributes.end();
-        });
+        size_t nCovered = 0;
+        for (size_t i = 0; i < attributes.size(); ++i)
+            if (std::find(builder->attributes.begin(), builder->attributes.end(), attributes[i]) !=
+                    builder->attributes.end() &&
+                (!holds || holds(builder->nCommand, i)))
+                ++nCovered;
+        return nCovered;
     };
     // Better: more attributes written, then the document's standard, then the plainer standard; the
     // first of equals (menu order) stays.

@@ -9,6 +9,7 @@
 #include "html/Standards.h"
 #include "platform/CString.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,10 +50,13 @@ public:
     // The command whose dialog edits a tag of the element with these attributes (upper case): one whose
     // dialog writes every one of them, else one that writes the most; of several, the one of the
     // standard the document names, else the plainest (the lowest standard, then menu order). Only the
-    // commands usable takes are chosen from (all without it). Nothing when no dialog builds the element.
-    const ElementBuilder* ChooseDialog(std::string_view element, const std::vector<std::string>& attributes,
-                                       std::optional<Standard> document,
-                                       bool (*usable)(UINT nCommand) = nullptr) const;
+    // commands usable takes are chosen from (all without it). holds says whether a command's dialog
+    // holds the attribute of that index in the form it was written (a value on a flag it does not); an
+    // attribute it does not hold is not covered. Nothing when no dialog builds the element.
+    const ElementBuilder*
+    ChooseDialog(std::string_view element, const std::vector<std::string>& attributes,
+                 std::optional<Standard> document, bool (*usable)(UINT nCommand) = nullptr,
+                 const std::function<bool(UINT nCommand, size_t nAttribute)>& holds = nullptr) const;
     // Whether standard has the element, and the attribute on it: some command of that standard's menus
     // builds it (HTML 3.0 includes HTML 2.0; each extension includes HTML 2.0), an HTML 3 layout counting
     // as HTML 3.0's. HTML 5 is taken to have all of them.

@@ -182,7 +182,16 @@ TEST_F(EditTagTest, HandWrittenTags) {
         dialog.GetDlgItem(IDD_UNORDERED_LIST::IDC_COMPACT)->SetCheck(1);
         dialog.ClickButton(IDOK);
     };
+    const auto setPadding = [](CDialog& dialog) {
+        if (dialog.GetTemplateID() == IDD_TABLE_NETSCAPE::ID)
+            dialog.GetDlgItem(IDD_TABLE_NETSCAPE::IDC_CELLPADDING)->SetWindowText("2");
+        dialog.ClickButton(IDOK);
+    };
     const Case cases[] = {
+        // A value on what one dialog has as a flag: the dialog whose field takes the value, or, where no
+        // dialog takes it, the attribute kept as written.
+        {"<table border=1 |>", setPadding, "<TABLE BORDER=1 CELLPADDING=2|>", "TABLE", ""},
+        {"<img src=a.gif ismap=1 |>", setAlt, "<IMG SRC=\"a.gif\" ALT=\"new\" ismap=1|>", "IMG", ""},
         // Lower case, single quotes, an unknown attribute and a '>' in a value: unchanged, untouched.
         {"<img src='a.gif' alt='a > b' data-x=1 |>", kOk, "<img src='a.gif' alt='a > b' data-x=1 |>", "IMG",
          ""},
