@@ -75,24 +75,45 @@ CString NewStartTag(CVelmarkView& view, const TagEdit& edit) {
     return view.CommandBytes(own) + UnreadAsWritten(edit.unread) + ">";
 }
 
-// The caret keeps its place; inside the tag, its distance from the tag's end (before the '>' stays
-// before it).
-int CaretAfter(int nCaret, const Tag& tag, int nNewLength) {
-    if (nCaret <= tag.nStart)
+// A stretch of the text and what replaces it.
+struct Splice {
+    int nStart;
+    int nEnd;
+    CString text;
+};
+
+// The caret keeps its place; inside a replaced stretch, its distance from the stretch's end (before a
+// tag's '>' stays before it).
+int CaretAfter(int nCaret, const Splice& splice) {
+    const int nNewLength = static_cast<int>(splice.text.size());
+    if (nCaret <= splice.nStart)
         return nCaret;
-    if (nCaret >= tag.nEnd)
-        return nCaret + nNewLength - (tag.nEnd - tag.nStart);
-    return std::max(tag.nStart + 1, tag.nStart + nNewLength - (tag.nEnd - nCaret));
+    if (nCaret >= splice.nEnd)
+        return nCaret + nNewLength - (splice.nEnd - splice.nStart);
+    return std::max(splice.nStart + 1, splice.nStart + nNewLength - (splice.nEnd - nCaret));
 }
 
-void Replace(CVelmarkView& view, const Tag& tag, const CString& text, int nCaret) {
+// The splices, in the order of the text, as one Undo step: the last goes in first so that the earlier
+// ones' positions stay valid.
+void Replace(CVelmarkView& view, const std::vector<Splice>& splices, int nCaret) {
     view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    view.SetSel(tag.nStart, tag.nEnd);
-    view.ReplaceSel(text, true);
+    for (auto it = splices.rbegin(); it != splices.rend(); ++it) {
+        view.SetSel(it->nStart, it->nEnd);
+        view.ReplaceSel(it->text, true);
+        nCaret = CaretAfter(nCaret, *it);
+    }
     view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-    const int nAt = CaretAfter(nCaret, tag, static_cast<int>(text.size()));
-    view.SetSel(nAt, nAt);
+    view.SetSel(nCaret, nCaret);
     view.ScrollCaret();
+}
+
+// A dialog that writes another element than the tag's (the other layout of a quotation) renames the
+// end tag with it.
+std::optional<Splice> RenamedEndTag(const TagEdit& edit, const Tag& tag, const ElementEnd& end) {
+    const std::optional<Tag> written = html::ParseTag(edit.after);
+    if (!written || !end.endTag || written->Element() == tag.Element())
+        return std::nullopt;
+    return Splice{end.endTag->nStart, end.endTag->nEnd, "</" + written->Element() + ">"};
 }
 
 void OnEditTag(CVelmarkView& view) {
@@ -125,7 +146,10 @@ void OnEditTag(CVelmarkView& view) {
     // Cancelled, or confirmed as it was read: the text stays byte for byte as it is.
     if (!edit || edit->after == edit->before || edit->after.empty())
         return;
-    Replace(view, *tag, NewStartTag(view, *edit), command.m_nEnd);
+    std::vector<Splice> splices{{tag->nStart, tag->nEnd, NewStartTag(view, *edit)}};
+    if (std::optional<Splice> endTag = RenamedEndTag(*edit, *tag, end))
+        splices.push_back(*endTag);
+    Replace(view, splices, command.m_nEnd);
     command.Changed();
 }
 

@@ -111,6 +111,19 @@ ElementCatalogue::ElementCatalogue() {
         builder.attributes = Names(row["attributes"]);
         builder.html3Attributes = Names(row["html3"]);
         builder.bWritesEndTag = row["endTag"].toBool(true);
+        // A dialog whose HTML 2 layout writes an element of another name (BLOCKQUOTE for BQ): that one
+        // with the attributes of the HTML 2 layout, the other an HTML 3 layout's.
+        if (const QString html2 = row["html2Element"].toString(); !html2.isEmpty()) {
+            ElementBuilder plain = builder;
+            std::erase_if(plain.attributes, [&](const std::string& name) {
+                return std::find(builder.html3Attributes.begin(), builder.html3Attributes.end(), name) !=
+                       builder.html3Attributes.end();
+            });
+            plain.html3Attributes.clear();
+            Add(html2.toStdString(), std::move(plain));
+            if (builder.standard == Standard::Html2)
+                builder.standard = Standard::Html3;
+        }
         Add(element, std::move(builder));
     }
 }

@@ -4,8 +4,9 @@
 // the menus and commands use: the menus (menus.json: a command's standard is its menu's, HTML 3.0 where
 // the label or a submenu says "HTML3"), the fixed tags (fixedtags.json: element and attributes read from
 // the opening text), the command pages (help/commands.json: the dialog a command opens) and
-// elements.json (the element and attributes each dialog command writes, and the elements it writes on
-// lines of their own with it, held to the builders by a test).
+// elements.json (the element and attributes each dialog command writes, the element its HTML 2 layout
+// writes where that has another name, and the elements it writes on lines of their own with it, held to
+// the builders by a test).
 #include "html/Standards.h"
 #include "platform/CString.h"
 

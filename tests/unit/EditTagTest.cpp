@@ -15,6 +15,7 @@
 #include "platform/Resources.h"
 #include "resources/ids/Breaks.h"
 #include "resources/ids/ExtensionImages.h"
+#include "resources/ids/Headings.h"
 #include "resources/ids/Images.h"
 #include "resources/ids/Links.h"
 #include "resources/ids/Lists.h"
@@ -129,11 +130,7 @@ TEST_F(EditTagTest, EveryDialogReadsBackWhatItWrote) {
                 view->SetSel(tag->nStart + 1, tag->nStart + 1);
                 const UINT nOpened = Run(ID_EDIT_TAG, kOk);
                 EXPECT_EQ(Text(), written);
-                // The one element no dialog is catalogued for: the HTML 2 layout's BLOCKQUOTE (the
-                // catalogue knows the dialog by its HTML 3 element, BQ).
-                if (tag->Element() != "BLOCKQUOTE") {
-                    EXPECT_NE(nOpened, 0u) << tag->Element();
-                }
+                EXPECT_NE(nOpened, 0u) << tag->Element();
             }
             // The minimal tag, filled in through Edit Tag with its own dialog, is the filled tag.
             Put("|text");
@@ -154,8 +151,6 @@ TEST_F(EditTagTest, EveryDialogReadsBackWhatItWrote) {
             view->OnCmdMsg(ID_EDIT_TAG);
             op.script = nullptr;
             ASSERT_FALSE(op.reports.empty());
-            if (tag->Element() == "BLOCKQUOTE")
-                continue;
             if (op.reports[0]["builder"].toInt() == static_cast<int>(nCommand))
                 EXPECT_EQ(TagText(*FirstStartTag()), filledTag);
             else
@@ -187,7 +182,15 @@ TEST_F(EditTagTest, HandWrittenTags) {
             dialog.GetDlgItem(IDD_TABLE_NETSCAPE::IDC_CELLPADDING)->SetWindowText("2");
         dialog.ClickButton(IDOK);
     };
+    const auto quoteWithoutWrap = [](CDialog& dialog) {
+        static_cast<CExpandDialog&>(dialog).OnToggleLayout();
+        dialog.GetDlgItem(IDD_BLOCKQUOTE::IDC_NOWRAP)->SetCheck(1);
+        dialog.ClickButton(IDOK);
+    };
     const Case cases[] = {
+        // The HTML 2 layout's quotation, and its element renamed with the HTML 3 layout.
+        {"<blockquote>q|</blockquote>", kOk, "<blockquote>q|</blockquote>", "BLOCKQUOTE", ""},
+        {"<blockquote>q|</blockquote>", quoteWithoutWrap, "<BQ NOWRAP>q|</BQ>", "BLOCKQUOTE", ""},
         // A value on what one dialog has as a flag: the dialog whose field takes the value, or, where no
         // dialog takes it, the attribute kept as written.
         {"<table border=1 |>", setPadding, "<TABLE BORDER=1 CELLPADDING=2|>", "TABLE", ""},

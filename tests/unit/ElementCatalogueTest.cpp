@@ -130,6 +130,13 @@ TEST_F(ElementCatalogueTest, AgreesWithWhatTheBuildersWrite) {
             EXPECT_EQ(pBuilder, nullptr) << "the command writes no element";
             continue;
         }
+        // A layout that writes another element (the HTML 2 quotation) is catalogued for the command too.
+        if (html2 && html2->element != written->element) {
+            const std::vector<const ElementBuilder*> plain = catalogue.DialogBuilders(html2->element);
+            EXPECT_TRUE(std::any_of(plain.begin(), plain.end(),
+                                    [&](const ElementBuilder* p) { return p->nCommand == nCommand; }))
+                << "the catalogue lacks " << html2->element;
+        }
         ASSERT_NE(pBuilder, nullptr) << "the catalogue lacks " << written->element;
         EXPECT_EQ(catalogued, written->element);
         EXPECT_EQ(pBuilder->nDialog, nDialog);
@@ -215,6 +222,9 @@ TEST(ElementCatalogueRulesTest, AnswersWhichDialogsBuildAnElementAndWhatAStandar
         {html::Standard::Html2, "UL", "DINGBAT", false},
         {html::Standard::Html3, "UL", "DINGBAT", true},
         {html::Standard::Netscape, "UL", "TYPE", true},
+        {html::Standard::Html2, "BLOCKQUOTE", nullptr, true},
+        {html::Standard::Html2, "BQ", nullptr, false},
+        {html::Standard::Html3, "BQ", "NOWRAP", true},
         {html::Standard::Html2, "UL", "TYPE", false},
     };
     for (const Case& c : cases) {
