@@ -14,13 +14,15 @@ namespace html {
 struct TagAttribute;
 }
 struct TagEdit;
-// Edit Tag's editor of a command's element (builders/TagEditing.h): the edit itself, and which of a tag's
+struct LineRead;
+// Edit Tag's editor of a command's element (builders/TagEditing.h): the edit itself (given the lines that
+// follow the start tag), and which of a tag's
 // attributes the dialog's fields hold as written (one flag per attribute), for the choice of a dialog.
 // Empty for none.
 struct TagEditor {
     std::optional<TagEdit> (*pfnEdit)(CVelmarkView& view, const std::string& element,
                                       std::span<const html::TagAttribute> attributes,
-                                      const char* pszTag) = nullptr;
+                                      std::span<const LineRead> lines, const char* pszTag) = nullptr;
     std::vector<bool> (*pfnHolds)(std::span<const html::TagAttribute> attributes) = nullptr;
     explicit operator bool() const { return pfnEdit != nullptr; }
 };

@@ -367,6 +367,15 @@ template <class Dlg> ReadResult ReadAttributes(Dlg& dlg, std::span<const TagAttr
     return ReadAttributes<Dlg>(dlg, Dlg::Fields(), attributes);
 }
 
+// A line a builder writes right after its start tag: an element whose content is a field's text (a
+// table's CAPTION, a list's LH, a quotation's CREDIT), and the field of its ALIGN where it has one. A
+// dialog with such lines lists them, in the order they are written, in a static LeadingLines().
+template <class Dlg> struct LeadingLine {
+    const char* pszElement;
+    CString Dlg::*pText;
+    CString Dlg::*pAlign = nullptr;
+};
+
 // The command of a tag whose dialog has a field table and that has nothing else: "<" pszTag, the
 // attributes, ">" before the selection and pszClose after it (the rows of a TagCommandRow).
 template <class Dlg> void InsertTagFromDialog(CVelmarkView& view, const char* pszTag, const char* pszClose) {
@@ -376,17 +385,26 @@ template <class Dlg> void InsertTagFromDialog(CVelmarkView& view, const char* ps
     InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", pszClose);
 }
 
-// The command of a table: its start tag, then the caption line, which belongs to the opening text so
-// that it lands before the selection (a TagCommandRow handler; pszClose follows the selection).
+// A table's opening text: its start tag, then the caption line, which belongs to the opening text so
+// that it lands before the selection.
+template <class Dlg> CString TableOpening(CVelmarkView& view, const Dlg& dlg, const char* pszTag) {
+    return CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n" +
+           CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign);
+}
+
+// The command of a table (a TagCommandRow handler; pszClose follows the selection).
 template <class Dlg>
 void InsertTableFromDialog(CVelmarkView& view, const char* pszTag, const char* pszClose) {
     Dlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view,
-                    CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n" +
-                        CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign),
-                    pszClose);
+    InsertBuiltTags(view, TableOpening(view, dlg, pszTag), pszClose);
+}
+
+// The caption line of a table or figure dialog.
+template <class Dlg> std::span<const LeadingLine<Dlg>> CaptionLines() {
+    static const LeadingLine<Dlg> lines[] = {{"CAPTION", &Dlg::m_strCaption, &Dlg::m_strCaptionAlign}};
+    return lines;
 }
 
 // The SIZE of the font dialogs (a dialog with m_strSize and m_nSizeType): 1 to 7, signed by its type.

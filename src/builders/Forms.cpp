@@ -35,8 +35,9 @@ template <class Dlg> void InsertInput(CVelmarkView& view) {
 // Edit Tag leaves an INPUT whose type was taken away as it was.
 template <class Dlg>
 std::optional<TagEdit> EditInput(CVelmarkView& view, const std::string& element,
-                                 std::span<const html::TagAttribute> attributes, const char*) {
-    return tag_editing::Run<Dlg>(view, element, attributes, InputTag<Dlg>);
+                                 std::span<const html::TagAttribute> attributes,
+                                 std::span<const LineRead> lines, const char*) {
+    return tag_editing::Run<Dlg>(view, element, attributes, lines, InputTag<Dlg>);
 }
 
 BuiltTags SelectTags(CVelmarkView& view, const CSelectDlg& dlg) {

@@ -65,3 +65,8 @@ std::span<const Field<CBlockquoteDlg>> CBlockquoteDlg::Fields() {
     };
     return rows;
 }
+
+std::span<const LeadingLine<CBlockquoteDlg>> CBlockquoteDlg::LeadingLines() {
+    static const LeadingLine<CBlockquoteDlg> lines[] = {{"CREDIT", &CBlockquoteDlg::m_strCredit}};
+    return lines;
+}

@@ -55,6 +55,7 @@ public:
     CBlockquoteDlg() : CExpandDialog(IDD_BLOCKQUOTE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CBlockquoteDlg>> Fields();
+    static std::span<const LeadingLine<CBlockquoteDlg>> LeadingLines();
 
     CString m_strCredit;
     BOOL m_bNoWrap = FALSE;

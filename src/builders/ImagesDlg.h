@@ -29,6 +29,7 @@ public:
     CFigureDlg() : CDialog(IDD_FIGURE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CFigureDlg>> Fields();
+    static std::span<const LeadingLine<CFigureDlg>> LeadingLines() { return CaptionLines<CFigureDlg>(); }
 
     CUrlField m_src{*this, IDD_FIGURE::IDC_SRC, IDD_FIGURE::IDC_BROWSE, BrowseKind::Picture,
                     UrlRule::Required};

@@ -36,6 +36,16 @@ std::span<const Field<COrderedListDlg>> COrderedListDlg::Fields() {
     return rows;
 }
 
+std::span<const LeadingLine<CUnorderedListDlg>> CUnorderedListDlg::LeadingLines() {
+    static const LeadingLine<CUnorderedListDlg> lines[] = {{"LH", &CUnorderedListDlg::m_strListHeading}};
+    return lines;
+}
+
+std::span<const LeadingLine<COrderedListDlg>> COrderedListDlg::LeadingLines() {
+    static const LeadingLine<COrderedListDlg> lines[] = {{"LH", &COrderedListDlg::m_strListHeading}};
+    return lines;
+}
+
 std::span<const Field<CListItemDlg>> CListItemDlg::Fields() {
     using namespace IDD_LIST_ITEM;
     using D = CListItemDlg;

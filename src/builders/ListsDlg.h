@@ -11,6 +11,7 @@ public:
     CUnorderedListDlg() : CExpandDialog(IDD_UNORDERED_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CUnorderedListDlg>> Fields();
+    static std::span<const LeadingLine<CUnorderedListDlg>> LeadingLines();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
@@ -26,6 +27,7 @@ public:
     COrderedListDlg() : CExpandDialog(IDD_ORDERED_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<COrderedListDlg>> Fields();
+    static std::span<const LeadingLine<COrderedListDlg>> LeadingLines();
 
     BOOL m_bCompact = FALSE;
     BOOL m_bContinue = FALSE;

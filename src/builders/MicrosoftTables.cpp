@@ -11,7 +11,7 @@ namespace {
 // A header cell has no end tag.
 const TagCommandRow kCommands[] = {
     {ID_TABLE_MICROSOFT, InsertTableFromDialog<CTableMicrosoftDlg>, "TABLE", "</TABLE>\r\n",
-     EditTagFromDialog<CTableMicrosoftDlg>},
+     EditTableFromDialog<CTableMicrosoftDlg>},
     {ID_TABLE_ROW_MICROSOFT, InsertTagFromDialog<CTableRowMicrosoftDlg>, "TR", "</TR>",
      EditTagFromDialog<CTableRowMicrosoftDlg>},
     {ID_TABLE_HEADER_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TH", "",

@@ -75,6 +75,9 @@ public:
     CTableMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTableMicrosoftDlg>> Fields();
+    static std::span<const LeadingLine<CTableMicrosoftDlg>> LeadingLines() {
+        return CaptionLines<CTableMicrosoftDlg>();
+    }
 
     CString m_strCaption;
     CString m_strCaptionAlign;

@@ -11,7 +11,7 @@
 namespace {
 const TagCommandRow kCommands[] = {
     {ID_TABLE_NETSCAPE, InsertTableFromDialog<CTableNetscapeDlg>, "TABLE", "</TABLE>\r\n",
-     EditTagFromDialog<CTableNetscapeDlg>},
+     EditTableFromDialog<CTableNetscapeDlg>},
     {ID_TABLE_ROW_NETSCAPE, InsertTagFromDialog<CTableRowNetscapeDlg>, "TR", "</TR>",
      EditTagFromDialog<CTableRowNetscapeDlg>},
     {ID_TABLE_HEADER_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TH", "",

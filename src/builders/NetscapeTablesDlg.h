@@ -9,6 +9,9 @@ public:
     CTableNetscapeDlg() : CDialog(IDD_TABLE_NETSCAPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTableNetscapeDlg>> Fields();
+    static std::span<const LeadingLine<CTableNetscapeDlg>> LeadingLines() {
+        return CaptionLines<CTableNetscapeDlg>();
+    }
 
     CString m_strCaption;
     CString m_strCaptionAlign;

@@ -9,7 +9,7 @@
 
 namespace {
 const TagCommandRow kCommands[] = {
-    {ID_TABLE, InsertTableFromDialog<CTableDlg>, "TABLE", "</TABLE>\r\n", EditTagFromDialog<CTableDlg>},
+    {ID_TABLE, InsertTableFromDialog<CTableDlg>, "TABLE", "</TABLE>\r\n", EditTableFromDialog<CTableDlg>},
     {ID_TABLE_ROW, InsertTagFromDialog<CTableRowDlg>, "TR", "</TR>", EditTagFromDialog<CTableRowDlg>},
     {ID_TABLE_HEADER, InsertTagFromDialog<CTableCellDlg>, "TH", "", EditTagFromDialog<CTableCellDlg>},
     {ID_TABLE_DATA, InsertTagFromDialog<CTableCellDlg>, "TD", "</TD>", EditTagFromDialog<CTableCellDlg>},

@@ -12,6 +12,7 @@ public:
     CTableDlg() : CDialog(IDD_TABLE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTableDlg>> Fields();
+    static std::span<const LeadingLine<CTableDlg>> LeadingLines() { return CaptionLines<CTableDlg>(); }
 
     CString m_strAlign;
     BOOL m_bBorder = FALSE;

@@ -75,6 +75,33 @@ CString NewStartTag(CVelmarkView& view, const TagEdit& edit) {
     return view.CommandBytes(own) + UnreadAsWritten(edit.unread) + ">";
 }
 
+// The elements on lines of their own right after the start tag, as far as they go (a few: no builder
+// writes more than one there).
+std::vector<LineRead> LinesAfter(const TagCommand& command, const Tag& tag) {
+    constexpr size_t kMostLines = 4;
+    std::vector<LineRead> lines;
+    int nPos = tag.nEnd;
+    while (lines.size() < kMostLines) {
+        int nLine = nPos;
+        const std::string lineEnd = command.m_text.Range(nPos, std::min(nPos + 2, command.m_text.Length()));
+        if (lineEnd.starts_with("\r\n"))
+            nLine += 2;
+        else if (!lineEnd.empty() && (lineEnd[0] == '\n' || lineEnd[0] == '\r'))
+            nLine += 1;
+        const std::optional<Tag> start =
+            nLine > nPos ? command.m_reader.NextTag(nLine, nLine + 1) : std::nullopt;
+        if (!start || start->kind != TagKind::Start)
+            break;
+        const ElementEnd end = command.m_reader.EndOf(*start, command.m_text.Length());
+        if (!end.endTag)
+            break;
+        lines.push_back({start->Element(), start->attributes,
+                         command.m_text.Range(start->nEnd, end.endTag->nStart), end.endTag->nEnd});
+        nPos = end.endTag->nEnd;
+    }
+    return lines;
+}
+
 // A stretch of the text and what replaces it.
 struct Splice {
     int nStart;
@@ -141,13 +168,24 @@ void OnEditTag(CVelmarkView& view) {
     command.Report(
         &*tag, end.endTag ? &*end.endTag : nullptr, nullptr,
         {{"dialog", static_cast<int>(pBuilder->nDialog)}, {"builder", static_cast<int>(pBuilder->nCommand)}});
+    const std::vector<LineRead> lines = LinesAfter(command, *tag);
     const std::optional<TagEdit> edit =
-        editor->editor.pfnEdit(view, tag->Element(), tag->attributes, editor->pszTag);
-    // Cancelled, or confirmed as it was read: the text stays byte for byte as it is.
-    if (!edit || edit->after == edit->before || edit->after.empty())
+        editor->editor.pfnEdit(view, tag->Element(), tag->attributes, lines, editor->pszTag);
+    // Cancelled, or confirmed as it was read: the text stays byte for byte as it is. The start tag and
+    // the lines after it are each written again only when they changed.
+    if (!edit || edit->after.empty())
         return;
-    std::vector<Splice> splices{{tag->nStart, tag->nEnd, NewStartTag(view, *edit)}};
-    if (std::optional<Splice> endTag = RenamedEndTag(*edit, *tag, end))
+    const bool bTagChanged = edit->after != edit->before;
+    const bool bLinesChanged = edit->linesAfter != edit->linesBefore;
+    if (!bTagChanged && !bLinesChanged)
+        return;
+    std::vector<Splice> splices;
+    if (bTagChanged)
+        splices.push_back({tag->nStart, tag->nEnd, NewStartTag(view, *edit)});
+    if (bLinesChanged)
+        splices.push_back({tag->nEnd, edit->nLines ? lines[edit->nLines - 1].nEnd : tag->nEnd,
+                           view.CommandBytes(edit->linesAfter)});
+    if (std::optional<Splice> endTag = bTagChanged ? RenamedEndTag(*edit, *tag, end) : std::nullopt)
         splices.push_back(*endTag);
     Replace(view, splices, command.m_nEnd);
     command.Changed();
@@ -163,6 +201,23 @@ CString LeadingStartTag(const CString& open) {
         else if (open[i] == '>' && !bQuoted)
             return open.substr(0, i + 1);
     return {};
+}
+
+bool LineHeld(const LineRead& line, bool bAlign) {
+    if (line.attributes.empty())
+        return true;
+    const html::TagAttribute& align = line.attributes[0];
+    return bAlign && line.attributes.size() == 1 && UpperCase(align.name) == "ALIGN" &&
+           field_detail::Holds(AttributeForm::Bare, false, align);
+}
+
+Opening SplitOpening(const CString& open) {
+    Opening parts{LeadingStartTag(open), {}};
+    parts.lines = open.substr(parts.startTag.size());
+    // The line break that ends the opening belongs to what follows the lines.
+    if (parts.lines.ends_with("\r\n"))
+        parts.lines.resize(parts.lines.size() - 2);
+    return parts;
 }
 
 bool SameElement(const CString& startTag, const std::string& element) {

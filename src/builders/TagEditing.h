@@ -17,12 +17,36 @@
 class CVelmarkView;
 
 // What an editor made of a tag: its start tag as the builder writes it for the attributes as read and
-// for the dialog as confirmed (UTF-8, the dialog's own attributes only), and the attributes no field took.
+// for the dialog as confirmed (UTF-8, the dialog's own attributes only), and the attributes no field took;
+// the lines the builder writes after the start tag, before and after (from the start tag's end to the
+// last line's end tag: empty without one), and how many of the lines read it took.
 struct TagEdit {
     CString before;
     CString after;
     std::vector<TagAttribute> unread;
+    CString linesBefore;
+    CString linesAfter;
+    size_t nLines = 0;
 };
+
+// An element on a line of its own right after a start tag (or after the line before it), as read: its
+// name (upper case), its attributes, its content as written, and where its end tag ends.
+struct LineRead {
+    std::string element;
+    std::vector<TagAttribute> attributes;
+    CString content;
+    int nEnd = 0;
+};
+
+// Whether a leading line can be read into its fields as written: no attributes but an ALIGN (bAlign)
+// the builder writes again as it stands.
+bool LineHeld(const LineRead& line, bool bAlign);
+// A builder's opening text cut into its start tag and the lines after it (see TagEdit).
+struct Opening {
+    CString startTag;
+    CString lines;
+};
+Opening SplitOpening(const CString& open);
 
 // TagEditor (CommandTable.h) gives nothing when the dialog was cancelled; its pszTag is the element of
 // a row that serves several (TagCommandRow).
@@ -47,11 +71,39 @@ namespace tag_editing {
 // Fills a new dialog from the attributes, opens it in the layout they ask for, and builds the start
 // tag before and after. The link targets the tag holds are written as they stand (CKeptLinks): only a
 // target the user changed is converted and recorded.
+// The lines the dialog has, read in their order into its fields; how many it took.
+template <class Dlg> size_t ReadLeadingLines(Dlg& dlg, std::span<const LineRead> lines) {
+    if constexpr (requires { Dlg::LeadingLines(); }) {
+        const auto rows = Dlg::LeadingLines();
+        size_t nTaken = 0, nRow = 0;
+        for (const LineRead& line : lines) {
+            while (nRow < rows.size() && html::UpperCase(rows[nRow].pszElement) != line.element)
+                ++nRow;
+            if (nRow == rows.size() || !LineHeld(line, rows[nRow].pAlign != nullptr))
+                break;
+            dlg.*rows[nRow].pText = line.content;
+            if (rows[nRow].pAlign)
+                dlg.*rows[nRow].pAlign = line.attributes.empty() ? CString() : line.attributes[0].value;
+            ++nRow;
+            ++nTaken;
+        }
+        return nTaken;
+    } else {
+        return 0;
+    }
+}
+
+template <class Dlg> constexpr bool kHasLines = requires {
+    Dlg::LeadingLines();
+};
+
 template <class Dlg, class Build>
 std::optional<TagEdit> Run(CVelmarkView& view, const std::string& element,
-                           std::span<const TagAttribute> attributes, Build build) {
+                           std::span<const TagAttribute> attributes, std::span<const LineRead> lines,
+                           Build build) {
     Dlg dlg;
     ReadResult read = ReadAttributes(dlg, attributes);
+    const size_t nLines = ReadLeadingLines(dlg, lines);
     if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
         dlg.m_bExpanded = dlg.m_bOpenExpanded = read.bHtml3;
     std::vector<CString> targets;
@@ -59,37 +111,61 @@ std::optional<TagEdit> Run(CVelmarkView& view, const std::string& element,
         targets.push_back(attribute.value);
     TagEdit edit;
     edit.unread = std::move(read.unread);
+    edit.nLines = nLines;
+    // Only a dialog with lines of its own rewrites what follows its start tag.
+    const auto opening = [&] {
+        Opening parts = SplitOpening(build(view, dlg));
+        if (!kHasLines<Dlg>)
+            parts.lines.clear();
+        return parts;
+    };
     {
         const CKeptLinks kept(targets);
-        edit.before = LeadingStartTag(build(view, dlg));
         // A dialog whose layouts write elements of different names (BLOCKQUOTE, BQ) opens in the one
         // that writes the tag's.
         if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
-            if (!SameElement(edit.before, element)) {
+            if (!SameElement(LeadingStartTag(build(view, dlg)), element))
                 dlg.m_bExpanded = dlg.m_bOpenExpanded = !dlg.m_bExpanded;
-                edit.before = LeadingStartTag(build(view, dlg));
-            }
+        // Lines read that only the HTML 3 layout writes (a list's heading) open it too.
+        if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
+            if (nLines > 0 && !dlg.m_bExpanded && opening().lines.empty())
+                dlg.m_bExpanded = dlg.m_bOpenExpanded = TRUE;
+        const Opening before = opening();
+        edit.before = before.startTag;
+        edit.linesBefore = before.lines;
     }
     if (dlg.DoModal() != IDOK)
         return std::nullopt;
     const CKeptLinks kept(targets);
-    edit.after = LeadingStartTag(build(view, dlg));
+    const Opening after = opening();
+    edit.after = after.startTag;
+    edit.linesAfter = after.lines;
     return edit;
 }
 
 template <class Dlg, BuiltTags (*Build)(CVelmarkView&, const Dlg&)>
 std::optional<TagEdit> WithBuilder(CVelmarkView& view, const std::string& element,
-                                   std::span<const TagAttribute> attributes, const char*) {
-    return Run<Dlg>(view, element, attributes,
+                                   std::span<const TagAttribute> attributes, std::span<const LineRead> lines,
+                                   const char*) {
+    return Run<Dlg>(view, element, attributes, lines,
                     [](CVelmarkView& v, const Dlg& dlg) { return Build(v, dlg).open; });
 }
 
 template <class Dlg>
 std::optional<TagEdit> WithTag(CVelmarkView& view, const std::string& element,
-                               std::span<const TagAttribute> attributes, const char* pszTag) {
-    return Run<Dlg>(view, element, attributes, [pszTag](CVelmarkView& v, const Dlg& dlg) {
+                               std::span<const TagAttribute> attributes, std::span<const LineRead> lines,
+                               const char* pszTag) {
+    return Run<Dlg>(view, element, attributes, lines, [pszTag](CVelmarkView& v, const Dlg& dlg) {
         return CString("<") + pszTag + WriteAttributes(v, dlg) + ">";
     });
+}
+
+template <class Dlg>
+std::optional<TagEdit> WithTable(CVelmarkView& view, const std::string& element,
+                                 std::span<const TagAttribute> attributes, std::span<const LineRead> lines,
+                                 const char* pszTag) {
+    return Run<Dlg>(view, element, attributes, lines,
+                    [pszTag](CVelmarkView& v, const Dlg& dlg) { return TableOpening(v, dlg, pszTag); });
 }
 
 // Which of the attributes the dialog's fields take as written.
@@ -128,3 +204,6 @@ template <class Dlg, BuiltTags (*Build)(CVelmarkView&, const Dlg&)>
 inline constexpr TagEditor EditFromDialog = tag_editing::BuilderEditor<Dlg, Build>();
 // The editor of an InsertTagFromDialog row.
 template <class Dlg> inline constexpr TagEditor EditTagFromDialog = tag_editing::TagRowEditor<Dlg>();
+// The editor of an InsertTableFromDialog row.
+template <class Dlg>
+inline constexpr TagEditor EditTableFromDialog = tag_editing::Editor<Dlg>(&tag_editing::WithTable<Dlg>);

@@ -114,7 +114,7 @@ TEST_F(EditTagTest, EveryDialogReadsBackWhatItWrote) {
             SCOPED_TRACE(testing::Message() << "command " << nCommand << (bHtml3 ? ", HTML 3" : ", HTML 2"));
             const auto fill = [bHtml3](CDialog& dialog) { FillEveryField(dialog, bHtml3); };
             // The minimum, then the filled-in form, each written over a selected word.
-            CString filledTag;
+            CString filledTag, filledText;
             for (const bool bFilled : {false, true}) {
                 Put("|text");
                 view->SetSel(0, 4);
@@ -125,8 +125,10 @@ TEST_F(EditTagTest, EveryDialogReadsBackWhatItWrote) {
                 if (!tag && !bFilled)
                     continue;
                 ASSERT_TRUE(tag);
-                if (bFilled)
+                if (bFilled) {
                     filledTag = TagText(*tag);
+                    filledText = written;
+                }
                 view->SetSel(tag->nStart + 1, tag->nStart + 1);
                 const UINT nOpened = Run(ID_EDIT_TAG, kOk);
                 EXPECT_EQ(Text(), written);
@@ -151,9 +153,13 @@ TEST_F(EditTagTest, EveryDialogReadsBackWhatItWrote) {
             view->OnCmdMsg(ID_EDIT_TAG);
             op.script = nullptr;
             ASSERT_FALSE(op.reports.empty());
-            if (op.reports[0]["builder"].toInt() == static_cast<int>(nCommand))
+            if (op.reports[0]["builder"].toInt() == static_cast<int>(nCommand)) {
                 EXPECT_EQ(TagText(*FirstStartTag()), filledTag);
-            else
+                // The lines written with the start tag too, unless the layout wrote another element.
+                if (FirstStartTag()->Element() == tag->Element()) {
+                    EXPECT_EQ(Text(), filledText);
+                }
+            } else
                 EXPECT_EQ(Text(), before);
         }
     }
@@ -187,7 +193,24 @@ TEST_F(EditTagTest, HandWrittenTags) {
         dialog.GetDlgItem(IDD_BLOCKQUOTE::IDC_NOWRAP)->SetCheck(1);
         dialog.ClickButton(IDOK);
     };
+    // The field of a line written with the start tag: what it read, then what the user types there.
+    const auto retype = [](UINT nField, const char* pszRead, const char* pszTyped) {
+        return [=](CDialog& dialog) {
+            EXPECT_EQ(dialog.GetDlgItem(nField)->GetWindowText(), pszRead);
+            dialog.GetDlgItem(nField)->SetWindowText(pszTyped);
+            dialog.ClickButton(IDOK);
+        };
+    };
     const Case cases[] = {
+        // The lines the builder writes after the start tag: read into their fields, written again when
+        // they changed (the start tag as it was), added and taken away.
+        {"<TABLE BORDER|>\r\n<CAPTION ALIGN=top>Old</CAPTION>\r\n<TR>",
+         retype(IDD_TABLE::IDC_CAPTION, "Old", "New"),
+         "<TABLE BORDER|>\r\n<CAPTION ALIGN=top>New</CAPTION>\r\n<TR>", "TABLE", ""},
+        {"<ul|>\r\n<lh>Head</lh>\r\n<li>a</ul>", retype(IDD_UNORDERED_LIST::IDC_LIST_HEADING, "Head", ""),
+         "<ul|>\r\n<li>a</ul>", "UL", ""},
+        {"<BQ|>\r\nq\r\n</BQ>", retype(IDD_BLOCKQUOTE::IDC_CREDIT, "", "Anon"),
+         "<BQ|>\r\n<CREDIT>Anon</CREDIT>\r\nq\r\n</BQ>", "BQ", ""},
         // The HTML 2 layout's quotation, and its element renamed with the HTML 3 layout.
         {"<blockquote>q|</blockquote>", kOk, "<blockquote>q|</blockquote>", "BLOCKQUOTE", ""},
         {"<blockquote>q|</blockquote>", quoteWithoutWrap, "<BQ NOWRAP>q|</BQ>", "BLOCKQUOTE", ""},
