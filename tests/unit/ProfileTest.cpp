@@ -2,7 +2,9 @@
 #include "ScopedProfile.h"
 
 #include "dialogs/UrlHistory.h"
+#include "platform/NativePath.h"
 #include "platform/Profile.h"
+#include "platform/RecentFileList.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,20 @@ TEST_F(ProfileTest, ALockKeptByAnotherInstanceStopsTheUpdate) {
     AddUrlToHistory("mine");
     EXPECT_EQ(GetProfileString("URLs", "1"), "mine");
     profile::setUnsavedReporter({});
+}
+
+// A file name's bytes come back from the recent-file list as they were; a name in UTF-8 is written as
+// it stands, as other instances read it.
+TEST_F(ProfileTest, TheRecentFileListKeepsANamesBytes) {
+    const QString plain = QString::fromUtf8("/tmp/nu/caf\xC3\xA9 100%.html");
+    const QString bytes = PathFromNative("/tmp/nu/a\xff%b.html");
+    CRecentFileList list(0, 4);
+    list.Add(plain);
+    list.Add(bytes);
+    EXPECT_EQ(list.GetList(), QStringList({bytes, plain}));
+    EXPECT_EQ(NativePath(list.GetList()[0]), QByteArray("/tmp/nu/a\xff%b.html"));
+    EXPECT_EQ(GetProfileString(profile::kRecentFileSection, "File2"), plain.toStdString());
+    EXPECT_EQ(GetProfileString(profile::kRecentFileSection, "File1"), "file:///tmp/nu/a%FF%25b.html");
 }
 
 TEST_F(ProfileTest, ALargeProfileIsReadOnceAndWrittenOncePerChange) {
