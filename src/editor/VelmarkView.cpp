@@ -11,6 +11,8 @@
 #include "resources/ids/Structure.h"
 #include "resources/resource.h"
 
+#include <QKeyEvent>
+
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     AttachFindReplace(*this);
     AttachPrinting(*this);
@@ -28,6 +30,10 @@ CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
 }
 
 CVelmarkView::~CVelmarkView() = default;
+
+void CVelmarkView::keyPressEvent(QKeyEvent* event) {
+    m_tagTyping.Type(*event, [this, event] { CEditView::keyPressEvent(event); });
+}
 
 void CVelmarkView::InsertTags(CString open, CString close, BOOL atStart) {
     m_strLastOpen = std::move(open);

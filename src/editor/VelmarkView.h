@@ -5,6 +5,7 @@
 #include "editor/DisplaySettings.h"
 #include "editor/MatchHighlight.h"
 #include "editor/SyntaxColouring.h"
+#include "editor/TagTyping.h"
 #include "platform/EditView.h"
 
 #include <QFont>
@@ -71,6 +72,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
+    // Keys typed go through the help with tags (editor/TagTyping.h).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void InitDisplaySettings();
@@ -88,6 +91,7 @@ private:
     int m_nTabStops = kDefaultTabStops;
     CSyntaxColouring m_colouring{*this};
     CMatchHighlight m_matchHighlight{*this};
+    CTagTyping m_tagTyping{*this};
     BOOL m_bLineNumbers = FALSE;
     int m_nNumberDigits = 0;
 

@@ -464,4 +464,17 @@ std::optional<Element> TagReader::OpenElementAt(int nPos, int nLimit) const {
     });
 }
 
+std::vector<Element> TagReader::OpenElementsAt(int nPos, int nLimit,
+                                               const std::function<bool(const Element&)>& last) const {
+    std::vector<Element> open;
+    WalkBack(*this, nPos, nLimit, [&](const Tag& start) -> std::optional<Element> {
+        Element element{start, EndOf(start, nPos)};
+        if (element.end.how != ElementEnd::How::Unknown)
+            return std::nullopt;
+        open.push_back(element);
+        return last(element) ? std::optional<Element>(element) : std::nullopt;
+    });
+    return open;
+}
+
 } // namespace html

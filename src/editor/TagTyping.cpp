@@ -1,0 +1,122 @@
+#include "editor/TagTyping.h"
+
+#include "editor/ViewTagText.h"
+#include "html/Completion.h"
+#include "platform/EditView.h"
+#include "platform/Profile.h"
+
+#include <QKeyEvent>
+
+using namespace html;
+
+namespace {
+// The list's separator: no name holds it.
+constexpr char kSeparator = '\n';
+// Keys that end a name: the list closes, and the key goes in as typed.
+constexpr const char* kStopKeys = " \t>/=\"'<";
+} // namespace
+
+CTagTyping::CTagTyping(CEditView& view) : m_view(view) {
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>(kSeparator));
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1UL);
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETCHOOSESINGLE, 0UL);
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1UL);
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETCANCELATSTART, 1UL);
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSTOPS, 0UL, kStopKeys);
+}
+
+void CTagTyping::Type(const QKeyEvent& event, const std::function<void()>& typeKey) {
+    const QString text = event.text();
+    const bool bPlain = !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) &&
+                        !m_view.isReadOnly() && !m_view.hasSelectedText() && text.size() == 1;
+    const char key = bPlain ? static_cast<char>(text.front().toLatin1()) : 0;
+    if (key == '/' && CharBeforeCaret() == '<')
+        return AfterSlash(typeKey);
+    if (key == '>')
+        return AfterGreaterThan(typeKey);
+    typeKey();
+    if (key == '<')
+        AfterLessThan();
+    else if (key == ' ')
+        AfterBlank();
+}
+
+void CTagTyping::AfterLessThan() {
+    if (!GetProfileInt(profile::kCompletion))
+        return;
+    const CViewTagText text(m_view);
+    ShowList(ElementNames(DocumentStandard(text), IsLowerCaseDocument(text)), false);
+}
+
+void CTagTyping::AfterSlash(const std::function<void()>& typeKey) {
+    const bool bClose = GetProfileInt(profile::kCloseEndTag) != 0;
+    const bool bComplete = GetProfileInt(profile::kCompletion) != 0;
+    if (!bClose && !bComplete)
+        return typeKey();
+    const EndTagChoice choice = EndTagsAt(CViewTagText(m_view), Caret() - 1);
+    if (!bClose || choice.names.empty()) {
+        typeKey();
+        if (!bComplete || choice.names.empty())
+            return;
+        // Each name with the '>' that ends its tag, so that taking one completes the tag.
+        std::vector<std::string> endTags;
+        for (const std::string& name : choice.names)
+            endTags.push_back(name + '>');
+        ShowList(endTags, true, choice.nPreferred);
+        return;
+    }
+    // The slash and the end tag it completes are one step of the undo history.
+    m_view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    typeKey();
+    m_view.ReplaceSel(choice.names[choice.nPreferred] + '>', true);
+    m_view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+}
+
+void CTagTyping::AfterGreaterThan(const std::function<void()>& typeKey) {
+    if (!GetProfileInt(profile::kInsertEndTag))
+        return typeKey();
+    // The '>' and the end tag behind the caret are one step of the undo history.
+    m_view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    typeKey();
+    const int nCaret = Caret();
+    if (const std::optional<std::string> endTag = EndTagAfterStartTag(CViewTagText(m_view), nCaret)) {
+        m_view.ReplaceSel(*endTag, true);
+        m_view.SetSel(nCaret, nCaret);
+    }
+    m_view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+}
+
+void CTagTyping::AfterBlank() {
+    const CViewTagText text(m_view);
+    const std::optional<OpenStartTag> tag = StartTagBefore(text, Caret());
+    if (!tag || !GetProfileInt(profile::kCompletion))
+        return;
+    ShowList(AttributeNames(DocumentStandard(text), tag->name, tag->attributes, IsLowerCaseDocument(text)),
+             false);
+}
+
+void CTagTyping::ShowList(const std::vector<std::string>& names, bool bInOrder, size_t nSelected) {
+    if (names.empty())
+        return;
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : std::string(1, kSeparator)) + name;
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETORDER,
+                         static_cast<unsigned long>(bInOrder ? QsciScintillaBase::SC_ORDER_CUSTOM
+                                                             : QsciScintillaBase::SC_ORDER_PERFORMSORT));
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, 0UL, list.c_str());
+    if (nSelected > 0)
+        m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSELECT, 0UL, names[nSelected].c_str());
+}
+
+char CTagTyping::CharBeforeCaret() const {
+    const int nCaret = Caret();
+    return nCaret > 0 ? m_view.GetTextRange(nCaret - 1, nCaret)[0] : 0;
+}
+
+int CTagTyping::Caret() const {
+    int nStart = 0;
+    int nEnd = 0;
+    m_view.GetSel(nStart, nEnd);
+    return nEnd;
+}
