@@ -5,6 +5,7 @@
 #include "platform/EditView.h"
 #include "platform/Profile.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 using namespace html;
@@ -96,7 +97,15 @@ void CTagTyping::AfterBlank() {
 }
 
 void CTagTyping::ShowList(const std::vector<std::string>& names, bool bInOrder, size_t nSelected) {
-    if (names.empty())
+    // QScintilla places its list on the screen that holds the caret, and fails with none there (a
+    // hidden view, a window moved half off the desktop).
+    const int nCaret = Caret();
+    const QPoint caret(static_cast<int>(m_view.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                                             static_cast<long>(nCaret))),
+                       static_cast<int>(m_view.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
+                                                             static_cast<long>(nCaret))));
+    if (names.empty() || !m_view.isVisible() ||
+        !QGuiApplication::screenAt(m_view.viewport()->mapToGlobal(caret)))
         return;
     std::string list;
     for (const std::string& name : names)
