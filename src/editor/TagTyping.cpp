@@ -17,14 +17,7 @@ constexpr char kSeparator = '\n';
 constexpr const char* kStopKeys = " \t>/=\"'<";
 } // namespace
 
-CTagTyping::CTagTyping(CEditView& view) : m_view(view) {
-    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>(kSeparator));
-    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1UL);
-    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETCHOOSESINGLE, 0UL);
-    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1UL);
-    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETCANCELATSTART, 1UL);
-    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSTOPS, 0UL, kStopKeys);
-}
+CTagTyping::CTagTyping(CEditView& view) : m_view(view) {}
 
 void CTagTyping::Type(const QKeyEvent& event, const std::function<void()>& typeKey) {
     const QString text = event.text();
@@ -107,6 +100,13 @@ void CTagTyping::ShowList(const std::vector<std::string>& names, bool bInOrder, 
     if (names.empty() || !m_view.isVisible() ||
         !QGuiApplication::screenAt(m_view.viewport()->mapToGlobal(caret)))
         return;
+    // Set before each list: QScintilla sets the case rule again whenever its lexer changes.
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, static_cast<unsigned long>(kSeparator));
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1UL);
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETCHOOSESINGLE, 0UL);
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1UL);
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSETCANCELATSTART, 1UL);
+    m_view.SendScintilla(QsciScintillaBase::SCI_AUTOCSTOPS, 0UL, kStopKeys);
     std::string list;
     for (const std::string& name : names)
         list += (list.empty() ? "" : std::string(1, kSeparator)) + name;
