@@ -456,12 +456,10 @@ std::optional<Element> TagReader::ElementAround(int nStart, int nEnd, int nLimit
 }
 
 std::optional<Element> TagReader::OpenElementAt(int nPos, int nLimit) const {
-    return WalkBack(*this, nPos, nLimit, [&](const Tag& start) -> std::optional<Element> {
-        Element element{start, EndOf(start, nPos)};
-        if (element.end.how == ElementEnd::How::Unknown)
-            return element;
+    std::vector<Element> open = OpenElementsAt(nPos, nLimit, [](const Element&) { return true; });
+    if (open.empty())
         return std::nullopt;
-    });
+    return std::move(open.front());
 }
 
 std::vector<Element> TagReader::OpenElementsAt(int nPos, int nLimit,
