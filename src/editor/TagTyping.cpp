@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <cctype>
+
 using namespace html;
 
 namespace {
@@ -15,6 +17,10 @@ namespace {
 constexpr char kSeparator = '\n';
 // Keys that end a name: the list closes, and the key goes in as typed.
 constexpr const char* kStopKeys = " \t>/=\"'<";
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ':' || c == '_';
+}
 } // namespace
 
 CTagTyping::CTagTyping(CEditView& view) : m_view(view) {}
@@ -24,6 +30,9 @@ void CTagTyping::Type(const QKeyEvent& event, const std::function<void()>& typeK
     const bool bPlain = !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) &&
                         !m_view.isReadOnly() && !m_view.hasSelectedText() && text.size() == 1;
     const char key = bPlain ? static_cast<char>(text.front().toLatin1()) : 0;
+    if (key && TypeOverCompletion(key, typeKey))
+        return;
+    m_completed = {};
     if (key == '/' && CharBeforeCaret() == '<')
         return AfterSlash(typeKey);
     if (key == '>')
@@ -62,8 +71,35 @@ void CTagTyping::AfterSlash(const std::function<void()>& typeKey) {
     // The slash and the end tag it completes are one step of the undo history.
     m_view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
     typeKey();
-    m_view.ReplaceSel(choice.names[choice.nPreferred] + '>', true);
+    const std::string endTag = choice.names[choice.nPreferred] + '>';
+    m_completed = {Caret(), endTag, 0};
+    m_view.ReplaceSel(endTag, true);
     m_view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+}
+
+bool CTagTyping::TypeOverCompletion(char key, const std::function<void()>& typeKey) {
+    Completed& done = m_completed;
+    const int nEnd = done.nStart + static_cast<int>(done.text.size());
+    if (done.text.empty() || Caret() != nEnd || m_view.GetTextRange(done.nStart, nEnd) != done.text)
+        return false;
+    const auto fold = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+    if (fold(key) == fold(done.text[done.nTyped])) {
+        // The key was put in with the rest: it is passed over.
+        if (++done.nTyped == done.text.size())
+            done = {};
+        return true;
+    }
+    if (!IsNameCharacter(key))
+        return false;
+    // Another name is being written: what was put in of the end tag beyond the keys typed goes.
+    const int nTypedEnd = done.nStart + static_cast<int>(done.nTyped);
+    done = {};
+    m_view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    m_view.SetSel(nTypedEnd, nEnd);
+    m_view.ReplaceSel({}, true);
+    typeKey();
+    m_view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    return true;
 }
 
 void CTagTyping::AfterGreaterThan(const std::function<void()>& typeKey) {

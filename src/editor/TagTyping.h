@@ -24,6 +24,10 @@ private:
     void AfterSlash(const std::function<void()>& typeKey);
     void AfterGreaterThan(const std::function<void()>& typeKey);
     void AfterBlank();
+    // Right after an end tag was put in for "</", the keys that spell it pass over it, so that typing
+    // the end tag out leaves it once; a key of another name takes the rest of it away. False for a key
+    // to be typed as it is.
+    bool TypeOverCompletion(char key, const std::function<void()>& typeKey);
     // The list at the caret, the names sorted unless bInOrder; nSelected is chosen first.
     void ShowList(const std::vector<std::string>& names, bool bInOrder, size_t nSelected = 0);
     // The byte before the caret, 0 at the start or with a selection.
@@ -31,4 +35,11 @@ private:
     int Caret() const;
 
     CEditView& m_view;
+    // The end tag last put in for "</": where it starts, its text, how much of it was typed over since.
+    struct Completed {
+        int nStart = 0;
+        std::string text;
+        size_t nTyped = 0;
+    };
+    Completed m_completed;
 };

@@ -227,6 +227,18 @@ TEST_F(TagTypingTest, SlashAfterLessThanCompletesTheEndTagAsOneUndoStep) {
     EXPECT_EQ(Text(), "<p>a <Em>b</Em>");
     TypeAtEnd("<B>x</B> ", "</");
     EXPECT_EQ(Text(), "<B>x</B> </");
+
+    // An end tag typed out is there once: the keys that spell what was put in pass over it, and those of
+    // another name replace what is left of it.
+    const std::pair<const char*, const char*> typedOut[] = {{"</UL>", "</UL>"},
+                                                            {"</ul> x", "</UL> x"},
+                                                            {"</LI>", "</LI>"},
+                                                            {"</U2", "</U2"},
+                                                            {"</ x", "</UL> x"}};
+    for (const auto& [keys, written] : typedOut) {
+        TypeAtEnd("<UL><LI>one", keys);
+        EXPECT_EQ(Text(), CString("<UL><LI>one") + written) << keys;
+    }
 }
 
 TEST_F(TagTypingTest, GreaterThanInsertsTheEndTagBehindTheCaretWhenChosen) {
