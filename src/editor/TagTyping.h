@@ -2,9 +2,10 @@
 // Help while HTML is typed in a view: the list of element names after '<', of the start tag's
 // attributes after a blank inside it, of the end tags that may close what is open after "</" (QScintilla's
 // autocompletion list, which narrows as typing goes on, Enter or Tab taking the name and Escape closing
-// it); the end tag put in at once after "</", and after the '>' of a start tag the end tag behind the
-// caret. Each is a Preferences choice ("Settings": "Completion", "CloseEndTag" on, "InsertEndTag" off),
-// read when its key is typed. Names are in upper case unless the document's tags are in lower case.
+// it); the end tag put in at once after "</" (typing it out anyway passes over it), and after the '>' of a
+// start tag the end tag behind the caret. Each is a Preferences choice ("Settings": "Completion",
+// "CloseEndTag" on, "InsertEndTag" off), read when its key is typed. Names are in upper case unless the
+// document's tags are in lower case.
 #include <functional>
 #include <string>
 #include <vector>
