@@ -7,6 +7,11 @@ void AttachCommandTable(CVelmarkView& view, std::span<const CommandRow> rows) {
         view.OnCommand(row.nID, [&view, pfn = row.pfnHandler] { pfn(view); });
 }
 
+void AttachCommandTable(CVelmarkView& view, std::span<const TagCommandRow> rows) {
+    for (const TagCommandRow& row : rows)
+        view.OnCommand(row.nID, [&view, row] { row.pfnHandler(view, row.pszTag, row.pszClose); });
+}
+
 void AttachUpdateTable(CVelmarkView& view, std::span<const UpdateRow> rows) {
     for (const UpdateRow& row : rows)
         view.OnUpdateCommand(row.nID, [&view, pfn = row.pfnUpdate](CCmdUI& cmdUI) { pfn(view, cmdUI); });

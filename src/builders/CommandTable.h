@@ -13,6 +13,15 @@ struct CommandRow {
     void (*pfnHandler)(CVelmarkView&);
 };
 
+// A command that serves one of several tags with one handler: the row carries the tag's name and its
+// closing text (a header cell has none, a data cell "</TD>").
+struct TagCommandRow {
+    UINT nID;
+    void (*pfnHandler)(CVelmarkView&, const char* pszTag, const char* pszClose);
+    const char* pszTag;
+    const char* pszClose;
+};
+
 // For a family whose commands are enabled or checked by the state of the view.
 struct UpdateRow {
     UINT nID;
@@ -20,4 +29,5 @@ struct UpdateRow {
 };
 
 void AttachCommandTable(CVelmarkView& view, std::span<const CommandRow> rows);
+void AttachCommandTable(CVelmarkView& view, std::span<const TagCommandRow> rows);
 void AttachUpdateTable(CVelmarkView& view, std::span<const UpdateRow> rows);

@@ -11,25 +11,16 @@ void InsertDirMenu(CVelmarkView& view, const char* pszTag) {
     CDirMenuDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, CString("<") + pszTag + FlagAttribute("COMPACT", dlg.m_bCompact) + ">\r\n",
+    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n",
                     CString("</") + pszTag + ">\r\n");
 }
 
 BuiltTags UnorderedListTags(CVelmarkView& view, const CUnorderedListDlg& dlg) {
-    CString strOpen = "<UL" + FlagAttribute("COMPACT", dlg.m_bCompact);
-    if (dlg.IsExpanded())
-        strOpen += LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("DINGBAT", dlg.m_strDingbat) +
-                   BareAttribute("WRAP", dlg.m_strWrap) + FlagAttribute("PLAIN", dlg.m_bPlain) +
-                   ClearAttribute(view, dlg) + LeadingElement("LH", dlg.m_strListHeading);
-    return {strOpen + ">\r\n", "</UL>\r\n"};
+    return {"<UL" + WriteAttributes(view, dlg) + ">\r\n", "</UL>\r\n"};
 }
 
 BuiltTags OrderedListTags(CVelmarkView& view, const COrderedListDlg& dlg) {
-    CString strOpen = "<OL" + FlagAttribute("COMPACT", dlg.m_bCompact);
-    if (dlg.IsExpanded())
-        strOpen += FlagAttribute("CONTINUE", dlg.m_bContinue) + BareAttribute("SEQNUM", dlg.m_strSeqNum) +
-                   ClearAttribute(view, dlg) + LeadingElement("LH", dlg.m_strListHeading);
-    return {strOpen + ">\r\n", "</OL>\r\n"};
+    return {"<OL" + WriteAttributes(view, dlg) + ">\r\n", "</OL>\r\n"};
 }
 
 void OnDirectory(CVelmarkView& view) {
@@ -41,19 +32,12 @@ void OnMenuList(CVelmarkView& view) {
 }
 
 BuiltTags ListItemTags(CVelmarkView& view, const CListItemDlg& dlg) {
-    CString strOpen = "<LI";
-    if (dlg.IsExpanded())
-        strOpen += LinkAttribute(view, "SRC", dlg.m_strSrc) + QuotedAttribute("DINGBAT", dlg.m_strDingbat) +
-                   BareAttribute("SKIP", dlg.m_strSkip) + ClearAttribute(view, dlg);
     // A list item has no end tag.
-    return {strOpen + ">", {}};
+    return {"<LI" + WriteAttributes(view, dlg) + ">", {}};
 }
 
 BuiltTags DefinitionListTags(CVelmarkView& view, const CDefinitionListDlg& dlg) {
-    CString strOpen = "<DL" + FlagAttribute("COMPACT", dlg.m_bCompact);
-    if (dlg.IsExpanded())
-        strOpen += ClearAttribute(view, dlg);
-    return {strOpen + ">\r\n", "</DL>\r\n"};
+    return {"<DL" + WriteAttributes(view, dlg) + ">\r\n", "</DL>\r\n"};
 }
 
 void OnDefinitionTerm(CVelmarkView& view) {

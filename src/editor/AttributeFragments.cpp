@@ -61,17 +61,3 @@ CString CVelmarkView::BuildClearAttribute(int nClear, CString strBy, CString str
         return {};
     }
 }
-
-CString CVelmarkView::BuildBlockAttributes(CString strAlign, CString strClearBy, CString strDingbat,
-                                           BOOL bNoWrap, int nClear, CString strSrc, CString strClearUnits,
-                                           CString strSkip, CString strSeqNum) {
-    // One statement per part: the image source is converted (and recorded) in its place.
-    CString strResult = BareAttribute("ALIGN", strAlign);
-    strResult += BuildClearAttribute(nClear, strClearBy, strClearUnits);
-    strResult += QuotedAttribute("DINGBAT", strDingbat);
-    strResult += LinkAttribute(*this, "SRC", strSrc);
-    strResult += FlagAttribute("NOWRAP", bNoWrap);
-    strResult += BareAttribute("SKIP", strSkip);
-    strResult += BareAttribute("SEQNUM", strSeqNum);
-    return strResult;
-}

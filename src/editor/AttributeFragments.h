@@ -1,7 +1,7 @@
 #pragma once
 // Attribute texts in the program's one form: " NAME=\"value\"", " NAME=value" or " NAME", each with its
-// leading blank, nothing for an empty field. The view's BuildClearAttribute and BuildBlockAttributes and
-// every tag builder (builders/BuilderSupport.h) write their attributes with these.
+// leading blank, nothing for an empty field. The view's BuildClearAttribute and every tag builder
+// (builders/BuilderSupport.h) write their attributes with these.
 #include "platform/CString.h"
 
 class CVelmarkView;

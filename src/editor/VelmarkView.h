@@ -25,11 +25,6 @@ public:
     // The HTML 3 CLEAR attribute of a "Clear Type:" group (radio index, amount, unit); may be empty.
     // Link targets are converted by the attribute writers (editor/AttributeFragments.h).
     CString BuildClearAttribute(int nClear, CString strBy, CString strUnits);
-    // The HTML 3 attributes of a heading, each with its leading blank; the image source is a link
-    // target (LinkAttribute).
-    CString BuildBlockAttributes(CString strAlign, CString strClearBy, CString strDingbat, BOOL bNoWrap,
-                                 int nClear, CString strSrc, CString strClearUnits, CString strSkip,
-                                 CString strSeqNum);
 
     // Runs once when the view is first shown: the standard tags of a new document, then the modify flag.
     virtual void OnInitialUpdate();

@@ -276,12 +276,19 @@ TEST(DocumentStandardTest, NamesTheStandardOfTheDocTypeLine) {
         {"<!doctype html>\n<html>", html::Standard::Html5},
         {"<!-- made by hand -->\r\n<!DOCTYPE  HTML PUBLIC\r\n \"-//IETF//DTD HTML 3.0//EN\">",
          html::Standard::Html3},
+        {"<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\" \"http://example.org/html2.dtd\">",
+         html::Standard::Html2},
+        {"<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0 Strict//EN\">", std::nullopt},
         {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", std::nullopt},
         {"<HTML><!DOCTYPE html>", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DocumentStandard(StringTagText(c.text)), c.standard) << c.text;
+    // A declaration of another standard is still a declaration; a page without one has none.
+    EXPECT_TRUE(FindDocType(StringTagText("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">")));
+    EXPECT_EQ(FindDocType(StringTagText(" <!-- x --><!DOCTYPE html>"))->nStart, 11);
+    EXPECT_FALSE(FindDocType(StringTagText("<HTML>")));
 }
 
 // Check Document asks the catalogue: what the HTML 3 menus and layouts build is no HTML 2.0.
