@@ -45,10 +45,9 @@ void CRecentFileList::Write(const QStringList& list) const {
 }
 
 void CRecentFileList::Add(const QString& path) {
+    // Another instance keeps the profile locked: its list is not written over, and this addition holds
+    // for the session, unsaved, as any change refused then.
     CProfileUpdate update;
-    // Another instance keeps the profile locked: its list is not written over.
-    if (!update.IsHeld())
-        return;
     QStringList list = GetList();
     list.removeAll(path);
     list.prepend(path);
