@@ -11,6 +11,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -123,6 +124,33 @@ protected:
 };
 
 namespace {
+// WebRTC and WebTransport open their sockets in the engine's network layer without a request the filter
+// could refuse, so while the network is not allowed the page's scripts find no way to make them: the
+// script runs in the page's own world before any of the page's, in every frame. A frame's first, empty
+// document gets no script of the program's; it is cleared from its parent as it loads, which for an empty
+// frame is the moment it is put into the document.
+QWebEngineScript NoSocketsScript() {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("velmark-no-sockets"));
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral(
+        "(function () {"
+        "  const names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', "
+        "'RTCIceTransport',"
+        "                 'WebTransport'];"
+        "  function clear(w) {"
+        "    for (const name of names) delete w[name];"
+        "    w.document.addEventListener('load', function (e) {"
+        "      try { if (e.target.contentWindow) clear(e.target.contentWindow); } catch (error) {}"
+        "    }, true);"
+        "  }"
+        "  clear(window);"
+        "})();"));
+    return script;
+}
+
 QUrl DocumentUrl(const QString& path) {
     QUrl url;
     url.setScheme(kPreviewScheme);
@@ -171,6 +199,12 @@ void CWebPreviewPage::ApplySafety() {
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     m_pFilter->m_bAllowNetwork = m_safety.bAllowNetwork;
+    QWebEngineScriptCollection& scripts = m_pPage->scripts();
+    const QWebEngineScript noSockets = NoSocketsScript();
+    for (const QWebEngineScript& script : scripts.find(noSockets.name()))
+        scripts.remove(script);
+    if (!m_safety.bAllowNetwork)
+        scripts.insert(noSockets);
     for (const auto attribute :
          {QWebEngineSettings::PluginsEnabled, QWebEngineSettings::JavascriptCanOpenWindows,
           QWebEngineSettings::JavascriptCanAccessClipboard, QWebEngineSettings::JavascriptCanPaste,
