@@ -1,6 +1,7 @@
 // View > Preview in the real engine: a page renders (a pixel of the pane's grab), follows an edit within
 // a second, keeps its place and brings the caret's element into view; relative images load, remote ones
-// are not requested and scripts do not run unless Preferences allow them; the pane's open state comes
+// are not requested and scripts do not run unless Preferences allow them; a page's scripts reach no
+// server through WebRTC or WebTransport while the network is not allowed; the pane's open state comes
 // back at the next start. And the caret's element as read from the source.
 #include "ShellFixture.h"
 
@@ -159,7 +160,7 @@ TEST_F(PreviewTest, ThePagesScriptsOpenNoSocketPastTheFilter) {
     Allow(false, true);
     ASSERT_TRUE(WaitForPixel(50, 50, kBlue)) << "the page's script ran: " << std::hex << Pixel(50, 50);
     QTest::qWait(1500);
-    EXPECT_FALSE(udp.hasPendingDatagrams()) << "a datagram reached the STUN server";
+    EXPECT_FALSE(udp.hasPendingDatagrams()) << "a datagram reached the UDP server";
     EXPECT_FALSE(tcp.hasPendingConnections()) << "a connection reached the TURN server";
 
     // Allowed, both servers are reached (the datagram by the transport: the engine sends WebRTC no UDP
