@@ -136,7 +136,8 @@ TEST_F(PreviewTest, LoadsLocalFilesOnlyAndRunsNoScriptUnlessAllowed) {
 
 TEST_F(PreviewTest, ThePagesScriptsOpenNoSocketPastTheFilter) {
     // A STUN server for the page's peer connections and for a transport over QUIC, and a TURN server over
-    // TCP; the page dials them from its own window and from a frame it makes, then paints its block blue.
+    // TCP; the page dials them from its own window and from the first document of frames it makes (one
+    // empty, one loading a document of its own), then paints its block blue.
     QUdpSocket udp;
     ASSERT_TRUE(udp.bind(QHostAddress::LocalHost, 0));
     QTcpServer tcp;
@@ -145,15 +146,16 @@ TEST_F(PreviewTest, ThePagesScriptsOpenNoSocketPastTheFilter) {
     const QString tcpPort = QString::number(tcp.serverPort());
     Open(QStringLiteral(
              "<body style=\"margin:0\"><div id=\"s\" style=\"background:#00ff00;width:100px;height:100px\">"
-             "</div><script>"
+             "</div><script>var f;"
              "function dial(w){try{var P=w.RTCPeerConnection||w.webkitRTCPeerConnection;"
              "var c=new P({iceServers:[{urls:'stun:127.0.0.1:%1'},"
              "{urls:'turn:127.0.0.1:%2?transport=tcp',username:'u',credential:'p'}]});"
              "c.createDataChannel('d');c.createOffer().then(function(o){return c.setLocalDescription(o)});"
              "}catch(e){}"
              "try{new w.WebTransport('https://127.0.0.1:%1/')}catch(e){}}"
-             "dial(window);"
-             "var f=document.createElement('iframe');document.body.appendChild(f);dial(f.contentWindow);"
+             "f=document.createElement('iframe');f.srcdoc='<p>x';document.body.appendChild(f);dial(f."
+             "contentWindow);"
+             "f=document.createElement('iframe');document.body.appendChild(f);dial(f.contentWindow);"
              "document.getElementById('s').style.background='#0000ff';</script>")
              .arg(udpPort, tcpPort)
              .toUtf8());
