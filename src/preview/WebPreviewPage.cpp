@@ -127,8 +127,8 @@ namespace {
 // WebRTC and WebTransport open their sockets in the engine's network layer without a request the filter
 // could refuse, so while the network is not allowed the page's scripts find no way to make them: the
 // script runs in the page's own world before any of the page's, in every frame. A frame's first, empty
-// document gets no script of the program's, so its parent clears it when it loads (for an empty frame,
-// as it is put into the document) and when the page first reaches it through its frame element.
+// document gets no script of the program's, so its parent clears every frame whenever a node is put
+// into the document (the event comes at once, after the frame's window is made).
 QWebEngineScript NoSocketsScript() {
     QWebEngineScript script;
     script.setName(QStringLiteral("velmark-no-sockets"));
@@ -141,24 +141,15 @@ QWebEngineScript NoSocketsScript() {
   const cleared = new WeakSet();
   function clear(w) {
     try {
-      if (!w || cleared.has(w.document))
+      if (cleared.has(w.document))
         return;
       cleared.add(w.document);
       for (const name of names)
         delete w[name];
-      w.document.addEventListener('load', (e) => clear(e.target.contentWindow), true);
-      for (const type of ['HTMLIFrameElement', 'HTMLFrameElement', 'HTMLObjectElement']) {
-        const proto = w[type].prototype;
-        for (const [property, windowOf] of [['contentWindow', (v) => v],
-                                            ['contentDocument', (v) => v && v.defaultView]]) {
-          const get = Object.getOwnPropertyDescriptor(proto, property).get;
-          Object.defineProperty(proto, property, {configurable: true, enumerable: true, get() {
-            const value = get.call(this);
-            clear(windowOf(value));
-            return value;
-          }});
-        }
-      }
+      w.addEventListener('DOMNodeInserted', () => {
+        for (let i = 0; i < w.length; ++i)
+          clear(w[i]);
+      }, true);
     } catch (error) {} // a frame of another origin is not reached
   }
   clear(window);

@@ -146,16 +146,16 @@ TEST_F(PreviewTest, ThePagesScriptsOpenNoSocketPastTheFilter) {
     const QString tcpPort = QString::number(tcp.serverPort());
     Open(QStringLiteral(
              "<body style=\"margin:0\"><div id=\"s\" style=\"background:#00ff00;width:100px;height:100px\">"
-             "</div><script>var f;"
+             "</div><script>"
              "function dial(w){try{var P=w.RTCPeerConnection||w.webkitRTCPeerConnection;"
              "var c=new P({iceServers:[{urls:'stun:127.0.0.1:%1'},"
              "{urls:'turn:127.0.0.1:%2?transport=tcp',username:'u',credential:'p'}]});"
              "c.createDataChannel('d');c.createOffer().then(function(o){return c.setLocalDescription(o)});"
              "}catch(e){}"
              "try{new w.WebTransport('https://127.0.0.1:%1/')}catch(e){}}"
-             "f=document.createElement('iframe');f.srcdoc='<p>x';document.body.appendChild(f);dial(f."
-             "contentWindow);"
-             "f=document.createElement('iframe');document.body.appendChild(f);dial(f.contentWindow);"
+             "dial(window);"
+             "for(var doc of ['','<p>x']){var f=document.createElement('iframe');if(doc)f.srcdoc=doc;"
+             "document.body.appendChild(f);dial(f.contentWindow);}"
              "document.getElementById('s').style.background='#0000ff';</script>")
              .arg(udpPort, tcpPort)
              .toUtf8());
