@@ -118,6 +118,7 @@ inline constexpr UINT IDS_DIRECTION_DOWN = 62048;
 inline constexpr UINT IDS_FIND_NEXT = 62049;
 inline constexpr UINT IDS_REPLACE = 62050;
 inline constexpr UINT IDS_REPLACE_ALL = 62051;
+inline constexpr UINT IDS_FIND_REGEX = 62052;
 
 // help.json: the help viewer, and the words of the pages put together from data.
 inline constexpr UINT IDS_HELP_TITLE = 62060;
