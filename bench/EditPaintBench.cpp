@@ -1,8 +1,9 @@
 // What the user waits for while editing: the program itself (main frame, document window, status bar,
 // toolbar), a document opened from a file, each operation followed by the events it causes and the paint
 // of the view, then the clock stops. A typed character, a caret move, ten characters selected with
-// Shift+Right, Bold through its command, Repeat, Undo and Find Next (F3), at the start, middle and end of
-// 1, 10 and 100 MiB, with word wrap off and on; Replace All of about 100,000 and 1.3 million matches; the
+// Shift+Right, Bold through its command, Repeat, Undo and Find Next (F3) of a text and of a regular
+// expression, at the start, middle and end of 1, 10 and 100 MiB, with word wrap off and on; Replace All of
+// about 100,000 and 1.3 million matches, of a text and of an expression with a capture; the
 // open of 100 MiB with word wrap on up to its first paint; the toolbar's idle update.
 //
 // The figures with assistive technology active come from the same program under X with an
@@ -23,6 +24,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -165,6 +167,14 @@ const Operation kOperations[] = {
          v.SetSel(pos, pos);
      },
      [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_REPEAT); }, Nothing},
+    // Find Next of a regular expression: the text it sees is decoded a window at a time.
+    {"FindNextRegex",
+     [](CVelmarkView& v, int pos) {
+         LastFind().strFind = "b(o)ld";
+         LastFind().bRegex = true;
+         v.SetSel(pos, pos);
+     },
+     [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_REPEAT); }, [](CVelmarkView&) { LastFind().bRegex = false; }},
     // Go to Line from the top, the line brought to the middle of the view.
     {"GoToLine",
      [](CVelmarkView& v, int pos) {
@@ -203,13 +213,14 @@ void RunOperation(benchmark::State& state, const Operation& op, const QString& p
 }
 
 // Replace All of "bold" (once in every line) by "strong" through the Replace dialog's button, then the
-// paint; the Undo of it, in one step, is timed too.
-void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap) {
+// paint; the Undo of it, in one step, is timed too. With bRegex the expression b(o)ld by str\1ng.
+void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap, bool bRegex) {
     CVelmarkView& view = TheProgram().Open(path, bWrap);
     ShowFindReplaceDialog(view, true);
     CFindReplaceDialog& dialog = *FindReplaceDialog();
-    dialog.m_pFind->setText("bold");
-    dialog.m_pReplace->setText("strong");
+    dialog.m_pFind->setText(bRegex ? "b(o)ld" : "bold");
+    dialog.m_pReplace->setText(bRegex ? "str\\1ng" : "strong");
+    dialog.m_pRegex->setChecked(bRegex);
     double undoSeconds = 0;
     int nCount = 0;
     for (auto _ : state) {
@@ -228,6 +239,7 @@ void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap) {
         undoSeconds += std::chrono::duration<double>(end - start).count();
         Program::Settle(view);
     }
+    dialog.m_pRegex->setChecked(false);
     dialog.close();
     state.counters["matches"] = nCount;
     state.counters["undo_ms"] = undoSeconds * 1000 / static_cast<double>(state.iterations());
@@ -280,11 +292,15 @@ void Register(const std::string& name, const std::function<void(benchmark::State
 const bool kRegistered = [] {
     for (int size : {1, 8, 10, 100}) {
         for (bool bWrap : {false, true}) {
-            if (size == 8 || size == 100)
-                Register(
-                    "BM_ReplaceAll/" + std::to_string(size) + "MiB/wrap" + (bWrap ? "On" : "Off"),
-                    [size, bWrap](benchmark::State& s) { RunReplaceAll(s, BenchFile(size), bWrap); },
-                    size == 100 ? 1 : 3);
+            for (bool bRegex : {false, true})
+                if (size == 8 || size == 100)
+                    Register(
+                        std::string(bRegex ? "BM_ReplaceAllRegex/" : "BM_ReplaceAll/") +
+                            std::to_string(size) + "MiB/wrap" + (bWrap ? "On" : "Off"),
+                        [size, bWrap, bRegex](benchmark::State& s) {
+                            RunReplaceAll(s, BenchFile(size), bWrap, bRegex);
+                        },
+                        size == 100 ? 1 : 3);
             if (size == 8)
                 continue;
             for (const Operation& op : kOperations)

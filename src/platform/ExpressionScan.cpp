@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+namespace {
+// The window's characters come from decoding (UTF-8 or Windows-1252), always valid UTF-16: the engine
+// need not check all of them again for every match.
+constexpr auto kValidSubject = QRegularExpression::DontCheckSubjectStringMatchOption;
+} // namespace
+
 CExpressionScan::CExpressionScan(const CEditView& view, const QRegularExpression& expression)
     : m_view(view), m_expression(expression), m_nFileLength(view.GetFileLength()) {}
 
@@ -45,7 +51,7 @@ std::optional<CExpressionScan::Match> CExpressionScan::Next(int nFrom, int nTo) 
         qsizetype nOffset = CharIndex(nFrom);
         QRegularExpressionMatch match;
         for (;;) {
-            match = m_expression.match(m_subject, nOffset, type);
+            match = m_expression.match(m_subject, nOffset, type, kValidSubject);
             if (!match.hasMatch() || match.capturedLength() > 0)
                 break;
             nOffset = match.capturedEnd() + 1; // an empty match is no match: on from the next character
@@ -83,7 +89,8 @@ std::optional<CExpressionScan::Match> CExpressionScan::Previous(int nLow, int nH
         std::optional<Match> last;
         bool bFromWindowStart = false; // then the first match may begin before the window
         for (qsizetype nOffset = CharIndex(nFrom); nOffset <= m_subject.size();) {
-            const QRegularExpressionMatch match = m_expression.match(m_subject, nOffset);
+            const QRegularExpressionMatch match =
+                m_expression.match(m_subject, nOffset, QRegularExpression::NormalMatch, kValidSubject);
             if (!match.hasMatch())
                 break;
             if (match.capturedLength() == 0) {

@@ -46,6 +46,8 @@ inline constexpr UINT IDS_LINK_NOT_FILE = 61738;
 inline constexpr UINT IDS_REPLACING = 61740;
 // ...and the line-number margin's mark beside a piece that continues a line shown in pieces.
 inline constexpr UINT IDS_CONTINUED_LINE = 61741;
+// ...and the progress of Fold All, which reads the whole text first.
+inline constexpr UINT IDS_FOLDING = 61742;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
