@@ -99,11 +99,14 @@ bool CVelmarkView::FoldAll() {
         if (SendScintilla(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)) & SC_FOLDLEVELHEADERFLAG)
             SendScintilla(SCI_SETFOLDEXPANDED, static_cast<unsigned long>(line), 0L);
     // A caret on a hidden line goes to the start of the line that shows its element.
-    const auto caretLine = static_cast<unsigned long>(
-        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS))));
-    if (!SendScintilla(SCI_GETLINEVISIBLE, caretLine)) {
-        const long shown =
-            SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_VISIBLEFROMDOCLINE, caretLine));
+    const auto caretLine =
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)));
+    long shown = caretLine;
+    while (shown > 0 && !SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(shown))) {
+        const long parent = SendScintilla(SCI_GETFOLDPARENT, static_cast<unsigned long>(shown));
+        shown = parent >= 0 ? parent : shown - 1;
+    }
+    if (shown != caretLine) {
         const int nStart =
             static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(shown)));
         SetSel(nStart, nStart);
