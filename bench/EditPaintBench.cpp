@@ -247,6 +247,36 @@ void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap, boo
         QString("%1 MiB, wrap %2").arg(view.GetTextLength() >> 20).arg(bWrap ? "on" : "off").toStdString());
 }
 
+// Find Next of an expression whose only match is the text's last line: every window of the text is
+// decoded and searched.
+const Operation kFindFarRegex = {"FindNextRegexFar",
+                                 [](CVelmarkView& v, int pos) {
+                                     LastFind().strFind = "bold\\.</P>\\r\\n\\z";
+                                     LastFind().bRegex = true;
+                                     v.SetSel(pos, pos);
+                                 },
+                                 [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_REPEAT); },
+                                 [](CVelmarkView&) { LastFind().bRegex = false; }};
+
+// Fold All of 100 MiB, which colours all of the text first (only the first lines were shown, and so
+// coloured), then the paint; Unfold All untimed. A fresh window each time, so the text is not coloured.
+void BM_FoldAll(benchmark::State& state) {
+    Program& program = TheProgram();
+    for (auto _ : state) {
+        program.Close();
+        CVelmarkView& view = program.Open(BenchFile(100), false);
+        Paint(view);
+        const auto start = std::chrono::steady_clock::now();
+        view.OnCmdMsg(ID_VIEW_FOLD_ALL);
+        Paint(view);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        view.OnCmdMsg(ID_VIEW_UNFOLD_ALL);
+        Paint(view);
+    }
+    program.Close();
+}
+
 // Opening 100 MiB with word wrap on, up to the first paint of the document window; the lines not shown
 // are wrapped in the background when the program is idle, and how long that goes on is a counter.
 void BM_OpenWrapped(benchmark::State& state) {
@@ -319,6 +349,14 @@ const bool kRegistered = [] {
         Register(
             std::string("BM_Edit") + op.name + "/100MiB-1252/100%/wrapOff",
             [&op](benchmark::State& s) { RunOperation(s, op, BenchFile(100, true), 100, false); }, 20);
+    for (int percent : {0, 100})
+        Register(
+            "BM_EditFindNextRegexFar/100MiB/" + std::to_string(percent) + "%/wrapOff",
+            [percent](benchmark::State& s) {
+                RunOperation(s, kFindFarRegex, BenchFile(100), percent, false);
+            },
+            5);
+    Register("BM_FoldAll/100MiB", BM_FoldAll, 2);
     benchmark::RegisterBenchmark("BM_IdleUpdate", BM_IdleUpdate)->Unit(benchmark::kMicrosecond);
     Register("BM_OpenWrapped", BM_OpenWrapped, 1);
     return true;
