@@ -2,6 +2,7 @@
 // loading the same file, and plain file I/O writing the same bytes. Peak memory is the rise of the
 // process's high-water mark during one open, reset before each run.
 #include "BenchFiles.h"
+#include "ViewBenchSupport.h"
 
 #include "app/VelmarkDoc.h"
 #include "editor/VelmarkView.h"
@@ -84,7 +85,15 @@ struct OpenDocument : QWidget {
     void resizeEvent(QResizeEvent*) override { view->resize(size()); }
 };
 
+void SetColouring(bool bOn) {
+    UseScratchProfile();
+    WriteProfileInt("Settings", "SyntaxColouring", bOn ? 1 : 0);
+}
+
+// Arg: colouring on (1) or off (0).
 void BM_DocumentOpen(benchmark::State& state) {
+    SetColouring(state.range(0) != 0);
+    state.SetLabel(state.range(0) ? "coloured" : "colouring off");
     MeasureOpen(state, [](const QString& path) {
         auto w = std::make_unique<OpenDocument>();
         w->doc.SetView(w->view);
@@ -93,6 +102,35 @@ void BM_DocumentOpen(benchmark::State& state) {
         w->view->OnInitialUpdate();
         return w;
     });
+}
+
+// The peak of Replace All over the whole text (1.3 million matches, each longer after), from before the
+// open: what the document holds and what the replacement takes on top. Arg: colouring on or off.
+void BM_DocumentReplaceAllPeak(benchmark::State& state) {
+    SetColouring(state.range(0) != 0);
+    state.SetLabel(state.range(0) ? "coloured" : "colouring off");
+    double peakMiB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeak();
+        const long base = StatusKiB("VmRSS:");
+        auto w = std::make_unique<OpenDocument>();
+        w->doc.SetView(w->view);
+        w->view->SetDocument(&w->doc);
+        w->doc.OnOpenDocument(BenchFile(100));
+        w->view->OnInitialUpdate();
+        ShowAndPaint(*w);
+        state.ResumeTiming();
+        w->view->ReplaceAll("quick", "quickest", true, false);
+        w->repaint();
+        peakMiB = static_cast<double>(StatusKiB("VmHWM:") - base) / 1024;
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["file_MiB"] = static_cast<double>(kSize) / (1 << 20);
 }
 
 void BM_DocumentSavePlainFileIO(benchmark::State& state) {
@@ -127,6 +165,7 @@ void BM_DocumentSave(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_DocumentOpenBareQScintilla)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DocumentOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentReplaceAllPeak)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DocumentSavePlainFileIO)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -15,6 +15,7 @@
 #include "app/VelmarkApp.h"
 #include "editor/VelmarkView.h"
 #include "platform/FindReplaceDialog.h"
+#include "platform/IdlePacer.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/Profile.h"
@@ -30,14 +31,27 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr UINT kBoldCommand = 32774; // a fixed-tag command: "<B>" and "</B>"
 
 void Paint(CVelmarkView& view);
+
+// Until rounds of events take almost nothing and no input holds the background work back (a held
+// slice is not done).
+void WaitUntilQuiet() {
+    for (int quiet = 0; quiet < 5;) {
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::processEvents();
+        quiet = timer.nsecsElapsed() < 1000000 && !CIdlePacer::Instance().IsHolding() ? quiet + 1 : 0;
+    }
+}
 
 // The application on a scratch profile, with at most one document open.
 struct Program {
@@ -89,12 +103,7 @@ struct Program {
             static_cast<unsigned long>(view.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
         view.SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLE, lines - 1);
         view.viewport()->repaint();
-        for (int quiet = 0; quiet < 5;) {
-            QElapsedTimer timer;
-            timer.start();
-            QApplication::processEvents();
-            quiet = timer.nsecsElapsed() < 1000000 ? quiet + 1 : 0;
-        }
+        WaitUntilQuiet();
         view.viewport()->repaint();
     }
 };
@@ -289,18 +298,66 @@ void BM_OpenWrapped(benchmark::State& state) {
         CVelmarkView& view = program.OpenShown(BenchFile(100));
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        for (int quiet = 0; quiet < 5;) {
-            QElapsedTimer timer;
-            timer.start();
-            QApplication::processEvents();
-            quiet = timer.nsecsElapsed() < 1000000 ? quiet + 1 : 0;
-        }
+        WaitUntilQuiet();
         backgroundSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - end).count();
         view.SetWordWrap(FALSE);
         program.Close();
     }
     WriteProfileInt("Settings", "WordWrap", 0);
     state.counters["background_s"] = backgroundSeconds / static_cast<double>(state.iterations());
+}
+
+// Keys while the program works in the background: 100 MiB opened with word wrap on, then for ten
+// seconds a key every 100 ms (or 500 ms), a typed character and a move down a line in turn (so that no line
+// grows until it wraps, which costs the control 100-200 ms at this size the first time, and is not background
+// work). A key arriving while a slice of
+// background work runs waits for it, so each latency runs from the key's due time (which the loop
+// notices only between passes of the event loop) to the paint it causes. The median, the worst and the
+// longest pass of the event loop are counters.
+void BM_KeysWhileWrapping(benchmark::State& state, int intervalMs) {
+    const std::chrono::milliseconds interval(intervalMs);
+    using Clock = std::chrono::steady_clock;
+    Program& program = TheProgram();
+    program.Close();
+    WriteProfileInt("Settings", "WordWrap", 1);
+    std::vector<double> latencies;
+    std::vector<double> handling; // from the key's handling to its paint, without the wait before it
+    double longestPassMs = 0;
+    for (auto _ : state) {
+        CVelmarkView& view = program.OpenShown(BenchFile(100));
+        const auto opened = Clock::now();
+        auto due = opened + interval;
+        for (int n = 0; Clock::now() - opened < std::chrono::seconds(10);) {
+            const auto passStart = Clock::now();
+            QApplication::processEvents();
+            const auto now = Clock::now();
+            longestPassMs =
+                std::max(longestPassMs, std::chrono::duration<double, std::milli>(now - passStart).count());
+            if (now < due)
+                continue;
+            const auto handled = Clock::now();
+            if (n++ % 2 == 0)
+                Key(view, Qt::Key_X, Qt::NoModifier, "x");
+            else
+                Key(view, Qt::Key_Down);
+            Paint(view);
+            latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - due).count());
+            handling.push_back(std::chrono::duration<double, std::milli>(Clock::now() - handled).count());
+            due += interval;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - opened).count());
+        view.SetWordWrap(FALSE);
+        program.Close();
+    }
+    WriteProfileInt("Settings", "WordWrap", 0);
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["keys"] = static_cast<double>(latencies.size());
+    state.counters["median_ms"] = latencies.empty() ? 0 : latencies[latencies.size() / 2];
+    state.counters["worst_ms"] = latencies.empty() ? 0 : latencies.back();
+    state.counters["longest_pass_ms"] = longestPassMs;
+    std::sort(handling.begin(), handling.end());
+    state.counters["median_handling_ms"] = handling.empty() ? 0 : handling[handling.size() / 2];
+    state.counters["worst_handling_ms"] = handling.empty() ? 0 : handling.back();
 }
 
 // The toolbar and indicators brought up to date, as every 200 ms when idle, at the end of 100 MiB.
@@ -359,6 +416,11 @@ const bool kRegistered = [] {
     Register("BM_FoldAll/100MiB", BM_FoldAll, 2);
     benchmark::RegisterBenchmark("BM_IdleUpdate", BM_IdleUpdate)->Unit(benchmark::kMicrosecond);
     Register("BM_OpenWrapped", BM_OpenWrapped, 1);
+    // Keys as typed, and with pauses between them long enough for the background work to go on.
+    for (int intervalMs : {100, 500})
+        Register(
+            "BM_KeysWhileWrapping/every" + std::to_string(intervalMs) + "ms",
+            [intervalMs](benchmark::State& s) { BM_KeysWhileWrapping(s, intervalMs); }, 1);
     return true;
 }();
 

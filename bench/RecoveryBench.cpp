@@ -40,12 +40,22 @@ void BM_RecoveryCopy100MB(benchmark::State& state) {
     view.show();
     QApplication::processEvents();
     double longestMs = 0;
+    double idleMs = 0;
     for (auto _ : state) {
         // A change in the middle, where the buffer's gap then lies.
         view.SetSel(static_cast<int>(kSize / 2), static_cast<int>(kSize / 2));
         view.ReplaceSel("y", true);
         // The edit's own repaint is not the copy's.
         QApplication::processEvents();
+        // The longest pass with nothing to do, for comparison (a busy machine makes any pass long).
+        state.PauseTiming();
+        for (QElapsedTimer quiet; quiet.isValid() ? quiet.elapsed() < 200 : (quiet.start(), true);) {
+            QElapsedTimer pass;
+            pass.start();
+            QApplication::processEvents();
+            idleMs = std::max(idleMs, static_cast<double>(pass.nsecsElapsed()) / 1e6);
+        }
+        state.ResumeTiming();
         doc.GetRecoveryCopy()->WriteSoon(0);
         while (doc.GetRecoveryCopy()->FileName().isEmpty()) {
             QElapsedTimer pass;
@@ -58,6 +68,7 @@ void BM_RecoveryCopy100MB(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["longest_pass_ms"] = longestMs;
+    state.counters["idle_longest_pass_ms"] = idleMs;
     recovery::endSession();
     recovery::setRoot({});
 }

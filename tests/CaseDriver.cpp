@@ -82,6 +82,8 @@ bool CopyTree(const QString& from, const QString& to) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The program stops at an exchange with a control its dialog lacks.
+    qputenv("VELMARK_CHECK_CONTROLS", "1");
     if (argc != 3) {
         std::fprintf(stderr, "usage: velmark_case VELMARK CASE_FOLDER\n");
         return 2;

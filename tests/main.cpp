@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     // Recovery copies go to a scratch state folder as well.
     QTemporaryDir stateDir;
     qputenv("XDG_STATE_HOME", stateDir.path().toLocal8Bit());
+    // An exchange with a control its dialog lacks stops the run (the programs started by tests too).
+    qputenv("VELMARK_CHECK_CONTROLS", "1");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

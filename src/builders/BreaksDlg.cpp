@@ -1,41 +1,55 @@
 #include "builders/BreaksDlg.h"
 
-#include "dialogs/Validation.h"
-#include "platform/DataExchange.h"
-
-void CHorizontalRuleDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    m_src.Exchange(pDX, m_strSrc);
-    DDX_ClearType(pDX, *this);
+std::span<const Field<CHorizontalRuleDlg>> CHorizontalRuleDlg::Fields() {
+    using D = CHorizontalRuleDlg;
+    // Here the image comes before CLEAR; a URL left in the collapsed area is neither written nor
+    // recorded.
+    static const Field<D> rows[] = {
+        Field<D>::Url(&D::m_src, &D::m_strSrc).Link("SRC"),
+        ClearTypeField<D>(1),
+    };
+    return rows;
 }
 
-void CSpotDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_RequiredText(pDX, IDD_SPOT::IDC_ID, m_strID);
-    DDV_MaxTextLength(pDX, m_strID, 1024);
+std::span<const Field<CSpotDlg>> CSpotDlg::Fields() {
+    using D = CSpotDlg;
+    static const Field<D> rows[] = {Field<D>::Required(IDD_SPOT::IDC_ID, &D::m_strID, 1024).Quoted("ID")};
+    return rows;
 }
 
-void CDivisionDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDD_DIVISION::IDC_ALIGN, m_strAlign);
-    DDX_Check(pDX, IDD_DIVISION::IDC_NOWRAP, m_bNoWrap);
-    DDX_ClearType(pDX, *this);
+std::span<const Field<CDivisionDlg>> CDivisionDlg::Fields() {
+    using D = CDivisionDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::List(IDD_DIVISION::IDC_ALIGN, &D::m_strAlign).Bare("ALIGN", 1),
+        F::Check(IDD_DIVISION::IDC_NOWRAP, &D::m_bNoWrap).Flag("NOWRAP", 2),
+        ClearTypeField<D>(),
+    };
+    return rows;
 }
 
-void CTabDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CTabDlg>> CTabDlg::Fields() {
     using namespace IDD_TAB;
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
-    DDX_Text(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
-    DDV_MaxChars(pDX, m_strDecimalChar, 1);
-    DDX_Text(pDX, IDC_ID, m_strID);
-    DDX_CBString(pDX, IDC_TO, m_strTo);
-    DDX_OptionalNumeral(pDX, IDC_INDENT, m_strIndent);
+    using D = CTabDlg;
+    using F = Field<D>;
+    // The names are written bare; an empty tab name writes no ID, which would otherwise take the next
+    // attribute as its value.
+    static const F rows[] = {
+        F::List(IDC_ALIGN, &D::m_strAlign).Bare("ALIGN", 3),
+        F::Text(IDC_DECIMAL_CHAR, &D::m_strDecimalChar, 1).Quoted("DP", 4),
+        F::Text(IDC_ID, &D::m_strID).Bare("ID"),
+        F::List(IDC_TO, &D::m_strTo).Bare("TO", 2),
+        F::OptionalNumeral(IDC_INDENT, &D::m_strIndent).Bare("INDENT", 1),
+    };
+    return rows;
 }
 
-void CNoteDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+std::span<const Field<CNoteDlg>> CNoteDlg::Fields() {
+    using D = CNoteDlg;
     // The URL's length is checked before the clear amount.
-    m_src.Exchange(pDX, m_strSrc);
-    DDX_ClearType(pDX, *this);
+    static const Field<D> rows[] = {
+        Field<D>::Url(&D::m_src, &D::m_strSrc).Link("SRC", 1),
+        ClearTypeField<D>(),
+    };
+    return rows;
 }

@@ -10,14 +10,6 @@ CString PercentAttribute(const char* pszName, const CString& strValue, bool bPer
     return BareAttribute(pszName, strValue.empty() || !bPercent ? strValue : strValue + "%");
 }
 
-CString WidthAttribute(const CString& strWidth, BOOL bPercent) {
-    return PercentAttribute("WIDTH", strWidth, bPercent);
-}
-
-CString AlignAttributes(const CString& strAlign, const CString& strVAlign) {
-    return BareAttribute("ALIGN", strAlign) + BareAttribute("VALIGN", strVAlign);
-}
-
 CString FontSizeAttribute(const CString& strSize, int nSizeType) {
     if (strSize.empty())
         return {};

@@ -12,10 +12,6 @@ class CVelmarkView;
 CString ColourAttribute(const char* pszName, const CString& strHex);
 // " NAME=n", or " NAME=n%" as a percentage; nothing (and no "%") without a value.
 CString PercentAttribute(const char* pszName, const CString& strValue, bool bPercent);
-// The WIDTH of the rules and tables whose percentage box is ticked.
-CString WidthAttribute(const CString& strWidth, BOOL bPercent);
-// ALIGN, then VALIGN, both bare: the table rows and cells.
-CString AlignAttributes(const CString& strAlign, const CString& strVAlign);
 // A font's SIZE by the size types of the font dialogs' type list (0 absolute, 1 relative +, 2 relative
 // -): relative sizes carry their sign and are quoted; an absolute size, or one of no type, is bare.
 CString FontSizeAttribute(const CString& strSize, int nSizeType);

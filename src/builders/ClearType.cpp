@@ -18,17 +18,27 @@ CString ClearAttribute(CVelmarkView& view, const CClearTypeFields& fields) {
     return view.BuildClearAttribute(fields.m_nClear, fields.m_strClearBy, fields.m_strClearUnits);
 }
 
-void CClearTypeDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_ClearType(pDX, *this);
+bool ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute) {
+    fields = CClearTypeFields();
+    if (!pAttribute)
+        return false;
+    const char* const kKeywords[] = {"left", "right", "all"};
+    for (int i = 0; i < 3; ++i)
+        if (field_detail::SameName(pAttribute->value, kKeywords[i])) {
+            fields.m_nClear = i;
+            return true;
+        }
+    // "amount unit", as BuildClearAttribute writes it.
+    const CString& value = pAttribute->value;
+    const size_t nBlank = value.find(' ');
+    fields.m_nClear = 3;
+    fields.m_strClearBy = value.substr(0, nBlank);
+    if (nBlank != CString::npos)
+        fields.m_strClearUnits = value.substr(nBlank + 1);
+    return true;
 }
 
-void InsertClearTypeTag(CVelmarkView& view, const char* pszTag) {
-    CClearTypeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    CString strOpen = CString("<") + pszTag;
-    if (dlg.IsExpanded())
-        strOpen += ClearAttribute(view, dlg);
-    InsertBuiltTags(view, strOpen + ">", {});
+std::span<const Field<CClearTypeDlg>> CClearTypeDlg::Fields() {
+    static const Field<CClearTypeDlg> rows[] = {ClearTypeField<CClearTypeDlg>()};
+    return rows;
 }

@@ -2,6 +2,7 @@
 // The "Clear Type:" control group (fragments/clear-type.json) as one piece: the members it fills,
 // their exchange and the CLEAR text built from them. A dialog with the group derives from
 // CClearTypeFields and exchanges it with DDX_ClearType. Dialog 137 is the group alone.
+#include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "platform/CString.h"
 #include "resources/ids/Lists.h"
@@ -27,13 +28,26 @@ void DDX_ClearType(CDataExchange* pDX, CClearTypeFields& fields,
 // The CLEAR attribute of the group, empty when nothing is to be cleared.
 CString ClearAttribute(CVelmarkView& view, const CClearTypeFields& fields);
 
+// The group's CLEAR attribute read back: "left", "right", "all" or an amount and its unit; none clears
+// the group. True when there was one.
+bool ReadClearAttribute(CClearTypeFields& fields, const TagAttribute* pAttribute);
+
+// The group as one row of a dialog's field table: exchanged by DDX_ClearType, written as CLEAR at
+// place nAt.
+template <class Dlg, ClearTypeNumbering numbering = ClearTypeNumbering::List>
+Field<Dlg> ClearTypeField(int nAt = 0) {
+    return Field<Dlg>::Hook([](Dlg& dlg, CDataExchange* pDX) { DDX_ClearType(pDX, dlg, numbering); },
+                            IDC_CLEAR_LEFT)
+        .Custom(
+            "CLEAR", [](CVelmarkView& view, const Dlg& dlg) { return ClearAttribute(view, dlg); },
+            [](Dlg& dlg, const TagAttribute* pAttribute) { return ReadClearAttribute(dlg, pAttribute); },
+            nAt);
+}
+
 // The group alone, in the HTML 3 area: the definition term and item, and the line break.
 class CClearTypeDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CClearTypeDlg() : CExpandDialog(IDD_CLEAR_TYPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CClearTypeDlg>> Fields();
 };
-
-// Runs CClearTypeDlg and inserts the start tag alone, with CLEAR when the dialog was closed in its
-// HTML 3 layout.
-void InsertClearTypeTag(CVelmarkView& view, const char* pszTag);

@@ -1,47 +1,62 @@
 #include "builders/ExtensionImagesDlg.h"
 
-#include "dialogs/Validation.h"
-#include "platform/DataExchange.h"
-
 CInlineImageDialog::CInlineImageDialog(UINT nIDTemplate, UINT nUseMapID, UINT nUseMapBrowseID)
     : CDialog(nIDTemplate),
       m_useMap(*this, nUseMapID, nUseMapBrowseID, BrowseKind::HtmlFile, UrlRule::MaxChars) {}
 
-void CImageNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
+// Both images begin with the source (which the dialog requires), ALIGN, ALT, ISMAP, WIDTH, HEIGHT, and
+// end with the client-side map.
+std::span<const Field<CImageNetscapeDlg>> CImageNetscapeDlg::Fields() {
     using namespace IDD_IMAGE_NETSCAPE;
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
-    DDV_MaxChars(pDX, m_strAlign, 1024);
-    DDX_Text(pDX, IDC_ALT, m_strAlt);
-    DDX_Check(pDX, IDC_ISMAP, m_bIsMap);
-    DDX_OptionalNumeral(pDX, IDC_BORDER, m_strBorder);
-    DDX_OptionalNumeral(pDX, IDC_HEIGHT, m_strHeight);
-    DDX_OptionalNumeral(pDX, IDC_HSPACE, m_strHSpace);
-    DDX_OptionalNumeral(pDX, IDC_VSPACE, m_strVSpace);
-    DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
-    // The source is checked after every number.
-    m_src.Exchange(pDX, m_strSrc);
-    m_useMap.Exchange(pDX, m_strUseMap);
+    using D = CImageNetscapeDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::List(IDC_ALIGN, &D::m_strAlign, 1024).Bare("ALIGN", 1),
+        F::Text(IDC_ALT, &D::m_strAlt).Quoted("ALT", 2),
+        F::Check(IDC_ISMAP, &D::m_bIsMap).Flag("ISMAP", 3),
+        F::OptionalNumeral(IDC_BORDER, &D::m_strBorder).Bare("BORDER", 6),
+        F::OptionalNumeral(IDC_HEIGHT, &D::m_strHeight).Bare("HEIGHT", 5),
+        F::OptionalNumeral(IDC_HSPACE, &D::m_strHSpace).Bare("HSPACE", 8),
+        F::OptionalNumeral(IDC_VSPACE, &D::m_strVSpace).Bare("VSPACE", 7),
+        F::OptionalNumeral(IDC_WIDTH, &D::m_strWidth).Bare("WIDTH", 4),
+        // The source is checked after every number.
+        F::Url(&D::m_src, &D::m_strSrc).Converted("SRC"),
+        F::Url(&D::m_useMap, &D::m_strUseMap).Link("USEMAP", 20),
+    };
+    return rows;
 }
 
-void CImageMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CImageMicrosoftDlg>> CImageMicrosoftDlg::Fields() {
     using namespace IDD_IMAGE_MICROSOFT;
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
-    DDX_Text(pDX, IDC_ALT, m_strAlt);
-    DDX_Check(pDX, IDC_CONTROLS, m_bControls);
-    m_dynSrc.Exchange(pDX, m_strDynSrc);
-    DDX_Check(pDX, IDC_ISMAP, m_bIsMap);
-    DDX_Check(pDX, IDC_LOOP_INFINITE, m_bLoopInfinite);
-    DDX_CBString(pDX, IDC_START, m_strStart);
-    // Here the source comes before the numbers.
-    m_src.Exchange(pDX, m_strSrc);
-    DDX_OptionalNumeral(pDX, IDC_HEIGHT, m_strHeight);
-    DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
-    DDX_OptionalNumeral(pDX, IDC_LOOP, m_strLoop);
-    m_useMap.Exchange(pDX, m_strUseMap);
-    // The border takes any text.
-    DDX_Text(pDX, IDC_BORDER, m_strBorder);
-    DDX_OptionalNumeral(pDX, IDC_HSPACE, m_strHSpace);
-    DDX_OptionalNumeral(pDX, IDC_VSPACE, m_strVSpace);
+    using D = CImageMicrosoftDlg;
+    using F = Field<D>;
+    // The spaces come before the border here, unlike in the Netscape image; START is bare even as
+    // "Fileopen,Mouseover".
+    static const F rows[] = {
+        F::List(IDC_ALIGN, &D::m_strAlign).Bare("ALIGN", 1),
+        F::Text(IDC_ALT, &D::m_strAlt).Quoted("ALT", 2),
+        F::Check(IDC_CONTROLS, &D::m_bControls).Flag("CONTROLS", 11),
+        F::Url(&D::m_dynSrc, &D::m_strDynSrc).Link("DYNSRC", 9),
+        F::Check(IDC_ISMAP, &D::m_bIsMap).Flag("ISMAP", 3),
+        F::Check(IDC_LOOP_INFINITE, &D::m_bLoopInfinite),
+        F::List(IDC_START, &D::m_strStart).Bare("START", 10),
+        // Here the source comes before the numbers.
+        F::Url(&D::m_src, &D::m_strSrc).Converted("SRC"),
+        F::OptionalNumeral(IDC_HEIGHT, &D::m_strHeight).Bare("HEIGHT", 5),
+        F::OptionalNumeral(IDC_WIDTH, &D::m_strWidth).Bare("WIDTH", 4),
+        F::OptionalNumeral(IDC_LOOP, &D::m_strLoop)
+            .Custom(
+                "LOOP",
+                [](CVelmarkView&, const D& dlg) { return LoopAttribute(dlg.m_bLoopInfinite, dlg.m_strLoop); },
+                [](D& dlg, const TagAttribute* pAttribute) {
+                    return ReadLoop(pAttribute, dlg.m_bLoopInfinite, dlg.m_strLoop);
+                },
+                12),
+        F::Url(&D::m_useMap, &D::m_strUseMap).Link("USEMAP", 20),
+        // The border takes any text.
+        F::Text(IDC_BORDER, &D::m_strBorder).Bare("BORDER", 8),
+        F::OptionalNumeral(IDC_HSPACE, &D::m_strHSpace).Bare("HSPACE", 7),
+        F::OptionalNumeral(IDC_VSPACE, &D::m_strVSpace).Bare("VSPACE", 6),
+    };
+    return rows;
 }

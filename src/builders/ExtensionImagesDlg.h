@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of the Netscape and the Microsoft inline image. The Microsoft one repeats the Netscape
 // one's fields (its map URL under other numbers) and adds an embedded video clip.
+#include "builders/FieldTable.h"
 #include "dialogs/UrlField.h"
 #include "platform/Dialog.h"
 #include "resources/ids/ExtensionImages.h"
@@ -30,7 +31,8 @@ public:
     CImageNetscapeDlg()
         : CInlineImageDialog(IDD_IMAGE_NETSCAPE::ID, IDD_IMAGE_NETSCAPE::IDC_USEMAP,
                              IDD_IMAGE_NETSCAPE::IDC_BROWSE_USEMAP) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CImageNetscapeDlg>> Fields();
 };
 
 class CImageMicrosoftDlg : public CInlineImageDialog {
@@ -38,7 +40,8 @@ public:
     CImageMicrosoftDlg()
         : CInlineImageDialog(IDD_IMAGE_MICROSOFT::ID, IDD_IMAGE_MICROSOFT::IDC_USEMAP,
                              IDD_IMAGE_MICROSOFT::IDC_BROWSE_USEMAP) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CImageMicrosoftDlg>> Fields();
 
     CUrlField m_dynSrc{*this, IDD_IMAGE_MICROSOFT::IDC_DYNSRC, IDD_IMAGE_MICROSOFT::IDC_BROWSE_DYNSRC,
                        BrowseKind::Video, UrlRule::MaxChars};

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of the form commands. The two INPUT dialogs enable the fields that apply to the chosen
 // input type, each field together with its numbered label.
+#include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
 #include "resources/ids/Forms.h"
@@ -24,7 +25,8 @@ struct CFormFields {
 class CFormDlg : public CExpandDialog, public CFormFields {
 public:
     CFormDlg() : CExpandDialog(IDD_FORM::ID), CFormFields(this) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CFormDlg>> Fields();
 
     // The HTML 3 layout's script: a Browse button but no URL history.
     CUrlField m_script{
@@ -36,7 +38,8 @@ public:
 class CFormNetscapeDlg : public CDialog, public CFormFields {
 public:
     CFormNetscapeDlg() : CDialog(IDD_FORM_NETSCAPE::ID), CFormFields(this) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CFormNetscapeDlg>> Fields();
 
     CString m_strTarget;
 };
@@ -79,10 +82,9 @@ public:
     CString m_strSize;
     CString m_strMaxLength;
 
-protected:
-    // The type, the value (at most 1024 characters), the name (required) and the image source, in
-    // this order; both dialogs exchange them at this place.
-    void ExchangeTypeToSource(CDataExchange* pDX);
+    // Whether the INPUT of the chosen type takes the attribute of the control: a control of a field
+    // that the type switches off writes nothing (a type the table lacks takes the value alone).
+    bool TypeTakes(UINT nControl) const;
 
 private:
     std::span<const InputTypeRow> m_types;
@@ -92,13 +94,15 @@ private:
 class CInputDlg : public CInputDlgBase {
 public:
     CInputDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CInputDlg>> Fields();
 };
 
 class CInputHtml3Dlg : public CInputDlgBase {
 public:
     CInputHtml3Dlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CInputHtml3Dlg>> Fields();
 
     CString m_strAccept;
     BOOL m_bDisabled = FALSE;
@@ -110,7 +114,8 @@ public:
 class CSelectDlg : public CExpandDialog {
 public:
     CSelectDlg() : CExpandDialog(IDD_SELECT::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CSelectDlg>> Fields();
 
     CUrlField m_src{*this, IDD_SELECT::IDC_SRC, IDD_SELECT::IDC_BROWSE, BrowseKind::Picture,
                     UrlRule::MaxChars};
@@ -129,7 +134,8 @@ public:
 class COptionDlg : public CExpandDialog {
 public:
     COptionDlg() : CExpandDialog(IDD_OPTION::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<COptionDlg>> Fields();
 
     BOOL m_bDisabled = FALSE;
     CString m_strError;
@@ -141,7 +147,8 @@ public:
 class CTextAreaDlg : public CExpandDialog {
 public:
     CTextAreaDlg() : CExpandDialog(IDD_TEXTAREA::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTextAreaDlg>> Fields();
 
     CString m_strAlign;
     BOOL m_bDisabled = FALSE;

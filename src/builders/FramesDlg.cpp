@@ -12,13 +12,20 @@ CFramesetDlg::CFramesetDlg() : CDialog(IDD_FRAMESET::ID) {
     OnCommand(IDD_FRAMESET::IDC_ADD_COL, [this] { OnAddCol(); });
 }
 
-void CFramesetDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CFramesetDlg>> CFramesetDlg::Fields() {
     using namespace IDD_FRAMESET;
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_ROWS, m_editRows);
-    DDX_Control(pDX, IDC_COLS, m_editCols);
-    DDX_Text(pDX, IDC_COLS, m_strCols);
-    DDX_Text(pDX, IDC_ROWS, m_strRows);
+    using D = CFramesetDlg;
+    using F = Field<D>;
+    // The lists go in exactly as the edits hold them.
+    static const F rows[] = {
+        F::Hook([](D& dlg, CDataExchange* pDX) {
+            DDX_Control(pDX, IDC_ROWS, dlg.m_editRows);
+            DDX_Control(pDX, IDC_COLS, dlg.m_editCols);
+        }),
+        F::Text(IDC_COLS, &D::m_strCols).Quoted("COLS", 1),
+        F::Text(IDC_ROWS, &D::m_strRows).Quoted("ROWS"),
+    };
+    return rows;
 }
 
 void CFramesetDlg::OnAddRow() {
@@ -42,10 +49,15 @@ void CFramesetDlg::AppendFrameSize(CEdit& edit) {
     edit.ReplaceSel(strEntry);
 }
 
-void CFrameSizeDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_OptionalNumeral(pDX, IDD_FRAME_SIZE::IDC_VALUE, m_strValue);
-    DDX_Radio(pDX, IDD_FRAME_SIZE::IDC_PERCENTAGE, m_nType);
+// The size writes no attribute: the frameset's list takes its entry.
+std::span<const Field<CFrameSizeDlg>> CFrameSizeDlg::Fields() {
+    using D = CFrameSizeDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::OptionalNumeral(IDD_FRAME_SIZE::IDC_VALUE, &D::m_strValue),
+        F::Radio(IDD_FRAME_SIZE::IDC_PERCENTAGE, &D::m_nType),
+    };
+    return rows;
 }
 
 void CFrameSizeDlg::OnOK() {
@@ -83,13 +95,18 @@ CString CFrameSizeDlg::Entry() const {
     }
 }
 
-void CFrameDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CFrameDlg>> CFrameDlg::Fields() {
     using namespace IDD_FRAME;
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_NAME, m_strName);
-    DDX_Check(pDX, IDC_NO_RESIZE, m_bNoResize);
-    m_src.Exchange(pDX, m_strSrc);
-    DDX_CBString(pDX, IDC_SCROLLING, m_strScrolling);
-    DDX_OptionalNumeral(pDX, IDC_MARGIN_HEIGHT, m_strMarginHeight);
-    DDX_OptionalNumeral(pDX, IDC_MARGIN_WIDTH, m_strMarginWidth);
+    using D = CFrameDlg;
+    using F = Field<D>;
+    // The width goes before the height, although the dialog checks the height first.
+    static const F rows[] = {
+        F::Text(IDC_NAME, &D::m_strName).Quoted("NAME", 1),
+        F::Check(IDC_NO_RESIZE, &D::m_bNoResize).Flag("NORESIZE", 5),
+        F::Url(&D::m_src, &D::m_strSrc).Link("SRC"),
+        F::List(IDC_SCROLLING, &D::m_strScrolling).Quoted("SCROLLING", 4),
+        F::OptionalNumeral(IDC_MARGIN_HEIGHT, &D::m_strMarginHeight).Bare("MARGINHEIGHT", 3),
+        F::OptionalNumeral(IDC_MARGIN_WIDTH, &D::m_strMarginWidth).Bare("MARGINWIDTH", 2),
+    };
+    return rows;
 }

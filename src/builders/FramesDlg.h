@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of the frame commands: the frameset with its row and column lists, the size of one
 // list entry that its Add Row and Add Col buttons ask for, and the frame.
+#include "builders/FieldTable.h"
 #include "dialogs/UrlField.h"
 #include "platform/Dialog.h"
 #include "resources/ids/Frames.h"
@@ -8,7 +9,8 @@
 class CFramesetDlg : public CDialog {
 public:
     CFramesetDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CFramesetDlg>> Fields();
 
     CEdit m_editRows;
     CEdit m_editCols;
@@ -25,7 +27,8 @@ private:
 class CFrameSizeDlg : public CDialog {
 public:
     CFrameSizeDlg() : CDialog(IDD_FRAME_SIZE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CFrameSizeDlg>> Fields();
     // The fields' own rules first, then the size's checks.
     void OnOK() override;
 
@@ -42,7 +45,8 @@ private:
 class CFrameDlg : public CDialog {
 public:
     CFrameDlg() : CDialog(IDD_FRAME::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CFrameDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::PageOrPicture, UrlRule::MaxChars};
     CString m_strName;

@@ -1,55 +1,77 @@
 #include "builders/HeadElementsDlg.h"
 
-#include "dialogs/Validation.h"
-#include "platform/DataExchange.h"
-
-namespace {
-// A text the element cannot go without, of at most 1024 characters.
-void ExchangeRequired(CDataExchange* pDX, UINT nIDC, CString& value) {
-    DDX_RequiredText(pDX, nIDC, value);
-    DDV_MaxTextLength(pDX, value, 1024);
-}
-} // namespace
-
-void CIsIndexDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDD_ISINDEX::IDC_PROMPT, m_strPrompt);
-    m_url.Exchange(pDX, m_strHref);
+std::span<const Field<CIsIndexDlg>> CIsIndexDlg::Fields() {
+    using D = CIsIndexDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Text(IDD_ISINDEX::IDC_PROMPT, &D::m_strPrompt).Quoted("PROMPT"),
+        F::Url(&D::m_url, &D::m_strHref).Link("HREF"),
+    };
+    return rows;
 }
 
-void CIsIndexNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDD_ISINDEX_NETSCAPE::IDC_PROMPT, m_strPrompt);
+std::span<const Field<CIsIndexNetscapeDlg>> CIsIndexNetscapeDlg::Fields() {
+    using D = CIsIndexNetscapeDlg;
+    static const Field<D> rows[] = {
+        Field<D>::Text(IDD_ISINDEX_NETSCAPE::IDC_PROMPT, &D::m_strPrompt).Quoted("PROMPT"),
+    };
+    return rows;
 }
 
-void CBaseDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    m_url.Exchange(pDX, m_strHref);
+std::span<const Field<CBaseDlg>> CBaseDlg::Fields() {
+    using D = CBaseDlg;
+    static const Field<D> rows[] = {Field<D>::Url(&D::m_url, &D::m_strHref).Converted("HREF")};
+    return rows;
 }
 
-void CBaseNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDD_BASE_NETSCAPE::IDC_TARGET, m_strTarget);
-    m_url.Exchange(pDX, m_strHref);
+std::span<const Field<CBaseNetscapeDlg>> CBaseNetscapeDlg::Fields() {
+    using D = CBaseNetscapeDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::List(IDD_BASE_NETSCAPE::IDC_TARGET, &D::m_strTarget).Quoted("TARGET", 1),
+        F::Url(&D::m_url, &D::m_strHref).Converted("HREF"),
+    };
+    return rows;
 }
 
-void CMetaDlg::DoDataExchange(CDataExchange* pDX) {
+// The required texts are at most 1024 characters.
+std::span<const Field<CMetaDlg>> CMetaDlg::Fields() {
     using namespace IDD_META;
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_HTTP_EQUIV, m_strHttpEquiv);
-    DDX_Text(pDX, IDC_NAME, m_strName);
-    ExchangeRequired(pDX, IDC_CONTENT, m_strContent);
+    using D = CMetaDlg;
+    using F = Field<D>;
+    // CONTENT first, whatever the order of the fields in the dialog.
+    static const F rows[] = {
+        F::Text(IDC_HTTP_EQUIV, &D::m_strHttpEquiv).Quoted("HTTP-EQUIV", 1),
+        F::Text(IDC_NAME, &D::m_strName).Quoted("NAME", 2),
+        F::Required(IDC_CONTENT, &D::m_strContent, 1024).Quoted("CONTENT"),
+    };
+    return rows;
 }
 
-void CRangeDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CRangeDlg>> CRangeDlg::Fields() {
     using namespace IDD_RANGE;
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_CLASS, m_strClass);
-    ExchangeRequired(pDX, IDC_FROM, m_strFrom);
-    ExchangeRequired(pDX, IDC_TO, m_strTo);
+    using D = CRangeDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        // This CLASS has a blank before its equals sign, unlike the attribute group's.
+        F::List(IDC_CLASS, &D::m_strClass)
+            .Custom(
+                "CLASS",
+                [](CVelmarkView&, const D& dlg) { return QuotedAttribute("CLASS ", dlg.m_strClass); },
+                [](D& dlg, const TagAttribute* pAttribute) {
+                    dlg.m_strClass = pAttribute ? pAttribute->value : CString();
+                    return pAttribute != nullptr;
+                },
+                2),
+        F::Required(IDC_FROM, &D::m_strFrom, 1024).Quoted("FROM"),
+        F::Required(IDC_TO, &D::m_strTo, 1024).Quoted("TO", 1),
+    };
+    return rows;
 }
 
-void CStyleDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDD_STYLE::IDC_NOTATION, m_strNotation);
+std::span<const Field<CStyleDlg>> CStyleDlg::Fields() {
+    using D = CStyleDlg;
+    static const Field<D> rows[] = {
+        Field<D>::List(IDD_STYLE::IDC_NOTATION, &D::m_strNotation).Quoted("NOTATION")};
+    return rows;
 }

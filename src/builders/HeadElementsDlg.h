@@ -1,5 +1,6 @@
 #pragma once
 // The dialogs of the head element commands.
+#include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
 #include "resources/ids/HeadElements.h"
@@ -8,7 +9,8 @@
 class CIsIndexDlg : public CExpandDialog {
 public:
     CIsIndexDlg() : CExpandDialog(IDD_ISINDEX::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CIsIndexDlg>> Fields();
 
     CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
     CString m_strPrompt;
@@ -18,7 +20,8 @@ public:
 class CIsIndexNetscapeDlg : public CDialog {
 public:
     CIsIndexNetscapeDlg() : CDialog(IDD_ISINDEX_NETSCAPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CIsIndexNetscapeDlg>> Fields();
 
     CString m_strPrompt;
 };
@@ -26,7 +29,8 @@ public:
 class CBaseDlg : public CDialog {
 public:
     CBaseDlg() : CDialog(IDD_BASE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CBaseDlg>> Fields();
 
     CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
     CString m_strHref;
@@ -35,7 +39,8 @@ public:
 class CBaseNetscapeDlg : public CDialog {
 public:
     CBaseNetscapeDlg() : CDialog(IDD_BASE_NETSCAPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CBaseNetscapeDlg>> Fields();
 
     CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required};
     CString m_strTarget;
@@ -45,7 +50,8 @@ public:
 class CMetaDlg : public CDialog {
 public:
     CMetaDlg() : CDialog(IDD_META::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CMetaDlg>> Fields();
 
     CString m_strHttpEquiv;
     CString m_strName;
@@ -55,7 +61,8 @@ public:
 class CRangeDlg : public CDialog {
 public:
     CRangeDlg() : CDialog(IDD_RANGE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CRangeDlg>> Fields();
 
     CString m_strClass;
     CString m_strFrom;
@@ -65,7 +72,8 @@ public:
 class CStyleDlg : public CDialog {
 public:
     CStyleDlg() : CDialog(IDD_STYLE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CStyleDlg>> Fields();
 
     CString m_strNotation;
 };

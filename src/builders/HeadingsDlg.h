@@ -10,7 +10,8 @@
 class CHeadingDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CHeadingDlg() : CExpandDialog(IDD_HEADING::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CHeadingDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
@@ -24,7 +25,8 @@ public:
 class CParagraphDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CParagraphDlg() : CExpandDialog(IDD_PARAGRAPH::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CParagraphDlg>> Fields();
 
     CString m_strAlign;
     BOOL m_bNoWrap = FALSE;
@@ -33,7 +35,8 @@ public:
 class CPreformattedDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CPreformattedDlg() : CExpandDialog(IDD_PREFORMATTED::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CPreformattedDlg>> Fields();
 
     CString m_strWidth;
 };
@@ -41,7 +44,8 @@ public:
 class CAddressDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CAddressDlg() : CExpandDialog(IDD_ADDRESS::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CAddressDlg>> Fields();
 
     BOOL m_bNoWrap = FALSE;
 };
@@ -49,7 +53,8 @@ public:
 class CBlockquoteDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CBlockquoteDlg() : CExpandDialog(IDD_BLOCKQUOTE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CBlockquoteDlg>> Fields();
 
     CString m_strCredit;
     BOOL m_bNoWrap = FALSE;

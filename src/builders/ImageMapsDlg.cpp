@@ -40,36 +40,66 @@ CString CRectangleFields::Coords() const {
     return m_strLeft + "," + m_strTop + "," + m_strRight + "," + m_strBottom;
 }
 
-void CMapDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_RequiredText(pDX, IDD_MAP::IDC_NAME, m_strName);
+bool CRectangleFields::ReadCoords(const TagAttribute* pAttribute) {
+    CString* const edges[] = {&m_strLeft, &m_strTop, &m_strRight, &m_strBottom};
+    const CString value = pAttribute ? pAttribute->value : CString();
+    size_t nStart = 0;
+    for (CString* pEdge : edges) {
+        if (nStart > value.size()) {
+            pEdge->clear();
+            continue;
+        }
+        const size_t nComma = std::min(value.find(',', nStart), value.size());
+        *pEdge = value.substr(nStart, nComma - nStart);
+        nStart = nComma + 1;
+    }
+    return pAttribute != nullptr;
 }
 
-void CAreaNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CMapDlg>> CMapDlg::Fields() {
+    using D = CMapDlg;
+    static const Field<D> rows[] = {Field<D>::Required(IDD_MAP::IDC_NAME, &D::m_strName).Quoted("NAME")};
+    return rows;
+}
+
+// HREF and NOHREF are written side by side when both are given.
+std::span<const Field<CAreaNetscapeDlg>> CAreaNetscapeDlg::Fields() {
     using namespace IDD_AREA_NETSCAPE;
-    CDialog::DoDataExchange(pDX);
-    DDX_Numeral(pDX, IDC_BOTTOM, m_strBottom);
-    m_url.Exchange(pDX, m_strHref);
-    DDX_Numeral(pDX, IDC_LEFT, m_strLeft);
-    DDX_Check(pDX, IDC_NO_HREF, m_bNoHref);
-    DDX_Numeral(pDX, IDC_RIGHT, m_strRight);
-    DDX_CBString(pDX, IDC_TARGET, m_strTarget);
-    DDX_Numeral(pDX, IDC_TOP, m_strTop);
+    using D = CAreaNetscapeDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Numeral(IDC_BOTTOM, &D::m_strBottom),
+        F::Url(&D::m_url, &D::m_strHref).Link("HREF", 1),
+        F::Numeral(IDC_LEFT, &D::m_strLeft),
+        F::Check(IDC_NO_HREF, &D::m_bNoHref).Flag("NOHREF", 2),
+        F::Numeral(IDC_RIGHT, &D::m_strRight),
+        F::List(IDC_TARGET, &D::m_strTarget).Quoted("TARGET", 3),
+        F::Numeral(IDC_TOP, &D::m_strTop),
+        // The four edges make one attribute.
+        F::Hook(nullptr).Custom(
+            "COORDS", [](CVelmarkView&, const D& dlg) { return QuotedAttribute("COORDS", dlg.Coords()); },
+            [](D& dlg, const TagAttribute* pAttribute) { return dlg.ReadCoords(pAttribute); }),
+    };
+    return rows;
 }
 
 CAreaMicrosoftDlg::CAreaMicrosoftDlg() : CAreaDlg(IDD_AREA_MICROSOFT::ID) {
     OnCommand(IDD_AREA_MICROSOFT::IDC_ENTER_COORDS, [this] { OnEnterCoords(); });
 }
 
-void CAreaMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CAreaMicrosoftDlg>> CAreaMicrosoftDlg::Fields() {
     using namespace IDD_AREA_MICROSOFT;
-    CDialog::DoDataExchange(pDX);
-    m_url.Exchange(pDX, m_strHref);
-    DDX_Check(pDX, IDC_NO_HREF, m_bNoHref);
-    DDX_CBString(pDX, IDC_SHAPE, m_strShape);
-    // Typed by hand, the coordinates are checked by their characters only: no pairs are counted.
-    DDX_RequiredText(pDX, IDC_COORDS, m_strCoords);
-    DDV_CoordsCharacters(pDX, m_strCoords);
+    using D = CAreaMicrosoftDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Url(&D::m_url, &D::m_strHref).Link("HREF", 2),
+        F::Check(IDC_NO_HREF, &D::m_bNoHref).Flag("NOHREF", 3),
+        F::List(IDC_SHAPE, &D::m_strShape).Quoted("SHAPE"),
+        // Typed by hand, the coordinates are checked by their characters only: no pairs are counted.
+        F::Required(IDC_COORDS, &D::m_strCoords).Quoted("COORDS", 1),
+        F::Hook([](D& dlg, CDataExchange* pDX) { DDV_CoordsCharacters(pDX, dlg.m_strCoords); }),
+    };
+    return rows;
 }
 
 template <class CoordsDlg> void CAreaMicrosoftDlg::EnterCoords() {
@@ -91,30 +121,45 @@ void CAreaMicrosoftDlg::OnEnterCoords() {
         EnterCoords<CPolygonCoordsDlg>();
 }
 
-void CRectangleCoordsDlg::DoDataExchange(CDataExchange* pDX) {
+// The coordinate dialogs write no attribute: the area takes their text.
+std::span<const Field<CRectangleCoordsDlg>> CRectangleCoordsDlg::Fields() {
     using namespace IDD_RECTANGLE_COORDS;
-    CDialog::DoDataExchange(pDX);
-    DDX_Numeral(pDX, IDC_BOTTOM, m_strBottom);
-    DDX_Numeral(pDX, IDC_LEFT, m_strLeft);
-    DDX_Numeral(pDX, IDC_RIGHT, m_strRight);
-    DDX_Numeral(pDX, IDC_TOP, m_strTop);
+    using D = CRectangleCoordsDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Numeral(IDC_BOTTOM, &D::m_strBottom),
+        F::Numeral(IDC_LEFT, &D::m_strLeft),
+        F::Numeral(IDC_RIGHT, &D::m_strRight),
+        F::Numeral(IDC_TOP, &D::m_strTop),
+    };
+    return rows;
 }
 
-void CCircleCoordsDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CCircleCoordsDlg>> CCircleCoordsDlg::Fields() {
     using namespace IDD_CIRCLE_COORDS;
-    CDialog::DoDataExchange(pDX);
-    DDX_Numeral(pDX, IDC_CENTRE_X, m_strCentreX);
-    DDX_Numeral(pDX, IDC_CENTRE_Y, m_strCentreY);
-    DDX_Numeral(pDX, IDC_RADIUS, m_strRadius);
+    using D = CCircleCoordsDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Numeral(IDC_CENTRE_X, &D::m_strCentreX),
+        F::Numeral(IDC_CENTRE_Y, &D::m_strCentreY),
+        F::Numeral(IDC_RADIUS, &D::m_strRadius),
+    };
+    return rows;
 }
 
 CString CCircleCoordsDlg::Coords() const {
     return m_strCentreX + "," + m_strCentreY + "," + m_strRadius;
 }
 
-void CPolygonCoordsDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_RequiredText(pDX, IDD_POLYGON_COORDS::IDC_COORDS, m_strCoords);
-    DDV_CoordsCharacters(pDX, m_strCoords);
-    DDV_PolygonCount(pDX, m_strCoords);
+std::span<const Field<CPolygonCoordsDlg>> CPolygonCoordsDlg::Fields() {
+    using D = CPolygonCoordsDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Required(IDD_POLYGON_COORDS::IDC_COORDS, &D::m_strCoords),
+        F::Hook([](D& dlg, CDataExchange* pDX) {
+            DDV_CoordsCharacters(pDX, dlg.m_strCoords);
+            DDV_PolygonCount(pDX, dlg.m_strCoords);
+        }),
+    };
+    return rows;
 }

@@ -2,6 +2,7 @@
 // The dialogs of the client-side image maps: the map's name, the Netscape area (a rectangle of four
 // numbers), the Microsoft area of a chosen shape, and the three coordinate dialogs that its "Enter
 // Coords" button opens for that shape.
+#include "builders/FieldTable.h"
 #include "dialogs/UrlField.h"
 #include "platform/Dialog.h"
 #include "resources/ids/ImageMaps.h"
@@ -9,7 +10,8 @@
 class CMapDlg : public CDialog {
 public:
     CMapDlg() : CDialog(IDD_MAP::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CMapDlg>> Fields();
 
     CString m_strName;
 };
@@ -22,6 +24,8 @@ struct CRectangleFields {
     CString m_strTop;
     // "left,top,right,bottom"
     CString Coords() const;
+    // The reverse: the edges from the attribute's list (missing ones empty).
+    bool ReadCoords(const TagAttribute* pAttribute);
 };
 
 // What both area dialogs ask for besides the coordinates: the link target (combo 1036 with the URL
@@ -39,7 +43,8 @@ protected:
 class CAreaNetscapeDlg : public CAreaDlg, public CRectangleFields {
 public:
     CAreaNetscapeDlg() : CAreaDlg(IDD_AREA_NETSCAPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CAreaNetscapeDlg>> Fields();
 
     CString m_strTarget;
 };
@@ -47,7 +52,8 @@ public:
 class CAreaMicrosoftDlg : public CAreaDlg {
 public:
     CAreaMicrosoftDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CAreaMicrosoftDlg>> Fields();
     // "Enter Coords": the coordinate dialog of the shape shown in the shape list.
     void OnEnterCoords();
 
@@ -62,13 +68,15 @@ private:
 class CRectangleCoordsDlg : public CDialog, public CRectangleFields {
 public:
     CRectangleCoordsDlg() : CDialog(IDD_RECTANGLE_COORDS::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CRectangleCoordsDlg>> Fields();
 };
 
 class CCircleCoordsDlg : public CDialog {
 public:
     CCircleCoordsDlg() : CDialog(IDD_CIRCLE_COORDS::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CCircleCoordsDlg>> Fields();
     CString Coords() const;
 
     CString m_strCentreX;
@@ -79,7 +87,8 @@ public:
 class CPolygonCoordsDlg : public CDialog {
 public:
     CPolygonCoordsDlg() : CDialog(IDD_POLYGON_COORDS::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CPolygonCoordsDlg>> Fields();
     CString Coords() const { return m_strCoords; }
 
     CString m_strCoords;

@@ -1,46 +1,58 @@
 #include "builders/ImagesDlg.h"
 
-#include "dialogs/Validation.h"
-#include "platform/DataExchange.h"
-
-void CImageDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
+std::span<const Field<CImageDlg>> CImageDlg::Fields() {
     using namespace IDD_IMAGE;
-    DDX_Text(pDX, IDC_ALT, m_strAlt);
-    DDX_Check(pDX, IDC_ISMAP, m_bIsMap);
-    DDX_CBString(pDX, IDC_UNITS, m_strUnits);
-    DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
-    // The sizes are checked in both layouts, the height first; the source last.
-    DDX_OptionalNumeral(pDX, IDC_HEIGHT, m_strHeight);
-    DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
-    m_src.Exchange(pDX, m_strSrc);
+    using D = CImageDlg;
+    using F = Field<D>;
+    // The sizes are checked in both layouts, the height first; the source last. They are written only
+    // from the HTML 3 layout.
+    static const F rows[] = {
+        F::Text(IDC_ALT, &D::m_strAlt).Quoted("ALT", 2),
+        F::Check(IDC_ISMAP, &D::m_bIsMap).Flag("ISMAP", 3),
+        F::List(IDC_UNITS, &D::m_strUnits).Bare("UNITS", 6),
+        F::List(IDC_ALIGN, &D::m_strAlign).Bare("ALIGN", 1),
+        F::OptionalNumeral(IDC_HEIGHT, &D::m_strHeight).Bare("HEIGHT", 5),
+        F::OptionalNumeral(IDC_WIDTH, &D::m_strWidth).Bare("WIDTH", 4),
+        F::Url(&D::m_src, &D::m_strSrc).Converted("SRC"),
+    };
+    return rows;
 }
 
-void CFigureDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+std::span<const Field<CFigureDlg>> CFigureDlg::Fields() {
     using namespace IDD_FIGURE;
-    DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
-    DDX_Text(pDX, IDC_CAPTION, m_strCaption);
-    DDX_Text(pDX, IDC_CREDIT, m_strCredit);
-    DDX_Check(pDX, IDC_NOFLOW, m_bNoFlow);
-    DDX_CBString(pDX, IDC_UNITS, m_strUnits);
-    DDX_CBString(pDX, IDC_CAPTION_ALIGN, m_strCaptionAlign);
-    // Refused in this order: width, height, the clear amount, the map URL, the source.
-    DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
-    DDX_OptionalNumeral(pDX, IDC_HEIGHT, m_strHeight);
-    DDX_ClearType(pDX, *this, ClearTypeNumbering::Table);
-    m_mapUrl.Exchange(pDX, m_strMapUrl);
-    m_src.Exchange(pDX, m_strSrc);
+    using D = CFigureDlg;
+    using F = Field<D>;
+    // The caption and the credit have shapes of their own, which the builder writes. Refused in this
+    // order: width, height, the clear amount, the map URL, the source; the source is converted (and
+    // recorded) before the map URL.
+    static const F rows[] = {
+        F::List(IDC_ALIGN, &D::m_strAlign).Bare("ALIGN", 1),
+        F::Text(IDC_CAPTION, &D::m_strCaption),
+        F::Text(IDC_CREDIT, &D::m_strCredit),
+        F::Check(IDC_NOFLOW, &D::m_bNoFlow).Flag("NOFLOW", 6),
+        F::List(IDC_UNITS, &D::m_strUnits).Bare("UNITS", 4),
+        F::List(IDC_CAPTION_ALIGN, &D::m_strCaptionAlign),
+        F::OptionalNumeral(IDC_WIDTH, &D::m_strWidth).Bare("WIDTH", 2),
+        F::OptionalNumeral(IDC_HEIGHT, &D::m_strHeight).Bare("HEIGHT", 3),
+        ClearTypeField<D, ClearTypeNumbering::Table>(5),
+        F::Url(&D::m_mapUrl, &D::m_strMapUrl).Link("IMAGEMAP", 7),
+        F::Url(&D::m_src, &D::m_strSrc).Converted("SRC"),
+    };
+    return rows;
 }
 
-void CFigureOverlayDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+std::span<const Field<CFigureOverlayDlg>> CFigureOverlayDlg::Fields() {
     using namespace IDD_OVERLAY;
-    DDX_CBString(pDX, IDC_UNITS, m_strUnits);
-    m_mapUrl.Exchange(pDX, m_strMapUrl);
-    DDX_OptionalNumeral(pDX, IDC_HEIGHT, m_strHeight);
-    DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
-    DDX_OptionalNumeral(pDX, IDC_X, m_strX);
-    DDX_OptionalNumeral(pDX, IDC_Y, m_strY);
-    m_src.Exchange(pDX, m_strSrc);
+    using D = CFigureOverlayDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::List(IDC_UNITS, &D::m_strUnits).Bare("UNITS", 5),
+        F::Url(&D::m_mapUrl, &D::m_strMapUrl).Link("IMAGEMAP", 6),
+        F::OptionalNumeral(IDC_HEIGHT, &D::m_strHeight).Bare("HEIGHT", 4),
+        F::OptionalNumeral(IDC_WIDTH, &D::m_strWidth).Bare("WIDTH", 3),
+        F::OptionalNumeral(IDC_X, &D::m_strX).Bare("X", 1),
+        F::OptionalNumeral(IDC_Y, &D::m_strY).Bare("Y", 2),
+        F::Url(&D::m_src, &D::m_strSrc).Converted("SRC"),
+    };
+    return rows;
 }

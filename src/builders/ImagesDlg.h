@@ -3,6 +3,7 @@
 // and the figure's overlay. Each picture source is required and at most 1024 characters long; an
 // image-map URL is optional.
 #include "builders/ClearType.h"
+#include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
 #include "resources/ids/Images.h"
@@ -10,7 +11,8 @@
 class CImageDlg : public CExpandDialog {
 public:
     CImageDlg() : CExpandDialog(IDD_IMAGE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CImageDlg>> Fields();
 
     CUrlField m_src{*this, IDD_IMAGE::IDC_SRC, IDD_IMAGE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
     CString m_strAlt;
@@ -25,7 +27,8 @@ public:
 class CFigureDlg : public CDialog, public CClearTypeFields {
 public:
     CFigureDlg() : CDialog(IDD_FIGURE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CFigureDlg>> Fields();
 
     CUrlField m_src{*this, IDD_FIGURE::IDC_SRC, IDD_FIGURE::IDC_BROWSE, BrowseKind::Picture,
                     UrlRule::Required};
@@ -46,7 +49,8 @@ public:
 class CFigureOverlayDlg : public CDialog {
 public:
     CFigureOverlayDlg() : CDialog(IDD_OVERLAY::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CFigureOverlayDlg>> Fields();
 
     CUrlField m_mapUrl{*this, IDD_OVERLAY::IDC_MAP_URL, IDD_OVERLAY::IDC_BROWSE_MAP, BrowseKind::ImageMap,
                        UrlRule::MaxChars};

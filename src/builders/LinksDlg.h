@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of the hypertext commands: the link (also serving the head LINK), its Netscape variant
 // with a target frame, and the named anchor.
+#include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
 #include "resources/ids/Links.h"
@@ -22,7 +23,8 @@ struct CLinkFields {
 class CHypertextLinkDlg : public CExpandDialog, public CLinkFields {
 public:
     CHypertextLinkDlg() : CExpandDialog(IDD_HYPERTEXT_LINK::ID), CLinkFields(this) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CHypertextLinkDlg>> Fields();
 
     CString m_strShape; // HTML 3 layout only
 };
@@ -30,7 +32,8 @@ public:
 class CHypertextLinkNetscapeDlg : public CDialog, public CLinkFields {
 public:
     CHypertextLinkNetscapeDlg() : CDialog(IDD_HYPERTEXT_LINK_NETSCAPE::ID), CLinkFields(this) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CHypertextLinkNetscapeDlg>> Fields();
 
     CString m_strTarget;
 };
@@ -38,7 +41,8 @@ public:
 class CAnchorDlg : public CDialog {
 public:
     CAnchorDlg() : CDialog(IDD_ANCHOR::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CAnchorDlg>> Fields();
 
     CString m_strName;
 };

@@ -1,47 +1,68 @@
 #include "builders/ListsDlg.h"
 
-#include "dialogs/Validation.h"
-#include "platform/DataExchange.h"
+namespace {
+CString ListHeading(CVelmarkView&, const auto& dlg) {
+    return LeadingElement("LH", dlg.m_strListHeading);
+}
+} // namespace
 
-void CUnorderedListDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CUnorderedListDlg>> CUnorderedListDlg::Fields() {
     using namespace IDD_UNORDERED_LIST;
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_PLAIN, m_bPlain);
-    DDX_CBString(pDX, IDC_DINGBAT, m_strDingbat);
-    DDX_Check(pDX, IDC_COMPACT, m_bCompact);
-    DDX_Text(pDX, IDC_LIST_HEADING, m_strListHeading);
-    DDX_CBString(pDX, IDC_WRAP, m_strWrap);
-    DDX_ClearType(pDX, *this);
-    m_src.Exchange(pDX, m_strSrc);
+    using D = CUnorderedListDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Check(IDC_PLAIN, &D::m_bPlain).Flag("PLAIN", 4),
+        F::List(IDC_DINGBAT, &D::m_strDingbat).Quoted("DINGBAT", 2),
+        F::Check(IDC_COMPACT, &D::m_bCompact).Flag("COMPACT"),
+        F::Text(IDC_LIST_HEADING, &D::m_strListHeading).Custom(nullptr, ListHeading<D>, nullptr, 6),
+        F::List(IDC_WRAP, &D::m_strWrap).Bare("WRAP", 3),
+        ClearTypeField<D>(5),
+        F::Url(&D::m_src, &D::m_strSrc).Link("SRC", 1),
+    };
+    return rows;
 }
 
-void COrderedListDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<COrderedListDlg>> COrderedListDlg::Fields() {
     using namespace IDD_ORDERED_LIST;
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_COMPACT, m_bCompact);
-    DDX_Check(pDX, IDC_CONTINUE, m_bContinue);
-    DDX_Text(pDX, IDC_LIST_HEADING, m_strListHeading);
-    DDX_ClearType(pDX, *this);
-    DDX_OptionalNumeral(pDX, IDC_SEQNUM, m_strSeqNum);
+    using D = COrderedListDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Check(IDC_COMPACT, &D::m_bCompact).Flag("COMPACT"),
+        F::Check(IDC_CONTINUE, &D::m_bContinue).Flag("CONTINUE"),
+        F::Text(IDC_LIST_HEADING, &D::m_strListHeading).Custom(nullptr, ListHeading<D>, nullptr, 3),
+        ClearTypeField<D>(2),
+        F::OptionalNumeral(IDC_SEQNUM, &D::m_strSeqNum).Bare("SEQNUM", 1),
+    };
+    return rows;
 }
 
-void CListItemDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CListItemDlg>> CListItemDlg::Fields() {
     using namespace IDD_LIST_ITEM;
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_DINGBAT, m_strDingbat);
-    // The URL's length is checked before the clear amount.
-    m_src.Exchange(pDX, m_strSrc);
-    DDX_ClearType(pDX, *this);
-    DDX_OptionalNumeral(pDX, IDC_SKIP, m_strSkip);
+    using D = CListItemDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::List(IDC_DINGBAT, &D::m_strDingbat).Quoted("DINGBAT", 1),
+        // The URL's length is checked before the clear amount.
+        F::Url(&D::m_src, &D::m_strSrc).Link("SRC"),
+        ClearTypeField<D>(3),
+        F::OptionalNumeral(IDC_SKIP, &D::m_strSkip).Bare("SKIP", 2),
+    };
+    return rows;
 }
 
-void CDefinitionListDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDD_DEFINITION_LIST::IDC_COMPACT, m_bCompact);
-    DDX_ClearType(pDX, *this);
+std::span<const Field<CDefinitionListDlg>> CDefinitionListDlg::Fields() {
+    using D = CDefinitionListDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Check(IDD_DEFINITION_LIST::IDC_COMPACT, &D::m_bCompact).Flag("COMPACT"),
+        ClearTypeField<D>(),
+    };
+    return rows;
 }
 
-void CDirMenuDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDD_DIR_MENU::IDC_COMPACT, m_bCompact);
+std::span<const Field<CDirMenuDlg>> CDirMenuDlg::Fields() {
+    using D = CDirMenuDlg;
+    using F = Field<D>;
+    static const F rows[] = {F::Check(IDD_DIR_MENU::IDC_COMPACT, &D::m_bCompact).Flag("COMPACT")};
+    return rows;
 }

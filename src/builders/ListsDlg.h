@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of the list commands. The HTML 3 layouts hold the "Clear Type:" group.
 #include "builders/ClearType.h"
+#include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
 #include "resources/ids/Lists.h"
@@ -8,7 +9,8 @@
 class CUnorderedListDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CUnorderedListDlg() : CExpandDialog(IDD_UNORDERED_LIST::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CUnorderedListDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
@@ -22,7 +24,8 @@ public:
 class COrderedListDlg : public CExpandDialog, public CClearTypeFields {
 public:
     COrderedListDlg() : CExpandDialog(IDD_ORDERED_LIST::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<COrderedListDlg>> Fields();
 
     BOOL m_bCompact = FALSE;
     BOOL m_bContinue = FALSE;
@@ -33,7 +36,8 @@ public:
 class CListItemDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CListItemDlg() : CExpandDialog(IDD_LIST_ITEM::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CListItemDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
     CString m_strSrc;
@@ -44,7 +48,8 @@ public:
 class CDefinitionListDlg : public CExpandDialog, public CClearTypeFields {
 public:
     CDefinitionListDlg() : CExpandDialog(IDD_DEFINITION_LIST::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CDefinitionListDlg>> Fields();
 
     BOOL m_bCompact = FALSE;
 };
@@ -52,7 +57,8 @@ public:
 class CDirMenuDlg : public CDialog {
 public:
     CDirMenuDlg() : CDialog(IDD_DIR_MENU::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CDirMenuDlg>> Fields();
 
     BOOL m_bCompact = FALSE;
 };

@@ -46,7 +46,3 @@ void CMicrosoftColours::CheckBorderWidth(CDataExchange* pDX, const CString& strB
     AfxMessageBox(LoadString(IDS_BORDER_WIDTH_NEEDED), MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
 }
-
-CString ColourAttribute(const char* pszName, const CString& strHex, const CString& strColourName) {
-    return ColourAttribute(pszName, strHex) + QuotedAttribute(pszName, strColourName);
-}

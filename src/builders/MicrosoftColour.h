@@ -38,7 +38,3 @@ private:
     CDialog& m_dlg;
     std::vector<MicrosoftColourRow> m_rows;
 };
-
-// The attribute of a colour given either way: by digits (ColourAttribute of BuilderSupport) first,
-// then by name; the two-colours rule lets only one of them through.
-CString ColourAttribute(const char* pszName, const CString& strHex, const CString& strColourName);

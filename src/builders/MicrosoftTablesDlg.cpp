@@ -1,9 +1,5 @@
 #include "builders/MicrosoftTablesDlg.h"
 
-#include "dialogs/Validation.h"
-#include "platform/DataExchange.h"
-#include "resources/ids/MicrosoftTables.h"
-
 using namespace IDC_MICROSOFT_TABLE;
 
 CMicrosoftTableDlg::CMicrosoftTableDlg(UINT nIDTemplate)
@@ -16,23 +12,6 @@ CMicrosoftTableDlg::CMicrosoftTableDlg(UINT nIDTemplate)
                     {IDC_COLOUR::TABLE_LIGHT, m_strBorderColourLight, m_strBorderColourLightName, true},
                 }) {}
 
-void CMicrosoftTableDlg::ExchangeLayout(CDataExchange* pDX) {
-    DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
-    DDX_CBString(pDX, IDC_VALIGN, m_strVAlign);
-    DDX_Check(pDX, IDC_NOWRAP, m_bNoWrap);
-}
-
-void CMicrosoftTableDlg::ExchangeColours(CDataExchange* pDX) {
-    ExchangeColour(pDX, IDC_COLOUR::TABLE_BACKGROUND.nHexID);
-    ExchangeColour(pDX, IDC_COLOUR::TABLE_DARK.nHexID);
-    ExchangeColour(pDX, IDC_COLOUR::TABLE_LIGHT.nHexID);
-    ExchangeColour(pDX, IDC_COLOUR::TABLE_BORDER.nHexID);
-}
-
-void CMicrosoftTableDlg::ExchangeBorder(CDataExchange* pDX) {
-    DDX_OptionalNumeral(pDX, IDC_BORDER, m_strBorder);
-}
-
 void CMicrosoftTableDlg::CheckColours(CDataExchange* pDX) {
     m_colours.CheckPairs(pDX);
     m_colours.CheckBorderWidth(pDX, m_strBorder, IDC_BORDER);
@@ -40,51 +19,67 @@ void CMicrosoftTableDlg::CheckColours(CDataExchange* pDX) {
 
 CTableMicrosoftDlg::CTableMicrosoftDlg() : CMicrosoftTableDlg(IDD_TABLE_MICROSOFT::ID) {}
 
-void CTableMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CTableMicrosoftDlg>> CTableMicrosoftDlg::Fields() {
     using namespace IDD_TABLE_MICROSOFT;
-    CMicrosoftTableDlg::DoDataExchange(pDX);
-    ExchangeLayout(pDX);
-    ExchangeColours(pDX);
-    ExchangeBorder(pDX);
-    DDX_ClearType(pDX, *this, ClearTypeNumbering::Table);
-    DDX_Text(pDX, IDC_CAPTION, m_strCaption);
-    DDX_CBString(pDX, IDC_CAPTION_ALIGN, m_strCaptionAlign);
-    DDX_Text(pDX, IDC_COLSPEC, m_strColSpec);
-    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
-    DDX_Check(pDX, IDC_NOFLOW, m_bNoFlow);
-    DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
-    CheckColours(pDX);
+    using D = CTableMicrosoftDlg;
+    using F = Field<D>;
+    using R = MicrosoftTableRows<D>;
+    // The caption and its alignment make the caption line, which the builder writes itself.
+    static const F rows[] = {
+        R::Align(),
+        R::VAlign(),
+        R::NoWrap(5),
+        R::Background(),
+        R::Dark(),
+        R::Light(),
+        R::BorderColour(),
+        R::Border(),
+        ClearTypeField<D, ClearTypeNumbering::Table>(3),
+        F::Text(IDC_CAPTION, &D::m_strCaption),
+        F::List(IDC_CAPTION_ALIGN, &D::m_strCaptionAlign),
+        F::Text(IDC_COLSPEC, &D::m_strColSpec).Quoted("COLSPEC", 7),
+        R::DecimalChar(6),
+        F::Check(IDC_NOFLOW, &D::m_bNoFlow).Flag("NOFLOW", 4),
+        F::OptionalNumeral(IDC_WIDTH, &D::m_strWidth).Bare("WIDTH", 2),
+        R::CheckColours(),
+    };
+    return rows;
 }
 
 CTableRowMicrosoftDlg::CTableRowMicrosoftDlg() : CMicrosoftTableDlg(IDD_TABLE_ROW_MICROSOFT::ID) {}
 
-void CTableRowMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
-    CMicrosoftTableDlg::DoDataExchange(pDX);
-    ExchangeLayout(pDX);
-    ExchangeColours(pDX);
-    ExchangeBorder(pDX);
-    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
-    CheckColours(pDX);
+std::span<const Field<CTableRowMicrosoftDlg>> CTableRowMicrosoftDlg::Fields() {
+    using R = MicrosoftTableRows<CTableRowMicrosoftDlg>;
+    // The decimal point before NOWRAP, as in the HTML 3 row.
+    static const Field<CTableRowMicrosoftDlg> rows[] = {
+        R::Align(), R::VAlign(),       R::NoWrap(3), R::Background(),   R::Dark(),
+        R::Light(), R::BorderColour(), R::Border(),  R::DecimalChar(2), R::CheckColours(),
+    };
+    return rows;
 }
 
 CTableCellMicrosoftDlg::CTableCellMicrosoftDlg() : CMicrosoftTableDlg(IDD_TABLE_CELL_MICROSOFT::ID) {}
 
-void CTableCellMicrosoftDlg::DoDataExchange(CDataExchange* pDX) {
-    using namespace IDD_TABLE_CELL_MICROSOFT;
-    CMicrosoftTableDlg::DoDataExchange(pDX);
-    ExchangeLayout(pDX);
-    DDX_Text(pDX, IDC_AXES, m_strAxes);
-    DDX_Text(pDX, IDC_AXIS, m_strAxis);
-    DDX_DecimalChar(pDX, IDC_DECIMAL_CHAR, m_strDecimalChar);
-    // The background row stands before the spans in the exchange, the other rows after them.
-    ExchangeColour(pDX, IDC_COLOUR::TABLE_BACKGROUND.nHexID);
-    DDX_OptionalNumeral(pDX, IDC_ROWSPAN, m_strRowSpan);
-    DDV_OptionalNumeralRange(pDX, m_strRowSpan, 1, 1000);
-    DDX_OptionalNumeral(pDX, IDC_COLSPAN, m_strColSpan);
-    DDV_OptionalNumeralRange(pDX, m_strColSpan, 1, 1000);
-    ExchangeColour(pDX, IDC_COLOUR::TABLE_DARK.nHexID);
-    ExchangeColour(pDX, IDC_COLOUR::TABLE_LIGHT.nHexID);
-    ExchangeColour(pDX, IDC_COLOUR::TABLE_BORDER.nHexID);
-    ExchangeBorder(pDX);
-    CheckColours(pDX);
+std::span<const Field<CTableCellMicrosoftDlg>> CTableCellMicrosoftDlg::Fields() {
+    using D = CTableCellMicrosoftDlg;
+    using R = MicrosoftTableRows<D>;
+    // NOWRAP before the decimal point, then the spans, AXIS and AXES. The background row stands before
+    // the spans in the exchange, the other rows after them.
+    static const Field<D> rows[] = {
+        R::Align(),
+        R::VAlign(),
+        R::NoWrap(2),
+        R::Axes(7),
+        R::Axis(6),
+        R::DecimalChar(3),
+        R::Background(),
+        R::RowSpan(4, 1, 1000),
+        R::ColSpan(5, 1, 1000),
+        R::Dark(),
+        R::Light(),
+        R::BorderColour(),
+        R::Border(),
+        R::CheckColours(),
+    };
+    return rows;
 }

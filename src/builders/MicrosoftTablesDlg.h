@@ -2,10 +2,13 @@
 // The dialogs of the Microsoft table, row and cell. All three share the alignments, the no-wrap box,
 // the decimal point character, the border width and the four colour rows (background, border, 3D
 // light, 3D dark), kept in CMicrosoftTableDlg (the first three with the HTML 3 tables' CTableRowFields).
+// Every tag ends with the same tail: the border width, then each colour (light before dark).
 #include "builders/ClearType.h"
+#include "builders/FieldTable.h"
 #include "builders/MicrosoftColour.h"
 #include "builders/TableFields.h"
 #include "platform/Dialog.h"
+#include "resources/ids/MicrosoftTables.h"
 
 class CMicrosoftTableDlg : public CDialog, public CTableRowFields {
 public:
@@ -19,28 +22,59 @@ public:
     CString m_strBorderColourDark;
     CString m_strBorderColourDarkName;
 
-protected:
-    explicit CMicrosoftTableDlg(UINT nIDTemplate);
-
-    // The alignments and the no-wrap box, which nothing refuses.
-    void ExchangeLayout(CDataExchange* pDX);
     // The colour row of the hex edit nHexID.
     void ExchangeColour(CDataExchange* pDX, unsigned nHexID) { m_colours.Exchange(pDX, nHexID); }
-    // The four rows in the order the table and the row dialog exchange them.
-    void ExchangeColours(CDataExchange* pDX);
-    void ExchangeBorder(CDataExchange* pDX);
     // After the last field: the two-colours rule row by row (background, border, 3D dark, 3D light),
     // then a border colour without a border width.
     void CheckColours(CDataExchange* pDX);
+
+protected:
+    explicit CMicrosoftTableDlg(UINT nIDTemplate);
 
 private:
     CMicrosoftColours m_colours;
 };
 
+// The rows the three dialogs share besides the table rows' own; the tail's attributes take the places
+// from 20 on.
+template <class D> struct MicrosoftTableRows : TableRows<D> {
+    using F = Field<D>;
+    static F Border() {
+        return F::OptionalNumeral(IDC_MICROSOFT_TABLE::IDC_BORDER, &D::m_strBorder).Bare("BORDER", 20);
+    }
+    static F Background() {
+        return Colour<&IDC_COLOUR::TABLE_BACKGROUND>(&D::m_strBgColour, &D::m_strBgColourName, "BGCOLOR", 21);
+    }
+    static F BorderColour() {
+        return Colour<&IDC_COLOUR::TABLE_BORDER>(&D::m_strBorderColour, &D::m_strBorderColourName,
+                                                 "BORDERCOLOR", 22);
+    }
+    static F Light() {
+        return Colour<&IDC_COLOUR::TABLE_LIGHT>(&D::m_strBorderColourLight, &D::m_strBorderColourLightName,
+                                                "BORDERCOLORLIGHT", 23);
+    }
+    static F Dark() {
+        return Colour<&IDC_COLOUR::TABLE_DARK>(&D::m_strBorderColourDark, &D::m_strBorderColourDarkName,
+                                               "BORDERCOLORDARK", 24);
+    }
+    static F CheckColours() {
+        return F::Hook([](D& dlg, CDataExchange* pDX) { dlg.CheckColours(pDX); });
+    }
+
+private:
+    template <const MicrosoftColourIds* pIds>
+    static F Colour(CString D::*pHex, CString D::*pName, const char* pszAttribute, int nAt) {
+        return F::Hook([](D& dlg, CDataExchange* pDX) { dlg.ExchangeColour(pDX, pIds->nHexID); },
+                       pIds->nHexID, pHex)
+            .Colour(pszAttribute, nAt, pName);
+    }
+};
+
 class CTableMicrosoftDlg : public CMicrosoftTableDlg, public CClearTypeFields {
 public:
     CTableMicrosoftDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableMicrosoftDlg>> Fields();
 
     CString m_strCaption;
     CString m_strCaptionAlign;
@@ -52,12 +86,14 @@ public:
 class CTableRowMicrosoftDlg : public CMicrosoftTableDlg {
 public:
     CTableRowMicrosoftDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableRowMicrosoftDlg>> Fields();
 };
 
 // The header and the data cell.
 class CTableCellMicrosoftDlg : public CMicrosoftTableDlg, public CTableCellFields {
 public:
     CTableCellMicrosoftDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableCellMicrosoftDlg>> Fields();
 };

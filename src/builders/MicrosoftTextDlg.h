@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs of the Microsoft body, font, background sound and marquee. Body, font and marquee give
 // their colours by hex digits or by name (MicrosoftColour).
+#include "builders/FieldTable.h"
 #include "builders/MicrosoftColour.h"
 #include "dialogs/UrlField.h"
 #include "platform/Dialog.h"
@@ -9,7 +10,8 @@
 class CBodyMicrosoftDlg : public CDialog {
 public:
     CBodyMicrosoftDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CBodyMicrosoftDlg>> Fields();
 
     CUrlField m_background{*this, IDD_BODY_MICROSOFT::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
                            UrlRule::Optional};
@@ -28,14 +30,15 @@ public:
     CString m_strTopMargin;
     CString m_strLeftMargin;
 
-private:
+    // Reached by the rows of the field table.
     CMicrosoftColours m_colours;
 };
 
 class CFontMicrosoftDlg : public CDialog {
 public:
     CFontMicrosoftDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CFontMicrosoftDlg>> Fields();
     // A face chosen in the list is added to the end of the faces.
     void OnFaceListSelChange();
 
@@ -45,14 +48,15 @@ public:
     int m_nSizeType = -1; // 0 absolute, 1 relative +, 2 relative -
     CString m_strSize;
 
-private:
+    // Reached by the rows of the field table.
     CMicrosoftColours m_colours;
 };
 
 class CBackgroundSoundDlg : public CDialog {
 public:
     CBackgroundSoundDlg() : CDialog(IDD_BACKGROUND_SOUND::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CBackgroundSoundDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Sound, UrlRule::Required};
     CString m_strLoop;
@@ -63,7 +67,8 @@ public:
 class CMarqueeDlg : public CDialog {
 public:
     CMarqueeDlg();
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CMarqueeDlg>> Fields();
 
     CString m_strAlign;
     CString m_strBehavior;
@@ -81,6 +86,6 @@ public:
     CString m_strBgColour;
     CString m_strBgColourName;
 
-private:
+    // Reached by the rows of the field table.
     CMicrosoftColours m_colours;
 };

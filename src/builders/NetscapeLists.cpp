@@ -3,33 +3,31 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/NetscapeListsDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 #include "resources/ids/NetscapeLists.h"
 
 namespace {
-BuiltTags UnorderedListNetscapeTags(CVelmarkView&, const CUnorderedListNetscapeDlg& dlg) {
-    return {"<UL" + BareAttribute("TYPE", dlg.m_strType) + FlagAttribute("COMPACT", dlg.m_bCompact) + ">\r\n",
-            "</UL>\r\n"};
+BuiltTags UnorderedListNetscapeTags(CVelmarkView& view, const CUnorderedListNetscapeDlg& dlg) {
+    return {"<UL" + WriteAttributes(view, dlg) + ">\r\n", "</UL>\r\n"};
 }
 
-BuiltTags OrderedListNetscapeTags(CVelmarkView&, const COrderedListNetscapeDlg& dlg) {
-    return {"<OL" + BareAttribute("TYPE", dlg.m_strType) + BareAttribute("START", dlg.m_strStart) +
-                FlagAttribute("COMPACT", dlg.m_bCompact) + ">\r\n",
-            "</OL>\r\n"};
+BuiltTags OrderedListNetscapeTags(CVelmarkView& view, const COrderedListNetscapeDlg& dlg) {
+    return {"<OL" + WriteAttributes(view, dlg) + ">\r\n", "</OL>\r\n"};
 }
 
-BuiltTags ListItemNetscapeTags(CVelmarkView&, const CListItemNetscapeDlg& dlg) {
-    // A bullet type and a number type both chosen give two TYPE attributes, the bullet first.
-    return {"<LI" + BareAttribute("TYPE", dlg.m_strBulletType) + BareAttribute("TYPE", dlg.m_strNumberType) +
-                BareAttribute("VALUE", dlg.m_strValue) + ">",
-            {}};
+BuiltTags ListItemNetscapeTags(CVelmarkView& view, const CListItemNetscapeDlg& dlg) {
+    return {"<LI" + WriteAttributes(view, dlg) + ">", {}};
 }
 
 const CommandRow kCommands[] = {
-    {ID_UNORDERED_LIST_NETSCAPE, InsertFromDialog<CUnorderedListNetscapeDlg, UnorderedListNetscapeTags>},
-    {ID_ORDERED_LIST_NETSCAPE, InsertFromDialog<COrderedListNetscapeDlg, OrderedListNetscapeTags>},
-    {ID_LIST_ITEM_NETSCAPE, InsertFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>},
+    {ID_UNORDERED_LIST_NETSCAPE, InsertFromDialog<CUnorderedListNetscapeDlg, UnorderedListNetscapeTags>,
+     EditFromDialog<CUnorderedListNetscapeDlg, UnorderedListNetscapeTags>},
+    {ID_ORDERED_LIST_NETSCAPE, InsertFromDialog<COrderedListNetscapeDlg, OrderedListNetscapeTags>,
+     EditFromDialog<COrderedListNetscapeDlg, OrderedListNetscapeTags>},
+    {ID_LIST_ITEM_NETSCAPE, InsertFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>,
+     EditFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>},
 };
 } // namespace
 

@@ -1,12 +1,14 @@
 #pragma once
 // The dialogs of the Netscape table, row and cell commands; every value is written bare.
+#include "builders/FieldTable.h"
 #include "platform/Dialog.h"
 #include "resources/ids/NetscapeTables.h"
 
 class CTableNetscapeDlg : public CDialog {
 public:
     CTableNetscapeDlg() : CDialog(IDD_TABLE_NETSCAPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableNetscapeDlg>> Fields();
 
     CString m_strCaption;
     CString m_strCaptionAlign;
@@ -20,7 +22,8 @@ public:
 class CTableRowNetscapeDlg : public CDialog {
 public:
     CTableRowNetscapeDlg() : CDialog(IDD_TABLE_ROW_NETSCAPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableRowNetscapeDlg>> Fields();
 
     CString m_strAlign;
     CString m_strVAlign;
@@ -30,7 +33,8 @@ public:
 class CTableCellNetscapeDlg : public CDialog {
 public:
     CTableCellNetscapeDlg() : CDialog(IDD_TABLE_CELL_NETSCAPE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableCellNetscapeDlg>> Fields();
 
     CString m_strAlign;
     BOOL m_bNoWrap = FALSE;

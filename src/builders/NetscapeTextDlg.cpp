@@ -1,8 +1,8 @@
 #include "builders/NetscapeTextDlg.h"
 
 #include "dialogs/Colour.h"
-#include "dialogs/Validation.h"
-#include "platform/DataExchange.h"
+
+#include <string>
 
 CBodyNetscapeDlg::CBodyNetscapeDlg() : CDialog(IDD_BODY_NETSCAPE::ID) {
     using namespace IDD_BODY_NETSCAPE;
@@ -13,53 +13,73 @@ CBodyNetscapeDlg::CBodyNetscapeDlg() : CDialog(IDD_BODY_NETSCAPE::ID) {
                               {IDC_SELECT_ALINK_COLOUR, IDC_ALINK_COLOUR}});
 }
 
-void CBodyNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CBodyNetscapeDlg>> CBodyNetscapeDlg::Fields() {
     using namespace IDD_BODY_NETSCAPE;
-    CDialog::DoDataExchange(pDX);
-    m_background.Exchange(pDX, m_strBackground);
-    DDX_ColourNumber(pDX, IDC_ALINK_COLOUR, m_strALinkColour);
-    DDX_ColourNumber(pDX, IDC_LINK_COLOUR, m_strLinkColour);
-    DDX_ColourNumber(pDX, IDC_TEXT_COLOUR, m_strTextColour);
-    DDX_ColourNumber(pDX, IDC_VLINK_COLOUR, m_strVLinkColour);
-    DDX_ColourNumber(pDX, IDC_BGCOLOUR, m_strBgColour);
+    using D = CBodyNetscapeDlg;
+    using F = Field<D>;
+    // The attribute order is not the exchange order.
+    static const F rows[] = {
+        F::Url(&D::m_background, &D::m_strBackground).Link("BACKGROUND"),
+        F::ColourNumber(IDC_ALINK_COLOUR, &D::m_strALinkColour).Colour("ALINK", 5),
+        F::ColourNumber(IDC_LINK_COLOUR, &D::m_strLinkColour).Colour("LINK", 3),
+        F::ColourNumber(IDC_TEXT_COLOUR, &D::m_strTextColour).Colour("TEXT", 2),
+        F::ColourNumber(IDC_VLINK_COLOUR, &D::m_strVLinkColour).Colour("VLINK", 4),
+        F::ColourNumber(IDC_BGCOLOUR, &D::m_strBgColour).Colour("BGCOLOR", 1),
+    };
+    return rows;
 }
 
-void CLineBreakNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDD_LINE_BREAK_NETSCAPE::IDC_CLEAR, m_strClear);
+std::span<const Field<CLineBreakNetscapeDlg>> CLineBreakNetscapeDlg::Fields() {
+    using D = CLineBreakNetscapeDlg;
+    static const Field<D> rows[] = {
+        Field<D>::List(IDD_LINE_BREAK_NETSCAPE::IDC_CLEAR, &D::m_strClear).Bare("CLEAR"),
+    };
+    return rows;
 }
 
-void CHorizontalRuleNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CHorizontalRuleNetscapeDlg>> CHorizontalRuleNetscapeDlg::Fields() {
     using namespace IDD_HORIZONTAL_RULE_NETSCAPE;
-    CDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_NOSHADE, m_bNoShade);
-    DDX_Check(pDX, IDC_PERCENT, m_bPercent);
-    DDX_CBString(pDX, IDC_ALIGN, m_strAlign);
-    DDX_OptionalNumeral(pDX, IDC_SIZE, m_strSize);
-    DDX_OptionalNumeral(pDX, IDC_WIDTH, m_strWidth);
+    using D = CHorizontalRuleNetscapeDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::Check(IDC_NOSHADE, &D::m_bNoShade).Flag("NOSHADE", 3),
+        F::Check(IDC_PERCENT, &D::m_bPercent),
+        F::List(IDC_ALIGN, &D::m_strAlign).Bare("ALIGN"),
+        F::OptionalNumeral(IDC_SIZE, &D::m_strSize).Bare("SIZE", 2),
+        F::OptionalNumeral(IDC_WIDTH, &D::m_strWidth).Percent("WIDTH", &D::m_bPercent, 1),
+    };
+    return rows;
 }
 
 CFontNetscapeDlg::CFontNetscapeDlg() : CDialog(IDD_FONT_NETSCAPE::ID) {
     BindColourButtons(*this, {{IDD_FONT_NETSCAPE::IDC_SELECT_COLOUR, IDD_FONT_NETSCAPE::IDC_COLOUR}});
 }
 
-void CFontNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CFontNetscapeDlg>> CFontNetscapeDlg::Fields() {
     using namespace IDD_FONT_NETSCAPE;
-    CDialog::DoDataExchange(pDX);
-    DDX_CBIndex(pDX, IDC_SIZE_TYPE, m_nSizeType);
-    DDX_ColourNumber(pDX, IDC_COLOUR, m_strColour);
-    DDX_OptionalNumeral(pDX, IDC_SIZE, m_strSize);
-    DDV_OptionalNumeralRange(pDX, m_strSize, 1, 7);
+    using D = CFontNetscapeDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::ListIndex(IDC_SIZE_TYPE, &D::m_nSizeType),
+        F::ColourNumber(IDC_COLOUR, &D::m_strColour).Colour("COLOR", 1),
+        FontSizeField<D>(IDC_SIZE),
+    };
+    return rows;
 }
 
-void CBaseFontDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+std::span<const Field<CBaseFontDlg>> CBaseFontDlg::Fields() {
+    using D = CBaseFontDlg;
     // Unlike the other number fields, the size cannot be left empty.
-    DDX_Numeral(pDX, IDD_BASE_FONT::IDC_SIZE, m_strSize);
-    DDV_NumeralRange(pDX, m_strSize, 1, 7);
+    static const Field<D> rows[] = {
+        Field<D>::Numeral(IDD_BASE_FONT::IDC_SIZE, &D::m_strSize, 1, 7).Bare("SIZE"),
+    };
+    return rows;
 }
 
-void CParagraphDivisionNetscapeDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDD_PARAGRAPH_DIVISION_NETSCAPE::IDC_ALIGN, m_strAlign);
+std::span<const Field<CParagraphDivisionNetscapeDlg>> CParagraphDivisionNetscapeDlg::Fields() {
+    using D = CParagraphDivisionNetscapeDlg;
+    static const Field<D> rows[] = {
+        Field<D>::List(IDD_PARAGRAPH_DIVISION_NETSCAPE::IDC_ALIGN, &D::m_strAlign).Bare("ALIGN"),
+    };
+    return rows;
 }

@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/StructureDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "html/Standards.h"
 #include "platform/Operator.h"
@@ -22,18 +23,12 @@ void OnDocumentType(CVelmarkView& view) {
         }
 }
 
-BuiltTags HtmlTags(CVelmarkView&, const CHtmlDlg& dlg) {
-    CString strOpen = "<HTML";
-    if (dlg.IsExpanded())
-        strOpen += QuotedAttribute("ROLE", dlg.m_strRole);
-    return {strOpen + ">\r\n", "</HTML>"};
+BuiltTags HtmlTags(CVelmarkView& view, const CHtmlDlg& dlg) {
+    return {"<HTML" + WriteAttributes(view, dlg) + ">\r\n", "</HTML>"};
 }
 
 BuiltTags BodyTags(CVelmarkView& view, const CBodyDlg& dlg) {
-    CString strOpen = "<BODY";
-    if (dlg.IsExpanded())
-        strOpen += LinkAttribute(view, "BACKGROUND", dlg.m_strBackground);
-    return {strOpen + ">\r\n", "</BODY>\r\n"};
+    return {"<BODY" + WriteAttributes(view, dlg) + ">\r\n", "</BODY>\r\n"};
 }
 
 void OnStandardTags(CVelmarkView& view) {
@@ -48,18 +43,16 @@ BuiltTags CommentTags(CVelmarkView&, const CCommentDlg& dlg) {
     return {"<!--- " + dlg.m_strComment + " --->\r\n", {}};
 }
 
-BuiltTags IdClassLangTags(CVelmarkView&, const CIdClassLangDlg& dlg) {
+BuiltTags IdClassLangTags(CVelmarkView& view, const CIdClassLangDlg& dlg) {
     // Attributes for a start tag the user has open at the caret: no angle brackets of their own, and
     // an empty result is still an insertion (Repeat repeats it).
-    const CString strText = QuotedAttribute("ID", dlg.m_strID) + QuotedAttribute("CLASS", dlg.m_strClass) +
-                            BareAttribute("LANG", dlg.m_strLang);
-    return {strText, {}};
+    return {WriteAttributes(view, dlg), {}};
 }
 
 const CommandRow kCommands[] = {
     {ID_DOCUMENT_TYPE, OnDocumentType},
-    {ID_HTML, InsertFromDialog<CHtmlDlg, HtmlTags>},
-    {ID_BODY, InsertFromDialog<CBodyDlg, BodyTags>},
+    {ID_HTML, InsertFromDialog<CHtmlDlg, HtmlTags>, EditFromDialog<CHtmlDlg, HtmlTags>},
+    {ID_BODY, InsertFromDialog<CBodyDlg, BodyTags>, EditFromDialog<CBodyDlg, BodyTags>},
     {ID_INSERT_STANDARD_TAGS, OnStandardTags},
     {ID_COMMENT, InsertFromDialog<CCommentDlg, CommentTags>},
     {ID_ID_CLASS_LANG, InsertFromDialog<CIdClassLangDlg, IdClassLangTags>},

@@ -1,31 +1,38 @@
 #include "builders/StructureDlg.h"
 
-#include "platform/DataExchange.h"
-
-void CDocTypeDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDD_DOCUMENT_TYPE::IDC_DOCTYPE, m_strDocType);
+// The document type and the comment write no attribute: their builders make their own lines.
+std::span<const Field<CDocTypeDlg>> CDocTypeDlg::Fields() {
+    using D = CDocTypeDlg;
+    static const Field<D> rows[] = {Field<D>::List(IDD_DOCUMENT_TYPE::IDC_DOCTYPE, &D::m_strDocType)};
+    return rows;
 }
 
-void CHtmlDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDD_HTML::IDC_ROLE, m_strRole);
+std::span<const Field<CHtmlDlg>> CHtmlDlg::Fields() {
+    using D = CHtmlDlg;
+    static const Field<D> rows[] = {Field<D>::Text(IDD_HTML::IDC_ROLE, &D::m_strRole).Quoted("ROLE")};
+    return rows;
 }
 
-void CBodyDlg::DoDataExchange(CDataExchange* pDX) {
-    CExpandDialog::DoDataExchange(pDX);
-    m_background.Exchange(pDX, m_strBackground);
+std::span<const Field<CBodyDlg>> CBodyDlg::Fields() {
+    using D = CBodyDlg;
+    static const Field<D> rows[] = {Field<D>::Url(&D::m_background, &D::m_strBackground).Link("BACKGROUND")};
+    return rows;
 }
 
-void CCommentDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDD_COMMENT::IDC_COMMENT, m_strComment);
+std::span<const Field<CCommentDlg>> CCommentDlg::Fields() {
+    using D = CCommentDlg;
+    static const Field<D> rows[] = {Field<D>::Text(IDD_COMMENT::IDC_COMMENT, &D::m_strComment)};
+    return rows;
 }
 
-void CIdClassLangDlg::DoDataExchange(CDataExchange* pDX) {
+std::span<const Field<CIdClassLangDlg>> CIdClassLangDlg::Fields() {
     using namespace IDD_ID_CLASS_LANG;
-    CDialog::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_CLASS, m_strClass);
-    DDX_Text(pDX, IDC_ID, m_strID);
-    DDX_CBString(pDX, IDC_LANG, m_strLang);
+    using D = CIdClassLangDlg;
+    using F = Field<D>;
+    static const F rows[] = {
+        F::List(IDC_CLASS, &D::m_strClass).Quoted("CLASS", 1),
+        F::Text(IDC_ID, &D::m_strID).Quoted("ID"),
+        F::List(IDC_LANG, &D::m_strLang).Bare("LANG", 2),
+    };
+    return rows;
 }

@@ -2,6 +2,7 @@
 // The dialogs of the HTML 3 table commands: the table with its caption, the row, and the cell that
 // header and data cells share. None has an HTML 2 layout and no field is required.
 #include "builders/ClearType.h"
+#include "builders/FieldTable.h"
 #include "builders/TableFields.h"
 #include "platform/Dialog.h"
 #include "resources/ids/Tables3.h"
@@ -9,7 +10,8 @@
 class CTableDlg : public CDialog, public CClearTypeFields {
 public:
     CTableDlg() : CDialog(IDD_TABLE::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableDlg>> Fields();
 
     CString m_strAlign;
     BOOL m_bBorder = FALSE;
@@ -26,11 +28,13 @@ public:
 class CTableRowDlg : public CDialog, public CTableRowFields {
 public:
     CTableRowDlg() : CDialog(IDD_TABLE_ROW::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableRowDlg>> Fields();
 };
 
 class CTableCellDlg : public CDialog, public CTableRowFields, public CTableCellFields {
 public:
     CTableCellDlg() : CDialog(IDD_TABLE_CELL::ID) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
+    static std::span<const Field<CTableCellDlg>> Fields();
 };

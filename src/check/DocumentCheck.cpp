@@ -98,17 +98,17 @@ class CPageCheck {
 public:
     CPageCheck(const CheckRequest& request, const CVocabulary& vocabulary, const std::atomic<bool>* pStop)
         : m_request(request), m_vocabulary(vocabulary), m_page(request.text, request.bUtf8), m_pStop(pStop) {
-        m_standard = DeclaredStandard(request.text);
+        const html::StringTagText text(request.text);
+        const std::optional<html::DocTypeDeclaration> declaration = html::FindDocType(text);
+        m_bDocType = declaration.has_value();
+        m_standard = declaration ? declaration->standard : std::nullopt;
     }
 
     Findings Run();
 
 private:
     bool Stopped() const { return m_pStop && m_pStop->load(); }
-    bool IsOlderStandard() const {
-        return m_standard == Standard::Html20 || m_standard == Standard::Html30 ||
-               m_standard == Standard::Netscape || m_standard == Standard::Microsoft;
-    }
+    bool IsOlderStandard() const { return m_standard && m_standard != html::Standard::Html5; }
     void SetOptions();
     static Bool OnMessage(TidyMessage message);
     void TakeMessage(TidyMessage message);
@@ -124,7 +124,8 @@ private:
     const CVocabulary& m_vocabulary;
     CPageText m_page;
     const std::atomic<bool>* m_pStop;
-    Standard m_standard = Standard::None;
+    bool m_bDocType = false;
+    std::optional<html::Standard> m_standard; // none for no declaration or another standard's
     TidyDocument m_tidy;
     Findings m_findings;
     struct PendingAnchor {
@@ -170,7 +171,7 @@ void CPageCheck::TakeMessage(TidyMessage message) {
     if (level != TidyWarning && level != TidyError && level != TidyBadDocument && level != TidyFatal)
         return;
     const std::string_view key = tidyGetMessageKey(message);
-    if (key == kMissingDocType || (m_standard != Standard::Html5 && kVersionMessages.count(key)))
+    if (key == kMissingDocType || (m_standard != html::Standard::Html5 && kVersionMessages.count(key)))
         return;
     const int nLine = tidyGetMessageLine(message);
     const int nOffset = nLine > 0 ? m_page.OffsetOf(nLine, tidyGetMessageColumn(message), kTabSize) : 0;
@@ -236,14 +237,14 @@ void CPageCheck::CheckElement(TidyNode node) {
 }
 
 void CPageCheck::CheckStandard(int nOffset, const std::string& element, TidyNode node) {
-    const QString standard = StandardName(m_standard);
-    if (!m_vocabulary.HasElement(m_standard, element)) {
+    const QString standard = Q(html::StandardName(*m_standard));
+    if (!m_vocabulary.HasElement(*m_standard, element)) {
         Add(Severity::Warning, nOffset, Format(IDS_CHECK_ELEMENT_NOT_IN, Q(element), standard), element);
         return;
     }
     for (TidyAttr attr = tidyAttrFirst(node); attr; attr = tidyAttrNext(attr)) {
         const std::string attribute = Upper(tidyAttrName(attr));
-        if (!m_vocabulary.HasAttribute(m_standard, element, attribute))
+        if (!m_vocabulary.HasAttribute(*m_standard, element, attribute))
             Add(Severity::Warning, nOffset,
                 Format(IDS_CHECK_ATTRIBUTE_NOT_IN, Q(element), Q(attribute), standard), element);
     }
@@ -276,7 +277,7 @@ void CPageCheck::CheckLink(int nOffset, const std::string& element, const std::s
 
 Findings CPageCheck::Run() {
     SetOptions();
-    if (m_standard == Standard::None)
+    if (!m_bDocType)
         Add(Severity::Warning, 0, LoadString(IDS_CHECK_NO_DOCTYPE), {});
     TidyBuffer buffer;
     tidyBufInit(&buffer);
@@ -292,7 +293,7 @@ Findings CPageCheck::Run() {
                 Format(IDS_CHECK_MISSING_ANCHOR, Q(link.attribute), Q("#" + link.name)), link.element);
     // The version messages of HTML 5 come from the library's repair pass, which changes only its own
     // copy of the page.
-    if (m_standard == Standard::Html5 && !Stopped())
+    if (m_standard == html::Standard::Html5 && !Stopped())
         tidyCleanAndRepair(m_tidy.doc);
     for (Finding& finding : m_findings)
         m_page.LineColumn(finding.nOffset, finding.nLine, finding.nColumn);

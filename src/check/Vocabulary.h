@@ -1,7 +1,7 @@
 #pragma once
 // What a checker needs to know of the elements of the four standards the program's menus follow: the
 // element catalogue answers it. Names are upper case.
-#include "check/DocType.h"
+#include "html/Standards.h"
 
 #include <string>
 #include <string_view>
@@ -11,8 +11,8 @@ class CVocabulary {
 public:
     virtual ~CVocabulary() = default;
     // Whether a page of the standard may use the element, and the attribute on it.
-    virtual bool HasElement(Standard standard, std::string_view element) const = 0;
-    virtual bool HasAttribute(Standard standard, std::string_view element,
+    virtual bool HasElement(html::Standard standard, std::string_view element) const = 0;
+    virtual bool HasAttribute(html::Standard standard, std::string_view element,
                               std::string_view attribute) const = 0;
     struct Element {
         std::string name;

@@ -3,11 +3,19 @@
 #include "platform/TextEncoding.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
+
+#include <sys/stat.h>
 
 namespace {
+// A line's text is shown up to this many characters, from a little before the match on a long line.
+constexpr qsizetype kShownLine = 500;
+constexpr qsizetype kShownBefore = 100;
+
 // A file's bytes as characters, and back: positions of the characters and the bytes kept in step.
 class CFileText {
 public:
@@ -29,7 +37,7 @@ private:
 
 QStringList ListFiles(const QString& folder, const QString& patterns, const std::atomic<bool>* pStop) {
     const QStringList names = patterns.split(QRegularExpression("[\\s;,]+"), Qt::SkipEmptyParts);
-    QStringList files;
+    QStringList found;
     QDirIterator it(folder, names, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext() && !(pStop && pStop->load())) {
@@ -37,9 +45,18 @@ QStringList ListFiles(const QString& folder, const QString& patterns, const std:
         const QFileInfo info(path);
         // A link to a folder could lead round in a circle; a file reached through one is in its own folder.
         if (!info.isSymLink() || !info.isDir())
+            found.append(path);
+    }
+    std::sort(found.begin(), found.end());
+    // A file reached by two names (a symbolic or a hard link) is searched, and replaced in, once.
+    QStringList files;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (const QString& path : found) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+            seen.insert({st.st_dev, st.st_ino}).second)
             files.append(path);
     }
-    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -49,6 +66,7 @@ std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes,
     CFileText file(bytes);
     const QString& text = file.Text();
     qsizetype nLineStart = 0;
+    qsizetype nLineEnd = -1; // of the line of nLineStart, once looked for
     int nLine = 1;
     qsizetype nCounted = 0;
     for (auto it = expression.globalMatch(text); it.hasNext();) {
@@ -61,18 +79,23 @@ std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes,
             if (c == '\n' || (c == '\r' && (nCounted + 1 >= text.size() || text[nCounted + 1] != '\n'))) {
                 ++nLine;
                 nLineStart = nCounted + 1;
+                nLineEnd = -1;
             }
         }
-        qsizetype nLineEnd = nLineStart;
-        while (nLineEnd < text.size() && text[nLineEnd] != '\n' && text[nLineEnd] != '\r')
-            ++nLineEnd;
+        // Looked for once a line: a line of thousands of matches is read once, not once a match.
+        if (nLineEnd < nLineStart)
+            for (nLineEnd = nLineStart;
+                 nLineEnd < text.size() && text[nLineEnd] != '\n' && text[nLineEnd] != '\r';)
+                ++nLineEnd;
         FileMatch found;
         found.path = path;
         found.nLine = nLine;
         found.nColumn = static_cast<int>(nStart - nLineStart) + 1;
         found.nStart = file.ByteOffset(nStart);
         found.nEnd = file.ByteOffset(match.capturedEnd());
-        found.lineText = text.mid(nLineStart, std::min<qsizetype>(nLineEnd - nLineStart, 500));
+        const qsizetype nShownStart =
+            nStart - nLineStart > kShownLine - kShownBefore ? nStart - kShownBefore : nLineStart;
+        found.lineText = text.mid(nShownStart, std::min(nLineEnd - nShownStart, kShownLine));
         matches.push_back(std::move(found));
     }
     return matches;

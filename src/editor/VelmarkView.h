@@ -21,15 +21,12 @@ public:
     // InsertTags with a command's texts (UTF-8, line ends CR LF) made the document's bytes: in its
     // encoding (a character Windows-1252 lacks as a character reference) and with its line end.
     void InsertCommandTags(const CString& open, const CString& close, BOOL atStart);
+    // A command's text (UTF-8, line ends CR LF) as the document's bytes, as InsertCommandTags writes it.
+    CString CommandBytes(const CString& text) const;
 
     // The HTML 3 CLEAR attribute of a "Clear Type:" group (radio index, amount, unit); may be empty.
     // Link targets are converted by the attribute writers (editor/AttributeFragments.h).
     CString BuildClearAttribute(int nClear, CString strBy, CString strUnits);
-    // The HTML 3 attributes of a heading, each with its leading blank; the image source is a link
-    // target (LinkAttribute).
-    CString BuildBlockAttributes(CString strAlign, CString strClearBy, CString strDingbat, BOOL bNoWrap,
-                                 int nClear, CString strSrc, CString strClearUnits, CString strSkip,
-                                 CString strSeqNum);
 
     // Runs once when the view is first shown: the standard tags of a new document, then the modify flag.
     virtual void OnInitialUpdate();
@@ -80,6 +77,8 @@ public:
     QFont m_font;
 
 protected:
+    // The control's own menu (Undo, Cut, Copy, Paste...), then Edit Tag for the tag under the caret.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
 

@@ -34,6 +34,13 @@ std::string Normalised(std::string_view text) {
         words.pop_back();
     return words;
 }
+// The quoted public identifier of a dialog's line, normalised ("\"-//IETF//DTD HTML 2.0//EN\""): a
+// declaration that adds a system identifier (its URL) still names the same standard.
+std::string PublicIdentifier(const DocTypeLine& line) {
+    const std::string_view own(line.pszLine);
+    const std::size_t nQuote = own.find('"');
+    return Normalised(own.substr(nQuote, own.find('"', nQuote + 1) - nQuote + 1));
+}
 } // namespace
 
 std::string_view StandardName(Standard standard) {
@@ -46,7 +53,7 @@ std::span<const DocTypeLine> DocTypeLines() {
     return kDocTypes;
 }
 
-std::optional<Standard> DocumentStandard(const TagText& text) {
+std::optional<DocTypeDeclaration> FindDocType(const TagText& text) {
     const TagReader reader(text);
     const int nReach = std::min(text.Length(), kDocTypeReach);
     int pos = 0;
@@ -57,18 +64,21 @@ std::optional<Standard> DocumentStandard(const TagText& text) {
             continue;
         if (tag->kind != TagKind::Declaration)
             return std::nullopt;
+        DocTypeDeclaration found{tag->nStart, std::nullopt};
         const std::string declaration = Normalised(text.Range(tag->nStart, tag->nEnd));
         if (declaration == "<!DOCTYPE HTML>")
-            return Standard::Html5;
-        for (const DocTypeLine& line : kDocTypes) {
-            std::string_view own(line.pszLine);
-            own.remove_suffix(2); // the line end
-            if (declaration == Normalised(own))
-                return line.standard;
-        }
-        return std::nullopt;
+            found.standard = Standard::Html5;
+        for (const DocTypeLine& line : kDocTypes)
+            if (declaration.find(PublicIdentifier(line)) != std::string::npos)
+                found.standard = line.standard;
+        return found;
     }
     return std::nullopt;
+}
+
+std::optional<Standard> DocumentStandard(const TagText& text) {
+    const std::optional<DocTypeDeclaration> declaration = FindDocType(text);
+    return declaration ? declaration->standard : std::nullopt;
 }
 
 } // namespace html

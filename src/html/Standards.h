@@ -29,9 +29,18 @@ struct DocTypeLine {
 // The four lines of the document-type dialog, in its order.
 std::span<const DocTypeLine> DocTypeLines();
 
-// The standard named by the document's DOCTYPE declaration: the dialog's four, or HTML 5's
-// "<!DOCTYPE html>" in any case. Only the start of the text is read (a DOCTYPE comes before any
-// element); nothing for a document without one or with another.
+// The document's DOCTYPE declaration, when one comes before its first element (only the start of the
+// text is read): where it starts, and the standard it names, the dialog's four (by their public
+// identifiers, whatever follows them) or HTML 5's "<!DOCTYPE html>" in any case; no standard for the
+// declaration of another.
+struct DocTypeDeclaration {
+    int nStart = 0;
+    std::optional<Standard> standard;
+};
+std::optional<DocTypeDeclaration> FindDocType(const TagText& text);
+
+// The standard the document's DOCTYPE declaration names; nothing for a document without one or with
+// another.
 std::optional<Standard> DocumentStandard(const TagText& text);
 
 } // namespace html

@@ -7,15 +7,34 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <climits>
 #include <string>
 
 namespace {
+// A wrong control number in an exchange would otherwise pass unseen unless a test touched the field:
+// debug builds and test runs (VELMARK_CHECK_CONTROLS=1) stop at once; elsewhere the exchange goes on
+// with a stand-in control.
+bool CheckControls() {
+#ifdef NDEBUG
+    static const bool bCheck = qEnvironmentVariableIntValue("VELMARK_CHECK_CONTROLS") != 0;
+    return bCheck;
+#else
+    return true;
+#endif
+}
+
+void CheckControl(const CDataExchange* pDX, UINT nIDC, bool bFound) {
+    if (!bFound && pDX->m_pDlgWnd && pDX->m_pDlgWnd->GetDialogWindow() && CheckControls())
+        qFatal("Dialog %u has no control %u to exchange", pDX->m_pDlgWnd->GetTemplateID(), nIDC);
+}
+
 CWnd& Control(CDataExchange* pDX, UINT nIDC) {
     static CWnd none;
     CWnd* pCtrl = pDX->PrepareCtrl(nIDC);
+    CheckControl(pDX, nIDC, pCtrl != nullptr);
     return pCtrl ? *pCtrl : none;
 }
 
@@ -146,6 +165,7 @@ void DDX_Radio(CDataExchange* pDX, UINT nIDC, int& value) {
     for (const std::vector<UINT>& group : pDX->m_pDlgWnd->GetRadioGroups())
         if (!group.empty() && group.front() == nIDC)
             pGroup = &group;
+    CheckControl(pDX, nIDC, pGroup != nullptr);
     if (!pGroup)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -184,7 +204,9 @@ void DDX_CBIndex(CDataExchange* pDX, UINT nIDC, int& index) {
 }
 
 void DDX_Control(CDataExchange* pDX, UINT nIDC, CWnd& rControl) {
-    if (CWnd* pCtrl = pDX->PrepareCtrl(nIDC); pCtrl && rControl.GetWidget() != pCtrl->GetWidget())
+    CWnd* pCtrl = pDX->PrepareCtrl(nIDC);
+    CheckControl(pDX, nIDC, pCtrl != nullptr);
+    if (pCtrl && rControl.GetWidget() != pCtrl->GetWidget())
         rControl.Attach(*pCtrl);
 }
 

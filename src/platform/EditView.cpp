@@ -3,6 +3,7 @@
 #include "platform/Document.h"
 #include "platform/EditViewAccessible.h"
 #include "platform/FileIO.h"
+#include "platform/IdlePacer.h"
 #include "platform/Profile.h"
 #include "platform/TextEncoding.h"
 #include "resources/resource.h"
@@ -58,6 +59,7 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
             });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { OnSavePointReached(); });
     RegisterEditCommands();
+    CIdlePacer::Instance();
 }
 
 CEditView::~CEditView() = default;

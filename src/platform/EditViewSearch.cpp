@@ -281,6 +281,12 @@ int CEditView::ReplaceMatches(const NextMatch& next) {
     Operator().Progress(label, length, length);
     if (nCount == 0)
         return 0;
+    // Memory: the control's text and styles grow to the new length before the replacement, while only
+    // the new span is held besides them (exactly, not with the room its growth left); growing them inside
+    // the replacement would also hold the undo history's copies of the old and the new span.
+    replaced.squeeze();
+    SendScintilla(SCI_ALLOCATE,
+                  static_cast<unsigned long>(length - (nPos - nFirst) + replaced.size() + (1 << 16)));
     ReplaceShown(nFirst, nPos, replaced, std::move(carried));
     const int nAfter = nFirst + static_cast<int>(replaced.size());
     SetSel(nAfter, nAfter);

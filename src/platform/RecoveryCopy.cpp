@@ -6,6 +6,7 @@
 #include "platform/RecoveryStore.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThreadPool>
 
@@ -15,8 +16,11 @@
 #include <unistd.h>
 
 namespace {
-// Bytes written per slice: a few milliseconds of work.
-constexpr qint64 kSlice = 4 << 20;
+// A slice writes pieces of kPiece bytes until kSliceMs have gone by, so that a key waits for at most
+// about that long (a piece goes into the page cache in well under a millisecond when the disk keeps up;
+// a fixed 4 MiB slice took up to 16 ms on a busy machine).
+constexpr qint64 kPiece = 1 << 20;
+constexpr qint64 kSliceMs = 4;
 } // namespace
 
 CRecoveryCopy::CRecoveryCopy(CDocument& document, CEditView& view)
@@ -115,7 +119,8 @@ void CRecoveryCopy::Begin() {
         Abort();
         return;
     }
-    Slice();
+    // The text follows in a pass of its own: opening the file may take a few milliseconds itself.
+    m_slice.start(0);
 }
 
 void CRecoveryCopy::Slice() {
@@ -124,8 +129,10 @@ void CRecoveryCopy::Slice() {
         return;
     }
     const qint64 nLength = m_pView->GetTextLength();
-    const qint64 n = std::min(kSlice, nLength - m_nWritten);
-    if (n > 0) {
+    QElapsedTimer clock;
+    clock.start();
+    while (m_nWritten < nLength && clock.elapsed() < kSliceMs) {
+        const qint64 n = std::min(kPiece, nLength - m_nWritten);
         // A range of the text where it lies, as the file has it (without the soft breaks).
         const auto nFrom = static_cast<int>(m_nWritten);
         for (const std::string_view piece : m_pView->FilePieces(nFrom, nFrom + static_cast<int>(n))) {

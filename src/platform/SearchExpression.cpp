@@ -4,6 +4,9 @@
 #include <cstring>
 
 namespace {
+// CR LF, a lone CR and LF all end a line: "." stops before a CR and "$" matches before CR LF, so that
+// an expression never takes or breaks a file's CR LF line ends.
+constexpr const char* kLineEnds = "(*ANYCRLF)";
 // Whole word: no word character may stand right before or after the match.
 constexpr const char* kWordStart = "(?<!\\w)(?:";
 constexpr const char* kWordEnd = ")(?!\\w)";
@@ -13,6 +16,7 @@ bool MakeSearchExpression(const SearchQuery& query, QRegularExpression& expressi
     QString pattern = query.bRegex ? query.find : QRegularExpression::escape(query.find);
     if (query.bWord)
         pattern = kWordStart + pattern + kWordEnd;
+    pattern = kLineEnds + pattern;
     QRegularExpression::PatternOptions options =
         QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
     if (!query.bCase)
@@ -21,7 +25,8 @@ bool MakeSearchExpression(const SearchQuery& query, QRegularExpression& expressi
     if (expression.isValid())
         return true;
     // The place is told in the pattern as the user wrote it, not in the words put around it.
-    const qsizetype nPrefix = query.bWord ? qsizetype(std::strlen(kWordStart)) : 0;
+    const qsizetype nPrefix =
+        qsizetype(std::strlen(kLineEnds)) + (query.bWord ? qsizetype(std::strlen(kWordStart)) : 0);
     const qsizetype nAt =
         std::clamp<qsizetype>(expression.patternErrorOffset() - nPrefix, 0, query.find.size());
     error = QStringLiteral("%1 (at %2)").arg(expression.errorString()).arg(nAt + 1);

@@ -244,3 +244,25 @@ TEST_F(DialogExchangeTest, MissingTemplateNeverGivesOk) {
     CDialog dlg(8999);
     EXPECT_NE(dlg.DoModal(), IDOK);
 }
+
+// A number the template lacks is a fault of the code: the run stops, whatever the exchange kind, on
+// opening already.
+TEST_F(DialogExchangeTest, ExchangeWithAControlTheTemplateLacksStops) {
+    struct WrongNumberDlg : CDialog {
+        explicit WrongNumberDlg(std::function<void(CDataExchange*)> exchange)
+            : CDialog(IDD_EXCHANGE), m_exchange(std::move(exchange)) {}
+        void DoDataExchange(CDataExchange* pDX) override { m_exchange(pDX); }
+        std::function<void(CDataExchange*)> m_exchange;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CString strText;
+    int nSide = -1;
+    CComboBox combo;
+    const std::function<void(CDataExchange*)> exchanges[] = {
+        [&](CDataExchange* pDX) { DDX_Text(pDX, 199, strText); },
+        [&](CDataExchange* pDX) { DDX_Radio(pDX, 103, nSide); }, // a button, but not the group's first
+        [&](CDataExchange* pDX) { DDX_Control(pDX, 199, combo); },
+    };
+    for (const auto& exchange : exchanges)
+        EXPECT_DEATH(WrongNumberDlg(exchange).DoModal(), "Dialog 9001 has no control 1[09][39] to exchange");
+}

@@ -16,10 +16,10 @@ namespace {
 // A few elements of each standard, as the element catalogue gives them.
 class CTestVocabulary : public CVocabulary {
 public:
-    bool HasElement(Standard standard, std::string_view element) const override {
+    bool HasElement(html::Standard standard, std::string_view element) const override {
         return Find(standard, element) != nullptr;
     }
-    bool HasAttribute(Standard standard, std::string_view element,
+    bool HasAttribute(html::Standard standard, std::string_view element,
                       std::string_view attribute) const override {
         const std::set<std::string>* attributes = Find(standard, element);
         return attributes && attributes->count(std::string(attribute));
@@ -33,8 +33,8 @@ public:
     }
 
 private:
-    const std::set<std::string>* Find(Standard standard, std::string_view element) const {
-        for (Standard s : {Standard::Html20, standard}) {
+    const std::set<std::string>* Find(html::Standard standard, std::string_view element) const {
+        for (html::Standard s : {html::Standard::Html2, standard}) {
             const auto elements = m_elements.find(s);
             if (elements == m_elements.end())
                 continue;
@@ -45,8 +45,8 @@ private:
         return nullptr;
     }
     using Elements_ = std::map<std::string, std::set<std::string>>;
-    std::map<Standard, Elements_> m_elements = {
-        {Standard::Html20,
+    std::map<html::Standard, Elements_> m_elements = {
+        {html::Standard::Html2,
          {{"HTML", {}},
           {"HEAD", {}},
           {"TITLE", {}},
@@ -56,8 +56,8 @@ private:
           {"BR", {}},
           {"A", {"HREF", "NAME"}},
           {"IMG", {"SRC", "ALT"}}}},
-        {Standard::Html30, {{"FIG", {"SRC"}}, {"SPOT", {"ID"}}, {"BODY", {"BACKGROUND"}}}},
-        {Standard::Microsoft, {{"MARQUEE", {}}, {"BODY", {"BGCOLOR"}}}},
+        {html::Standard::Html3, {{"FIG", {"SRC"}}, {"SPOT", {"ID"}}, {"BODY", {"BACKGROUND"}}}},
+        {html::Standard::Microsoft, {{"MARQUEE", {}}, {"BODY", {"BGCOLOR"}}}},
     };
 };
 
@@ -138,6 +138,8 @@ TEST(DocumentCheckTest, CleanPagesOfEveryStandardGiveNone) {
         Page(kHtml30, "<FIG SRC=\"http://example.org/x.gif\">\n<P>caption\n</FIG>\n<SPOT ID=\"here\">"),
         Page(kMicrosoft, "<MARQUEE>news</MARQUEE>"),
         Page(kHtml5, "<p>Some <b>bold</b> text.</p>"),
+        // Another standard's declaration: structure only, and no word of a missing one.
+        Page("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", "<P>Some <MARQUEE>news</MARQUEE>"),
     };
     for (const std::string& page : pages) {
         SCOPED_TRACE(page);

@@ -6,8 +6,10 @@
 #include "ViewFixture.h"
 
 #include "platform/EditViewAccessible.h"
+#include "platform/IdlePacer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 
 namespace {
@@ -26,6 +28,47 @@ TEST_F(ViewTest, WrappedTextKeepsLayoutsOfTheScreenOnly) {
     }
     EXPECT_EQ(view->SendScintilla(QsciScintillaBase::SCI_ANNOTATIONGETVISIBLE),
               QsciScintillaBase::ANNOTATION_HIDDEN);
+}
+
+// The control wraps the lines off screen in the background; a key holds that work back (so that the key
+// and its paint find no slice of it running) and, once typing pauses, the wrapping goes on to the end.
+TEST_F(ViewTest, BackgroundWrappingWaitsForKeysThenFinishes) {
+    CString text;
+    for (int i = 0; i < 3000; ++i)
+        text += "<P>" + std::string(200, 'w').replace(20, 1, " ").replace(90, 1, " ") + "</P>\r\n";
+    Load(text);
+    view->resize(400, 300);
+    view->show();
+    view->SetWordWrap(TRUE);
+    QApplication::processEvents();
+    const auto lastLine =
+        static_cast<unsigned long>(view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 1);
+    const auto shownLines = [&] {
+        return view->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, lastLine);
+    };
+    // The display lines before the last line once all are wrapped (the count lays each out itself).
+    long wrapped = 0;
+    for (unsigned long line = 0; line < lastLine; ++line)
+        wrapped += view->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, line);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(view.get(), &press);
+    QApplication::processEvents();
+    view->viewport()->repaint();
+    CIdlePacer& pacer = CIdlePacer::Instance();
+    ASSERT_GE(pacer.KnownTimers(), 1U) << "the control's idle timer was not recognised";
+    const long held = shownLines();
+    ASSERT_LT(held, wrapped) << "wrapping was done before the key";
+    QElapsedTimer clock;
+    clock.start();
+    while (pacer.IsHolding() && clock.elapsed() < 100) {
+        QApplication::processEvents();
+        if (pacer.IsHolding()) {
+            EXPECT_EQ(shownLines(), held);
+        }
+    }
+    for (clock.start(); shownLines() != wrapped && clock.elapsed() < 20000;)
+        QApplication::processEvents();
+    EXPECT_EQ(shownLines(), wrapped);
 }
 
 class AccessibleTest : public ViewTest {

@@ -2,6 +2,7 @@
 // and the link attributes' message and history.
 #include "RecordingOperator.h"
 #include "ViewFixture.h"
+#include "builders/HeadingsDlg.h"
 
 #include "dialogs/UrlHistory.h"
 #include "editor/AttributeFragments.h"
@@ -182,8 +183,11 @@ TEST_F(ConvertLinkPathTest, RecordsTheUrlAsGivenInTheOrderWritten) {
     LinkAttribute(*view, "SRC", "/web/img/Logo.gif");
     LinkAttribute(*view, "SRC", "");
     EXPECT_EQ(ReadUrlHistory(), std::vector<CString>{"/web/img/Logo.gif"});
-    // A heading's image source is recorded where BuildBlockAttributes writes it, after the earlier one.
-    view->BuildBlockAttributes("", "", "", FALSE, -1, "/web/img/h.gif", "", "", "");
+    // A heading's image source is recorded where its field table writes it, after the earlier one.
+    CHeadingDlg heading;
+    heading.m_bExpanded = TRUE;
+    heading.m_strSrc = "/web/img/h.gif";
+    WriteAttributes(*view, heading);
     EXPECT_EQ(ReadUrlHistory(), (std::vector<CString>{"/web/img/Logo.gif", "/web/img/h.gif"}));
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// The controls' background work (the wrapping of the lines not yet laid out, after a load or a change
+// of width) kept out of the way of the user. A control runs it in slices from a zero-time timer of its
+// own, one slice per pass of the event loop, each sized by its own estimate to about 10 ms (more while
+// the estimate lags). A key that comes during a pass waits for the slice in progress; and the paint the
+// key causes waited for one more, since the timer fires again before the paint. So input anywhere in
+// the program holds every control's slices back until the input's paint is done and the burst of
+// typing it belongs to has paused: keys a quarter of a second apart or closer find no slice running,
+// and the first key of a burst waits at most for one slice.
+//
+// The controls' timers are not reachable through QScintilla's interface: they are recognised when they
+// fire, by their owner's class.
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <vector>
+
+class CIdlePacer : public QObject {
+public:
+    // The one pacer, watching the application's events from its first call.
+    static CIdlePacer& Instance();
+
+    // How long the slices wait after input before they go on: longer than the time between keys
+    // when typing.
+    static constexpr int kHoldMs = 250;
+    bool IsHolding() const { return m_resume.isActive(); }
+    // How many controls' idle timers have been seen.
+    std::size_t KnownTimers() const { return m_timers.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CIdlePacer();
+    // Stops the timers and holds them for kHoldMs from now.
+    void Hold();
+    void StopTimers();
+    void Resume();
+    // Whether watched is a control's idle timer; it is remembered.
+    bool IsIdleTimer(QObject* watched);
+
+    struct Timer {
+        QPointer<QTimer> timer;
+        bool bStopped = false;
+    };
+    std::vector<Timer> m_timers;
+    QTimer m_resume;
+};
