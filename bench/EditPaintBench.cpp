@@ -256,11 +256,11 @@ void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap, boo
         QString("%1 MiB, wrap %2").arg(view.GetTextLength() >> 20).arg(bWrap ? "on" : "off").toStdString());
 }
 
-// Find Next of an expression whose only match is the text's last line: every window of the text is
-// decoded and searched.
+// Find Next of an expression whose only match is the text's last character: from the start every
+// window of the text is decoded and searched.
 const Operation kFindFarRegex = {"FindNextRegexFar",
                                  [](CVelmarkView& v, int pos) {
-                                     LastFind().strFind = "bold\\.</P>\\r\\n\\z";
+                                     LastFind().strFind = "[\\s\\S]\\z";
                                      LastFind().bRegex = true;
                                      v.SetSel(pos, pos);
                                  },
