@@ -5,6 +5,7 @@
 #include "editor/DisplaySettings.h"
 #include "editor/MatchHighlight.h"
 #include "editor/SyntaxColouring.h"
+#include "editor/TagTyping.h"
 #include "platform/EditView.h"
 
 #include <QFont>
@@ -81,6 +82,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
+    // Keys typed go through the help with tags (editor/TagTyping.h).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void InitDisplaySettings();
@@ -98,6 +101,7 @@ private:
     int m_nTabStops = kDefaultTabStops;
     CSyntaxColouring m_colouring{*this};
     CMatchHighlight m_matchHighlight{*this};
+    CTagTyping m_tagTyping{*this};
     BOOL m_bLineNumbers = FALSE;
     BOOL m_bFolding = FALSE;
     void OnFoldMarginClick(int nPosition, int nMargin);
