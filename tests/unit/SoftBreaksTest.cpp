@@ -315,9 +315,14 @@ TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
         bool bCase;
         bool bWord;
         int nCount; // matches in the file
+        bool bRegex = false;
     };
     const Case cases[] = {
         {"a line feed", "a\nb\n" + words + "\nc\nd\ne\n", "\n", true, false, 6},
+        {"an expression's line end", word + "\n", "y$", true, false, 1, true},
+        {"an expression across a break", word + "\n", "x+=(foo)bar", true, false, 1, true},
+        {"an expression's word end at a break", word + "\n", "foo\\b", true, false, 0, true},
+        {"an expression's any character", "a\nb\n" + words + "\n", "bar[^r]foo", false, false, 1337, true},
         {"across a line feed", "x \nfoo\n" + words + "\n", " \nF", false, false, 1},
         {"a word that a break ends", word + "\n", "foo", true, true, 0},
         {"a word that a break begins", word + "\n", "bar", false, true, 0},
@@ -332,8 +337,8 @@ TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
         for (const bool bNext : {true, false}) {
             view->SetSel(0, 0);
             reference.SetSel(0, 0);
-            ASSERT_EQ(view->FindText(c.find, bNext, c.bCase, c.bWord), c.nCount > 0);
-            ASSERT_EQ(reference.FindText(c.find, bNext, c.bCase, c.bWord), c.nCount > 0);
+            ASSERT_EQ(view->FindText(c.find, bNext, c.bCase, c.bWord, c.bRegex), c.nCount > 0);
+            ASSERT_EQ(reference.FindText(c.find, bNext, c.bCase, c.bWord, c.bRegex), c.nCount > 0);
             int nStart = 0;
             int nEnd = 0;
             int nReferenceStart = 0;
@@ -343,8 +348,8 @@ TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
             EXPECT_EQ(std::make_pair(view->ToFilePosition(nStart), view->ToFilePosition(nEnd)),
                       std::make_pair(nReferenceStart, nReferenceEnd));
         }
-        EXPECT_EQ(view->ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord), c.nCount);
-        EXPECT_EQ(reference.ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord), c.nCount);
+        EXPECT_EQ(view->ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord, c.bRegex), c.nCount);
+        EXPECT_EQ(reference.ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord, c.bRegex), c.nCount);
         EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
         view->Undo();
         EXPECT_TRUE(view->GetTextBytes() == c.text);
