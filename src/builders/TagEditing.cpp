@@ -92,7 +92,9 @@ std::vector<LineRead> LinesAfter(const TagCommand& command, const Tag& tag) {
             nLine > nPos ? command.m_reader.NextTag(nLine, nLine + 1) : std::nullopt;
         if (!start || start->kind != TagKind::Start)
             break;
-        const ElementEnd end = command.m_reader.EndOf(*start, command.m_text.Length());
+        // A line is short: its end tag is looked for no further than a tag's own bound.
+        const ElementEnd end = command.m_reader.EndOf(
+            *start, std::min(command.m_text.Length(), start->nEnd + html::kMaxTagLength));
         if (!end.endTag)
             break;
         lines.push_back({start->Element(), start->attributes,
