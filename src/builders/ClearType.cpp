@@ -48,5 +48,5 @@ void InsertClearTypeTag(CVelmarkView& view, const char* pszTag) {
     if (dlg.DoModal() != IDOK)
         return;
     // CLEAR only when the dialog was closed in its HTML 3 layout.
-    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", {});
+    InsertBuiltTags(view, BuiltTags(CString("<") + pszTag + WriteAttributes(view, dlg) + ">", {}));
 }

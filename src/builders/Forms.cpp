@@ -21,9 +21,9 @@ template <class Dlg> void InsertInput(CVelmarkView& view) {
     Dlg dlg;
     if (dlg.DoModal() != IDOK || dlg.m_strType.empty())
         return;
-    const CString strAttributes =
+    const LinkedText attributes =
         WriteAttributes(view, dlg, [&dlg](UINT nControl) { return dlg.TypeTakes(nControl); });
-    InsertBuiltTags(view, "<INPUT" + strAttributes + ">\r\n", {});
+    InsertBuiltTags(view, BuiltTags("<INPUT" + attributes + ">\r\n", {}));
 }
 
 BuiltTags SelectTags(CVelmarkView& view, const CSelectDlg& dlg) {

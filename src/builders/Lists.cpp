@@ -11,8 +11,8 @@ void InsertDirMenu(CVelmarkView& view, const char* pszTag) {
     CDirMenuDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n",
-                    CString("</") + pszTag + ">\r\n");
+    InsertBuiltTags(view, BuiltTags(CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n",
+                                    CString("</") + pszTag + ">\r\n"));
 }
 
 BuiltTags UnorderedListTags(CVelmarkView& view, const CUnorderedListDlg& dlg) {
