@@ -46,7 +46,8 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString& reason) {
 }
 
 struct Search {
-    QStringList files;
+    QStringList files;                       // the thread's until it has set nTotal
+    std::atomic<qint64> nTotal{0};           // files to search, once they are listed
     std::map<QString, QByteArray> openBytes; // the open documents' texts, taken on this thread
     std::vector<FileMatch> matches;
     std::atomic<bool> bStop{false};
@@ -59,6 +60,7 @@ bool RunSearch(Search& search, const QString& folder, const QString& patterns,
     std::atomic<bool> bDone{false};
     std::thread thread([&] {
         search.files = ListFiles(folder, patterns, &search.bStop);
+        search.nTotal = search.files.size();
         for (const QString& path : search.files) {
             if (search.bStop)
                 break;
@@ -77,7 +79,7 @@ bool RunSearch(Search& search, const QString& folder, const QString& patterns,
     });
     const QString label = LoadQString(IDS_FILES_SEARCHING);
     while (!bDone) {
-        const qint64 nTotal = std::max<qint64>(search.files.size(), 1);
+        const qint64 nTotal = std::max<qint64>(search.nTotal, 1);
         if (!Operator().Progress(label, std::min<qint64>(search.nDone, nTotal - 1), nTotal))
             search.bStop = true;
         QThread::msleep(kProgressMs);

@@ -20,11 +20,9 @@ bool ReadPage(const QString& path, std::string& bytes, QString& reason) {
 }
 
 QByteArray TextLine(const QString& file, const Finding& finding) {
-    return QStringLiteral("%1:%2:%3: %4: %5\n")
-        .arg(file)
-        .arg(finding.nLine)
-        .arg(finding.nColumn)
-        .arg(SeverityName(finding.severity), QString::fromStdString(finding.message))
+    // Put together, not through arg(): a "%1" in a file's name or a message stays as it is.
+    return (file + ':' + QString::number(finding.nLine) + ':' + QString::number(finding.nColumn) + ": " +
+            SeverityName(finding.severity) + ": " + QString::fromStdString(finding.message) + '\n')
         .toUtf8();
 }
 

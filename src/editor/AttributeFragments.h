@@ -49,3 +49,19 @@ LinkedText ConvertedAttribute(CVelmarkView& view, const char* pszName, const CSt
 // What a built tag's link targets do once it is built, each in its order: the target goes into the URL
 // history, then, where its relative path needed a saved document, the user is told so.
 void RecordLinks(const std::vector<LinkTarget>& links);
+
+// While an edited tag is written again: the link targets it already held are written as they stand,
+// neither converted a second time nor handed on as targets to record; a target the user changed is.
+class CKeptLinks {
+public:
+    explicit CKeptLinks(std::vector<CString> targets);
+    ~CKeptLinks();
+    CKeptLinks(const CKeptLinks&) = delete;
+    CKeptLinks& operator=(const CKeptLinks&) = delete;
+
+    static bool Kept(const CString& strUrl);
+
+private:
+    std::vector<CString> m_targets;
+    const CKeptLinks* m_pOuter;
+};

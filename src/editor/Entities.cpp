@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -92,25 +93,45 @@ qsizetype ReferenceAt(const QString& text, qsizetype i, char32_t& c) {
 }
 
 // Walks the text, handing each stretch of text between markup to convert, and copying the markup.
-QString ConvertText(const QString& text,
-                    const std::function<qsizetype(const QString&, qsizetype, QString&)>& step) {
+using Step = std::function<qsizetype(const QString&, qsizetype, QString&)>;
+
+// The converted text of [nFrom, nTo) of text, read in the context of the whole text: markup is copied
+// as it is, even where the stretch begins inside a tag, and a reference the stretch's end cuts stays as
+// it is.
+QString ConvertRange(const QString& text, qsizetype nFrom, qsizetype nTo, const Step& step) {
     QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
+    out.reserve(nTo - nFrom);
+    for (qsizetype i = 0; i < nTo;) {
         if (text[i] == '<') {
             const qsizetype end = MarkupEnd(text, i);
             if (end > i) {
-                out += QStringView(text).mid(i, end - i);
+                const qsizetype from = std::max(i, nFrom);
+                const qsizetype to = std::min(end, nTo);
+                if (from < to)
+                    out += QStringView(text).mid(from, to - from);
                 i = end;
                 continue;
             }
         }
-        i += step(text, i, out);
+        if (i < nFrom) {
+            ++i;
+            continue;
+        }
+        QString converted;
+        const qsizetype n = step(text, i, converted);
+        if (i + n > nTo) {
+            out += QStringView(text).mid(i, nTo - i);
+            break;
+        }
+        out += converted;
+        i += n;
     }
     return out;
 }
 
-void ReplaceWith(CEditView& view, const std::function<QString(const QString&)>& convert) {
+// The selection, or the whole text when nothing is selected, converted as one undo step; what comes
+// before and after the selection decides what is markup.
+void ReplaceWith(CEditView& view, const Step& step) {
     int nStart = 0;
     int nEnd = 0;
     view.GetSel(nStart, nEnd);
@@ -118,51 +139,70 @@ void ReplaceWith(CEditView& view, const std::function<QString(const QString&)>& 
         nStart = 0;
         nEnd = view.GetTextLength();
     }
-    const QByteArray before = view.FileBytes(nStart, nEnd);
-    const QByteArray after =
-        view.EncodeText(convert(view.DecodeText(before.constData(), static_cast<int>(before.size()))));
-    if (after == before)
+    const auto decoded = [&view](int nFrom, int nTo) {
+        const QByteArray bytes = view.FileBytes(nFrom, nTo);
+        return view.DecodeText(bytes.constData(), static_cast<int>(bytes.size()));
+    };
+    const QString before = decoded(0, nStart);
+    const QString selected = decoded(nStart, nEnd);
+    const QString text = before + selected + decoded(nEnd, view.GetTextLength());
+    const QString converted = ConvertRange(text, before.size(), before.size() + selected.size(), step);
+    if (converted == selected)
         return;
+    const QByteArray after = view.EncodeText(converted);
     view.SetSel(nStart, nEnd);
     view.ReplaceSel(after.toStdString(), true);
     view.SetSel(nStart, nStart + static_cast<int>(after.size()));
 }
+
+qsizetype ToEntityStep(const QString& t, qsizetype i, QString& out) {
+    const QChar c = t[i];
+    char32_t ignored = 0;
+    if ((c == '&' && ReferenceAt(t, i, ignored) > 0) ||
+        (c.unicode() < 0x80 && c != '<' && c != '>' && c != '&' && c != '"')) {
+        out += c;
+        return 1;
+    }
+    const bool bPair = c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate();
+    const char32_t code = bPair ? QChar::surrogateToUcs4(c, t[i + 1]) : c.unicode();
+    const auto it = Names().byCharacter.find(code);
+    out += it != Names().byCharacter.end() ? "&" + *it + ";" : QStringLiteral("&#%1;").arg(uint(code));
+    return bPair ? 2 : 1;
+}
+
+// A reference whose character would turn the text into something else stays: "&lt;" before what would
+// then start a tag, and "&amp;" before what would then be a reference.
+bool WouldBecomeMarkup(const QString& t, qsizetype nAfter, char32_t c) {
+    if (c == '<')
+        return nAfter < t.size() && IsNameStart(t[nAfter]);
+    if (c == '&') {
+        char32_t ignored = 0;
+        return ReferenceAt("&" + t.mid(nAfter, 34), 0, ignored) > 0;
+    }
+    return false;
+}
+
+qsizetype FromEntityStep(const QString& t, qsizetype i, QString& out) {
+    char32_t c = 0;
+    const qsizetype n = t[i] == '&' ? ReferenceAt(t, i, c) : 0;
+    if (n == 0 || WouldBecomeMarkup(t, i + n, c)) {
+        out += n == 0 ? QStringView(t).mid(i, 1) : QStringView(t).mid(i, n);
+        return n == 0 ? 1 : n;
+    }
+    out += QString::fromUcs4(&c, 1);
+    return n;
+}
 } // namespace
 
 QString ToEntities(const QString& text) {
-    return ConvertText(text, [](const QString& t, qsizetype i, QString& out) -> qsizetype {
-        const QChar c = t[i];
-        char32_t ignored = 0;
-        if (c == '&' && ReferenceAt(t, i, ignored) > 0) {
-            out += c;
-            return 1;
-        }
-        if (c.unicode() < 0x80 && c != '<' && c != '>' && c != '&' && c != '"') {
-            out += c;
-            return 1;
-        }
-        const bool bPair = c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate();
-        const char32_t code = bPair ? QChar::surrogateToUcs4(c, t[i + 1]) : c.unicode();
-        const auto it = Names().byCharacter.find(code);
-        out += it != Names().byCharacter.end() ? "&" + *it + ";" : QStringLiteral("&#%1;").arg(uint(code));
-        return bPair ? 2 : 1;
-    });
+    return ConvertRange(text, 0, text.size(), ToEntityStep);
 }
 
 QString FromEntities(const QString& text) {
-    return ConvertText(text, [](const QString& t, qsizetype i, QString& out) -> qsizetype {
-        char32_t c = 0;
-        const qsizetype n = t[i] == '&' ? ReferenceAt(t, i, c) : 0;
-        if (n == 0) {
-            out += t[i];
-            return 1;
-        }
-        out += QString::fromUcs4(&c, 1);
-        return n;
-    });
+    return ConvertRange(text, 0, text.size(), FromEntityStep);
 }
 
 void AttachEntityCommands(CEditView& view) {
-    view.OnCommand(ID_EDIT_TO_ENTITIES, [&view] { ReplaceWith(view, ToEntities); });
-    view.OnCommand(ID_EDIT_FROM_ENTITIES, [&view] { ReplaceWith(view, FromEntities); });
+    view.OnCommand(ID_EDIT_TO_ENTITIES, [&view] { ReplaceWith(view, ToEntityStep); });
+    view.OnCommand(ID_EDIT_FROM_ENTITIES, [&view] { ReplaceWith(view, FromEntityStep); });
 }

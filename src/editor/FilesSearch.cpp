@@ -3,14 +3,24 @@
 #include "platform/TextEncoding.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
+#include <set>
+
+#include <sys/stat.h>
 
 namespace {
+// CR LF, a lone CR and LF all end a line: "." stops before a CR and "$" matches before CR LF, so that
+// an expression never takes or breaks a file's CR LF line ends.
+constexpr const char* kLineEnds = "(*ANYCRLF)";
 // Whole word: no word character may stand right before or after the match.
 constexpr const char* kWordStart = "(?<!\\w)(?:";
+// A line's text is shown up to this many characters, from a little before the match on a long line.
+constexpr qsizetype kShownLine = 500;
+constexpr qsizetype kShownBefore = 100;
 constexpr const char* kWordEnd = ")(?!\\w)";
 
 // A file's bytes as characters, and back: positions of the characters and the bytes kept in step.
@@ -70,6 +80,7 @@ bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expressio
     QString pattern = query.bRegex ? query.find : QRegularExpression::escape(query.find);
     if (query.bWord)
         pattern = kWordStart + pattern + kWordEnd;
+    pattern = kLineEnds + pattern;
     QRegularExpression::PatternOptions options =
         QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
     if (!query.bCase)
@@ -78,7 +89,8 @@ bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expressio
     if (expression.isValid())
         return true;
     // The place is told in the pattern as the user wrote it, not in the words put around it.
-    const qsizetype nPrefix = query.bWord ? qsizetype(std::strlen(kWordStart)) : 0;
+    const qsizetype nPrefix =
+        qsizetype(std::strlen(kLineEnds)) + (query.bWord ? qsizetype(std::strlen(kWordStart)) : 0);
     const qsizetype nAt =
         std::clamp<qsizetype>(expression.patternErrorOffset() - nPrefix, 0, query.find.size());
     error = QStringLiteral("%1 (at %2)").arg(expression.errorString()).arg(nAt + 1);
@@ -87,7 +99,7 @@ bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expressio
 
 QStringList ListFiles(const QString& folder, const QString& patterns, const std::atomic<bool>* pStop) {
     const QStringList names = patterns.split(QRegularExpression("[\\s;,]+"), Qt::SkipEmptyParts);
-    QStringList files;
+    QStringList found;
     QDirIterator it(folder, names, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext() && !(pStop && pStop->load())) {
@@ -95,9 +107,18 @@ QStringList ListFiles(const QString& folder, const QString& patterns, const std:
         const QFileInfo info(path);
         // A link to a folder could lead round in a circle; a file reached through one is in its own folder.
         if (!info.isSymLink() || !info.isDir())
+            found.append(path);
+    }
+    std::sort(found.begin(), found.end());
+    // A file reached by two names (a symbolic or a hard link) is searched, and replaced in, once.
+    QStringList files;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (const QString& path : found) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+            seen.insert({st.st_dev, st.st_ino}).second)
             files.append(path);
     }
-    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -107,6 +128,7 @@ std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes,
     CFileText file(bytes);
     const QString& text = file.Text();
     qsizetype nLineStart = 0;
+    qsizetype nLineEnd = -1; // of the line of nLineStart, once looked for
     int nLine = 1;
     qsizetype nCounted = 0;
     for (auto it = expression.globalMatch(text); it.hasNext();) {
@@ -119,18 +141,23 @@ std::vector<FileMatch> SearchBytes(const QString& path, const QByteArray& bytes,
             if (c == '\n' || (c == '\r' && (nCounted + 1 >= text.size() || text[nCounted + 1] != '\n'))) {
                 ++nLine;
                 nLineStart = nCounted + 1;
+                nLineEnd = -1;
             }
         }
-        qsizetype nLineEnd = nLineStart;
-        while (nLineEnd < text.size() && text[nLineEnd] != '\n' && text[nLineEnd] != '\r')
-            ++nLineEnd;
+        // Looked for once a line: a line of thousands of matches is read once, not once a match.
+        if (nLineEnd < nLineStart)
+            for (nLineEnd = nLineStart;
+                 nLineEnd < text.size() && text[nLineEnd] != '\n' && text[nLineEnd] != '\r';)
+                ++nLineEnd;
         FileMatch found;
         found.path = path;
         found.nLine = nLine;
         found.nColumn = static_cast<int>(nStart - nLineStart) + 1;
         found.nStart = file.ByteOffset(nStart);
         found.nEnd = file.ByteOffset(match.capturedEnd());
-        found.lineText = text.mid(nLineStart, std::min<qsizetype>(nLineEnd - nLineStart, 500));
+        const qsizetype nShownStart =
+            nStart - nLineStart > kShownLine - kShownBefore ? nStart - kShownBefore : nLineStart;
+        found.lineText = text.mid(nShownStart, std::min(nLineEnd - nShownStart, kShownLine));
         matches.push_back(std::move(found));
     }
     return matches;

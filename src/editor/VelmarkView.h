@@ -21,6 +21,8 @@ public:
     // InsertTags with a command's texts (UTF-8, line ends CR LF) made the document's bytes: in its
     // encoding (a character Windows-1252 lacks as a character reference) and with its line end.
     void InsertCommandTags(const CString& open, const CString& close, BOOL atStart);
+    // A command's text (UTF-8, line ends CR LF) as the document's bytes, as InsertCommandTags writes it.
+    CString CommandBytes(const CString& text) const;
 
     // The HTML 3 CLEAR attribute of a "Clear Type:" group (radio index, amount, unit); may be empty.
     // Link targets are converted by the attribute writers (editor/AttributeFragments.h).
@@ -64,6 +66,8 @@ public:
     QFont m_font;
 
 protected:
+    // The control's own menu (Undo, Cut, Copy, Paste...), then Edit Tag for the tag under the caret.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
 

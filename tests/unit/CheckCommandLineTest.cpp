@@ -52,6 +52,11 @@ TEST(CheckCommandLineTest, PrintsFindingsAsCompilersDoAndExitsByWhatItFound) {
     EXPECT_EQ(run.nExit, 1) << run.err.toStdString();
     EXPECT_EQ(run.out, "bad.html:3:4: error: SRC names a file that does not exist: nothere.gif\n");
 
+    // A "%1" in a file's name is printed as it is.
+    Write(dir.filePath("p%1q.html"), kHead + "<P><IMG SRC=\"nothere.gif\" ALT=\"x\">\n</BODY></HTML>\n");
+    run = Check(dir.path(), {"--check", "p%1q.html"});
+    EXPECT_EQ(run.out, "p%1q.html:3:4: error: SRC names a file that does not exist: nothere.gif\n");
+
     run = Check(dir.path(), {"--check", "--format", "json", "bad.html"});
     EXPECT_EQ(run.nExit, 1);
     const QJsonObject finding = QJsonDocument::fromJson(run.out.toUtf8()).object();

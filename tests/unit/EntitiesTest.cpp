@@ -22,8 +22,11 @@ TEST(EntitiesTest, TextBetweenTagsChangesAndMarkupStays) {
         EXPECT_EQ(ToEntities(c.text), c.entities);
         EXPECT_EQ(ToEntities(c.entities), c.entities) << "twice changes nothing more";
     }
-    EXPECT_EQ(FromEntities("caf&eacute; &#8364; &#x20AC; &lt;b&gt; &amp;amp; <A TITLE=\"&eacute;\">"),
-              u"caf\u00e9 \u20ac \u20ac <b> &amp; <A TITLE=\"&eacute;\">"_qs);
+    EXPECT_EQ(FromEntities("caf&eacute; &#8364; &#x20AC; 5 &lt; 6 &amp; 7 <A TITLE=\"&eacute;\">"),
+              u"caf\u00e9 \u20ac \u20ac 5 < 6 & 7 <A TITLE=\"&eacute;\">"_qs);
+    // Text that shows markup or a reference stays text: decoding would make a tag or a reference of it.
+    EXPECT_EQ(FromEntities("&lt;b&gt;bold&lt;/b&gt; &amp;copy; &amp;#233; &lt; 5"),
+              "&lt;b>bold&lt;/b> &amp;copy; &amp;#233; < 5");
     // Unknown names and numbers that are no character stay as written.
     EXPECT_EQ(FromEntities("&nosuch; &#0; &#xD800; &#1114112; & ;"), "&nosuch; &#0; &#xD800; &#1114112; & ;");
 }
@@ -50,6 +53,15 @@ TEST_F(EntitiesViewTest, SelectionOrWholeTextAsOneUndoStep) {
     view->SetSel(0, 0);
     ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_FROM_ENTITIES));
     EXPECT_EQ(Text(), "<P>caf\xC3\xA9</P>\n<P>na\xC3\xAFve</P>\n");
+}
+
+TEST_F(EntitiesViewTest, ASelectionThatBeginsInsideATagLeavesTheTag) {
+    Load("<p title=\"caf\xC3\xA9\">caf\xC3\xA9 &lt;b</p>");
+    view->SetSel(9, 26); // from inside the title's value to the middle of "&lt;"
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_TO_ENTITIES));
+    EXPECT_EQ(Text(), "<p title=\"caf\xC3\xA9\">caf&eacute; &lt;b</p>");
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_FROM_ENTITIES));
+    EXPECT_EQ(Text(), "<p title=\"caf\xC3\xA9\">caf\xC3\xA9 &lt;b</p>");
 }
 
 TEST_F(EntitiesViewTest, ASingleByteDocumentKeepsItsCodePage) {

@@ -14,6 +14,8 @@
 #include <QAbstractItemModel>
 #include <QTreeView>
 
+#include <unistd.h>
+
 using namespace IDD_FIND_IN_FILES;
 
 namespace {
@@ -112,6 +114,22 @@ TEST_F(FindInFilesTest, ABadExpressionOrFolderIsRefusedWithItsReason) {
         op.messages[0].startsWith("The regular expression is not valid: missing closing parenthesis (at 10)"))
         << op.messages[0].toStdString();
     EXPECT_EQ(op.messages[1], "The folder \"" + dir.filePath("nowhere") + "\" does not exist.");
+}
+
+TEST_F(FindInFilesTest, LinkedFilesOnceAndLineEndsKept) {
+    // A file reached by a second name, a symbolic and a hard link, is changed once.
+    ASSERT_TRUE(QFile::link(c, dir.filePath("site/link.html")));
+    ASSERT_EQ(::link(QFile::encodeName(c).constData(),
+                     QFile::encodeName(dir.filePath("site/hard.html")).constData()),
+              0);
+    Start();
+    op.answers = {IDYES};
+    Run("nothing", "nothing more", IDC_REPLACE_ALL);
+    EXPECT_EQ(Read(c), "<P>nothing more here\n");
+    // An expression's "." and "$" stop at CR LF: the line ends stay as they were.
+    op.answers = {IDYES};
+    Run("<P>.*$", "<P>x", IDC_REPLACE_ALL, true);
+    EXPECT_EQ(Read(a), "<P>x\r\n<P>x\r\n");
 }
 
 TEST(FilesSearchTest, ReplacementExpandsCapturesAndKeepsOtherBytes) {

@@ -153,6 +153,8 @@ inline constexpr UINT IDS_NO_OPEN_ELEMENT = 62162;
 inline constexpr UINT IDS_CARET_IN_TAG = 62163;
 inline constexpr UINT IDS_NO_END_TAG = 62164;
 inline constexpr UINT IDS_NO_START_TAG = 62165;
+inline constexpr UINT IDS_NO_DIALOG_FOR_TAG = 62166;
+inline constexpr UINT IDS_UNKNOWN_ELEMENT = 62167;
 
 // check.json: Check Document's findings, its results panel and its progress.
 inline constexpr UINT IDS_CHECK_NO_DOCTYPE = 62300;
