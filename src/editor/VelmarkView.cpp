@@ -13,6 +13,7 @@
 #include "resources/resource.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <memory>
@@ -34,6 +35,10 @@ CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
 }
 
 CVelmarkView::~CVelmarkView() = default;
+
+void CVelmarkView::keyPressEvent(QKeyEvent* event) {
+    m_tagTyping.Type(*event, [this, event] { CEditView::keyPressEvent(event); });
+}
 
 void CVelmarkView::InsertTags(CString open, CString close, BOOL atStart) {
     m_strLastOpen = std::move(open);

@@ -5,6 +5,7 @@
 #include "editor/DisplaySettings.h"
 #include "editor/MatchHighlight.h"
 #include "editor/SyntaxColouring.h"
+#include "editor/TagTyping.h"
 #include "platform/EditView.h"
 
 #include <QFont>
@@ -70,6 +71,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
+    // Keys typed go through the help with tags (editor/TagTyping.h).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void InitDisplaySettings();
@@ -87,6 +90,7 @@ private:
     int m_nTabStops = kDefaultTabStops;
     CSyntaxColouring m_colouring{*this};
     CMatchHighlight m_matchHighlight{*this};
+    CTagTyping m_tagTyping{*this};
     BOOL m_bLineNumbers = FALSE;
     int m_nNumberDigits = 0;
 

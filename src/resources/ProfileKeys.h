@@ -42,9 +42,14 @@ inline constexpr ProfileStringKey kBrowser               {"Misc",        "Browse
 inline constexpr ProfileStringKey kLineEnd               {"Settings",    "LineEnd",        "LF"};
 inline constexpr const char*      kCrLfSetting           = "CRLF";
 inline constexpr ProfileIntKey    kStandardTags          {"Settings",    "StandardTags",   1};
+// Help while typing (editor/TagTyping) and Preferences: the lists of names, the end tag after "</",
+// the end tag behind the caret after a start tag's '>'.
+inline constexpr ProfileIntKey    kCompletion            {"Settings",    "Completion",     1};
+inline constexpr ProfileIntKey    kCloseEndTag           {"Settings",    "CloseEndTag",    1};
+inline constexpr ProfileIntKey    kInsertEndTag          {"Settings",    "InsertEndTag",   0};
 // The views' display settings (editor/DisplaySettings*) and the tab-stops dialog, which takes 1 to 100
-// characters of 4 dialog units. A font height of 0 means no font was chosen; a larger one than 500 pixels
-// (either sign) would make each glyph a picture of megabytes; the byte fields are held to a byte.
+// characters of 4 dialog units. A font height of 0 means no font was chosen; one larger than 500 pixels
+// (either sign) would make each glyph a picture of megabytes.
 inline constexpr ProfileIntKey    kWordWrap              {"Settings",    "WordWrap",       0};
 inline constexpr ProfileIntKey    kTabStops              {"Settings",    "TabStops",       20,      4, 400};
 inline constexpr ProfileIntKey    kSyntaxColouring       {"Settings",    "SyntaxColouring", 1};
