@@ -181,6 +181,9 @@ private:
     // selected text) in LineScratch, and the text it changed is replaced here. False for any other key.
     bool RunLineKey(const QKeyEvent* event);
     bool RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOnly);
+    // A move by words or a deletion of words on a text in pieces, on the file's characters around the
+    // caret, without a copy of the line.
+    bool RunWordKey(int nMessage);
     // Home and End on a line in pieces (nMove: a LineMove), without a copy of the line.
     bool MoveOnFileLine(int nMove, bool bExtend);
     CEditView& LineScratch();
