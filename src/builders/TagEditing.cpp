@@ -104,8 +104,11 @@ void OnEditTag(CVelmarkView& view) {
         &*tag, end.endTag ? &*end.endTag : nullptr, nullptr,
         {{"dialog", static_cast<int>(pBuilder->nDialog)}, {"builder", static_cast<int>(pBuilder->nCommand)}});
     const std::optional<TagEdit> edit = editor->editor(view, tag->Element(), tag->attributes, editor->pszTag);
-    // Cancelled, or confirmed as it was read: the text stays byte for byte as it is.
-    if (!edit || edit->after == edit->before || edit->after.empty())
+    if (!edit)
+        return;
+    RecordLinks(edit->links);
+    // Confirmed as it was read: the text stays byte for byte as it is.
+    if (edit->after == edit->before || edit->after.empty())
         return;
     Replace(view, *tag, NewStartTag(view, *edit), command.m_nEnd);
     command.Changed();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CVelmarkView;
@@ -22,6 +23,8 @@ struct TagEdit {
     CString before;
     CString after;
     std::vector<TagAttribute> unread;
+    // The link targets the confirmed dialog's tag was written with (RecordLinks once it is confirmed).
+    std::vector<LinkTarget> links;
 };
 
 // TagEditor (CommandTable.h) gives nothing when the dialog was cancelled; its pszTag is the element of
@@ -45,8 +48,8 @@ void AttachTagEditing(CVelmarkView& view);
 
 namespace tag_editing {
 // Fills a new dialog from the attributes, opens it in the layout they ask for, and builds the start
-// tag before and after. The link targets the tag holds are written as they stand (CKeptLinks): only a
-// target the user changed is converted and recorded.
+// tag before and after (build gives a LinkedText). The link targets the tag holds are written as they
+// stand (CKeptLinks): only a target the user changed is converted and handed on to be recorded.
 template <class Dlg, class Build>
 std::optional<TagEdit> Run(CVelmarkView& view, const std::string& element,
                            std::span<const TagAttribute> attributes, Build build) {
@@ -61,27 +64,31 @@ std::optional<TagEdit> Run(CVelmarkView& view, const std::string& element,
     edit.unread = std::move(read.unread);
     {
         const CKeptLinks kept(targets);
-        edit.before = LeadingStartTag(build(view, dlg));
+        edit.before = LeadingStartTag(build(view, dlg).text);
         // A dialog whose layouts write elements of different names (BLOCKQUOTE, BQ) opens in the one
         // that writes the tag's.
         if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
             if (!SameElement(edit.before, element)) {
                 dlg.m_bExpanded = dlg.m_bOpenExpanded = !dlg.m_bExpanded;
-                edit.before = LeadingStartTag(build(view, dlg));
+                edit.before = LeadingStartTag(build(view, dlg).text);
             }
     }
     if (dlg.DoModal() != IDOK)
         return std::nullopt;
     const CKeptLinks kept(targets);
-    edit.after = LeadingStartTag(build(view, dlg));
+    LinkedText after = build(view, dlg);
+    edit.after = LeadingStartTag(after.text);
+    edit.links = std::move(after.links);
     return edit;
 }
 
 template <class Dlg, BuiltTags (*Build)(CVelmarkView&, const Dlg&)>
 std::optional<TagEdit> WithBuilder(CVelmarkView& view, const std::string& element,
                                    std::span<const TagAttribute> attributes, const char*) {
-    return Run<Dlg>(view, element, attributes,
-                    [](CVelmarkView& v, const Dlg& dlg) { return Build(v, dlg).open; });
+    return Run<Dlg>(view, element, attributes, [](CVelmarkView& v, const Dlg& dlg) {
+        BuiltTags tags = Build(v, dlg);
+        return LinkedText{std::move(tags.open), std::move(tags.links)};
+    });
 }
 
 template <class Dlg>
