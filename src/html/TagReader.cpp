@@ -154,10 +154,6 @@ std::optional<Tag> TagReader::ParseAt(int nLt, int nLimit, int* pnRead) const {
     std::optional<Tag> parsed = ParseFrom(nLt, nLimit, p);
     if (pnRead)
         *pnRead = p - nLt;
-    if (parsed) {
-        m_parsed[1] = std::move(m_parsed[0]);
-        m_parsed[0] = parsed;
-    }
     return parsed;
 }
 
@@ -249,6 +245,10 @@ std::optional<Tag> TagReader::ParseWithin(int nLt, int nLimit, int& nBudget) con
     int nRead = 0;
     std::optional<Tag> tag = ParseAt(nLt, std::min(nLimit, nLt + nBudget), &nRead);
     nBudget -= std::max(nRead, 1);
+    if (tag && nRead > 0) {
+        m_parsed[1] = std::move(m_parsed[0]);
+        m_parsed[0] = tag;
+    }
     return tag;
 }
 
@@ -358,6 +358,17 @@ std::optional<Tag> TagReader::NextTag(int nPos, int nLimit) const {
     return std::nullopt;
 }
 
+bool TagReader::QuoteBefore(int nPos, int nFloor) const {
+    for (int p = nPos - 1; p >= std::max(nFloor, nPos - kMaxTagLength); --p) {
+        const char c = At(p);
+        if (c == '"' || c == '\'')
+            return true;
+        if (c == '>')
+            return false;
+    }
+    return false;
+}
+
 std::optional<Tag> TagReader::PreviousTag(int nPos, int nLimit) const {
     nLimit = std::max(nLimit, 0);
     int nLastClose = -1; // the last '>' before nPos: a tag that ends by nPos ends there or before it
@@ -380,8 +391,12 @@ std::optional<Tag> TagReader::PreviousTag(int nPos, int nLimit) const {
         std::optional<Tag> tag = ParseAt(p, nLastClose + 1);
         if (!tag)
             continue;
-        int nBudget = kTagAtBudget;
-        tag = Enclosing(std::move(*tag), nLimit, nBudget, true);
+        // A tag inside a value has the value's opening quote before it, with no '>' between them but
+        // one inside the value: the quick look spares the walk a search back from every tag.
+        if (QuoteBefore(tag->nStart, nLimit)) {
+            int nBudget = kTagAtBudget;
+            tag = Enclosing(std::move(*tag), nLimit, nBudget, true);
+        }
         if (tag->nEnd <= nPos)
             return tag;
         // nPos lies in a value of this tag: the tag before it is the one asked for.
@@ -484,9 +499,9 @@ public:
         if (!IsVoidElement(name))
             m_names.push_back(name);
     }
-    // A start tag met on the way back: whether the walk leaves it open (no end tag met closes it).
-    bool LeftOpen(const Tag& start) {
-        const std::string name = start.Element();
+    // A start tag met on the way back (name: its element): whether the walk leaves it open (no end
+    // tag met closes it).
+    bool LeftOpen(const Tag& start, const std::string& name) {
         if (IsVoidElement(name) || start.bSelfClosing)
             return false;
         const auto it = std::find(m_names.rbegin(), m_names.rend(), name);
@@ -523,7 +538,7 @@ std::optional<Tag> TagReader::StartOf(const Tag& endTag, int nLimit) const {
                 pos = start->nStart;
         } else if (tag->kind == TagKind::End) {
             closed.Close(name);
-        } else if (tag->kind == TagKind::Start && closed.LeftOpen(*tag) && name == element) {
+        } else if (tag->kind == TagKind::Start && closed.LeftOpen(*tag, name) && name == element) {
             return tag;
         }
     }
@@ -546,7 +561,7 @@ std::optional<Element> WalkBack(const TagReader& reader, int nPos, int nLimit, A
         }
         if (tag->kind == TagKind::End)
             closed.Close(name);
-        else if (tag->kind == TagKind::Start && closed.LeftOpen(*tag))
+        else if (tag->kind == TagKind::Start && closed.LeftOpen(*tag, name))
             if (std::optional<Element> element = accept(*tag))
                 return element;
     }

@@ -136,6 +136,8 @@ private:
     // candidate. Looks back no further than nFloor, and stops at the first whole tag before it unless
     // (bOuter) a tag further back holds both in its values.
     Tag Enclosing(Tag candidate, int nFloor, int& nBudget, bool bOuter) const;
+    // Whether a quote comes before nPos sooner than a '>', looking back no further than nFloor.
+    bool QuoteBefore(int nPos, int nFloor) const;
     // The comment that holds nPos: the nearest "<!--" before it comes after the nearest "-->".
     std::optional<Tag> CommentAround(int nPos) const;
     // The extent of a comment or of a raw-text element's content (SCRIPT, STYLE) is skipped whole.
@@ -149,8 +151,8 @@ private:
     mutable std::string m_spareBlock; // the block read before m_block
     mutable int m_nSpareBlockStart = -1;
     mutable long long m_nFetched = 0;
-    // The last tags parsed whole: a walk back parses the tags before each one again, to see whether
-    // they enclose it, before it takes them as the walk's next tags.
+    // The last tags ParseWithin read whole: a walk back parses the tags before each one to see whether
+    // they enclose it, and then takes them as its next tags.
     mutable std::array<std::optional<Tag>, 2> m_parsed;
 };
 
