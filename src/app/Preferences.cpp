@@ -25,6 +25,9 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_SITE_ROOT, m_strSiteRoot);
     DDX_Radio(pDX, IDC_LINE_END_LF, m_nLineEnd);
     DDX_Check(pDX, IDC_STANDARD_TAGS, m_bStandardTags);
+    DDX_Check(pDX, IDC_COMPLETION, m_bCompletion);
+    DDX_Check(pDX, IDC_CLOSE_END_TAG, m_bCloseEndTag);
+    DDX_Check(pDX, IDC_INSERT_END_TAG, m_bInsertEndTag);
     DDX_Check(pDX, IDC_PREVIEW_NETWORK, m_bPreviewNetwork);
     DDX_Check(pDX, IDC_PREVIEW_SCRIPTS, m_bPreviewScripts);
 }
@@ -42,6 +45,9 @@ void OnPreferences() {
     // Anything but "CRLF" counts as the default LF, as the views read it.
     dlg.m_nLineEnd = GetProfileString(profile::kLineEnd) == profile::kCrLfSetting ? 1 : 0;
     dlg.m_bStandardTags = GetProfileInt(profile::kStandardTags) != 0 ? 1 : 0;
+    dlg.m_bCompletion = GetProfileInt(profile::kCompletion) != 0 ? 1 : 0;
+    dlg.m_bCloseEndTag = GetProfileInt(profile::kCloseEndTag) != 0 ? 1 : 0;
+    dlg.m_bInsertEndTag = GetProfileInt(profile::kInsertEndTag) != 0 ? 1 : 0;
     dlg.m_bPreviewNetwork = GetProfileInt(profile::kPreviewNetwork);
     dlg.m_bPreviewScripts = GetProfileInt(profile::kPreviewScripts);
     if (dlg.DoModal() != IDOK)
@@ -56,6 +62,9 @@ void OnPreferences() {
     WriteProfileString(profile::kSiteRoot, dlg.m_strSiteRoot);
     WriteProfileString(profile::kLineEnd, dlg.m_nLineEnd == 1 ? profile::kCrLfSetting : "LF");
     WriteProfileInt(profile::kStandardTags, dlg.m_bStandardTags == 1 ? 1 : 0);
+    WriteProfileInt(profile::kCompletion, dlg.m_bCompletion == 1 ? 1 : 0);
+    WriteProfileInt(profile::kCloseEndTag, dlg.m_bCloseEndTag == 1 ? 1 : 0);
+    WriteProfileInt(profile::kInsertEndTag, dlg.m_bInsertEndTag == 1 ? 1 : 0);
     WriteProfileInt(profile::kPreviewNetwork, dlg.m_bPreviewNetwork == 1 ? 1 : 0);
     WriteProfileInt(profile::kPreviewScripts, dlg.m_bPreviewScripts == 1 ? 1 : 0);
     if (dlg.m_nUrlNumber < nOldUrlNumber)

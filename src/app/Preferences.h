@@ -1,6 +1,7 @@
 #pragma once
 // Preferences (dialog 185): the browser for Browser Test, the link-path conversions, the size of the
 // URL history, the line end of a document without one, whether File New asks for the standard tags and
+// help while typing (name lists, end tags) and
 // what the preview may load and run. An application command, so it works with no document open.
 #include "platform/Dialog.h"
 
@@ -17,6 +18,9 @@ public:
     // 0: LF, 1: CR LF, for a document without a line end ("Settings", "LineEnd").
     int m_nLineEnd = 0;
     int m_bStandardTags = 0;
+    int m_bCompletion = 0;
+    int m_bCloseEndTag = 0;
+    int m_bInsertEndTag = 0;
     int m_bPreviewNetwork = 0;
     int m_bPreviewScripts = 0;
 };

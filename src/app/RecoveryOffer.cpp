@@ -71,21 +71,44 @@ CDocument* Restore(CWinApp& app, const RecoveryHeader& header, const QByteArray&
                  : pTemplate->RestoreDocument(*app.m_pMainWnd, text, header.path, header.title, stamp);
 }
 
-// Once, at the start that found them: the files set aside and why.
+// What the report says of the files set aside by where they went: the message and how a file is named.
+struct SetAsideSection {
+    RecoverySetAside::Outcome outcome;
+    UINT nMessage; // %1: the set-aside folder, %2: the files
+};
+constexpr SetAsideSection kSetAsideSections[] = {
+    {RecoverySetAside::Outcome::Moved, IDS_RECOVERY_SET_ASIDE},
+    {RecoverySetAside::Outcome::RenamedInPlace, IDS_RECOVERY_RENAMED_IN_PLACE},
+    {RecoverySetAside::Outcome::Kept, IDS_RECOVERY_NOT_SET_ASIDE},
+};
+
+// A file's line: in the set-aside folder its name; elsewhere its path and why it did not go there.
+QString SetAsideLine(const RecoverySetAside& file) {
+    if (file.outcome == RecoverySetAside::Outcome::Moved)
+        return QFileInfo(file.file).fileName() + ": " + file.reason;
+    return QDir::toNativeSeparators(file.file) + ": " + file.reason + " (" + file.whyNotMoved + ")";
+}
+
+// Once, at the start that found them: the files set aside, where they are now, and why.
 void ReportSetAside(const std::vector<RecoverySetAside>& files) {
-    if (files.empty())
-        return;
-    QStringList lines;
-    for (const RecoverySetAside& file : files) {
-        if (lines.size() == kNamedSetAside) {
-            lines << QStringLiteral("...");
-            break;
-        }
-        lines << QFileInfo(file.file).fileName() + ": " + file.reason;
-    }
     const QString folder = QDir::toNativeSeparators(recovery::setAsideFolder());
-    AfxMessageBox(LoadQString(IDS_RECOVERY_SET_ASIDE).arg(folder, lines.join('\n')).toStdString(),
-                  MB_OK | MB_ICONEXCLAMATION);
+    QStringList sections;
+    for (const SetAsideSection& section : kSetAsideSections) {
+        QStringList lines;
+        for (const RecoverySetAside& file : files) {
+            if (file.outcome != section.outcome)
+                continue;
+            if (lines.size() == kNamedSetAside) {
+                lines << QStringLiteral("...");
+                break;
+            }
+            lines << SetAsideLine(file);
+        }
+        if (!lines.isEmpty())
+            sections << LoadQString(section.nMessage).arg(folder, lines.join('\n'));
+    }
+    if (!sections.isEmpty())
+        AfxMessageBox(sections.join("\n\n").toStdString(), MB_OK | MB_ICONEXCLAMATION);
 }
 } // namespace
 

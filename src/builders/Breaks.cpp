@@ -4,15 +4,11 @@
 #include "builders/BuilderSupport.h"
 #include "builders/ClearType.h"
 #include "builders/CommandTable.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "resources/ids/Breaks.h"
 
 namespace {
-// The line break has CLEAR alone, as the definition term and item have.
-void OnLineBreak(CVelmarkView& view) {
-    InsertClearTypeTag(view, "BR");
-}
-
 BuiltTags HorizontalRuleTags(CVelmarkView& view, const CHorizontalRuleDlg& dlg) {
     return {"<HR" + WriteAttributes(view, dlg) + ">", {}};
 }
@@ -35,15 +31,20 @@ BuiltTags NoteTags(CVelmarkView& view, const CNoteDlg& dlg) {
 }
 
 constexpr CommandRow kCommands[] = {
-    {ID_LINE_BREAK, OnLineBreak},
-    {ID_HORIZONTAL_RULE, InsertFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>},
-    {ID_SPOT, InsertFromDialog<CSpotDlg, SpotTags>},
-    {ID_DIVISION, InsertFromDialog<CDivisionDlg, DivisionTags>},
-    {ID_TAB, InsertFromDialog<CTabDlg, TabTags>},
-    {ID_NOTE, InsertFromDialog<CNoteDlg, NoteTags>},
+    {ID_HORIZONTAL_RULE, InsertFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>,
+     EditFromDialog<CHorizontalRuleDlg, HorizontalRuleTags>},
+    {ID_SPOT, InsertFromDialog<CSpotDlg, SpotTags>, EditFromDialog<CSpotDlg, SpotTags>},
+    {ID_DIVISION, InsertFromDialog<CDivisionDlg, DivisionTags>, EditFromDialog<CDivisionDlg, DivisionTags>},
+    {ID_TAB, InsertFromDialog<CTabDlg, TabTags>, EditFromDialog<CTabDlg, TabTags>},
+    {ID_NOTE, InsertFromDialog<CNoteDlg, NoteTags>, EditFromDialog<CNoteDlg, NoteTags>},
+};
+// The line break has CLEAR alone, as the definition term and item have.
+const TagCommandRow kClearTags[] = {
+    {ID_LINE_BREAK, InsertTagFromDialog<CClearTypeDlg>, "BR", "", EditTagFromDialog<CClearTypeDlg>},
 };
 } // namespace
 
 void AttachBreakCommands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
+    AttachCommandTable(view, kClearTags);
 }

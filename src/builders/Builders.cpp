@@ -1,4 +1,5 @@
 #include "builders/Builders.h"
+#include "builders/TagEditing.h"
 
 #include "builders/Breaks.h"
 #include "builders/ExtensionImages.h"
@@ -38,4 +39,5 @@ void AttachBuilders(CVelmarkView& view) {
     AttachImageMapCommands(view);
     AttachMicrosoftTextCommands(view);
     AttachMicrosoftTableCommands(view);
+    AttachTagEditing(view);
 }

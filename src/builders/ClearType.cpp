@@ -42,11 +42,3 @@ std::span<const Field<CClearTypeDlg>> CClearTypeDlg::Fields() {
     static const Field<CClearTypeDlg> rows[] = {ClearTypeField<CClearTypeDlg>()};
     return rows;
 }
-
-void InsertClearTypeTag(CVelmarkView& view, const char* pszTag) {
-    CClearTypeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    // CLEAR only when the dialog was closed in its HTML 3 layout.
-    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", {});
-}

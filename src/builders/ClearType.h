@@ -51,7 +51,3 @@ public:
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CClearTypeDlg>> Fields();
 };
-
-// Runs CClearTypeDlg and inserts the start tag alone, with CLEAR when the dialog was closed in its
-// HTML 3 layout.
-void InsertClearTypeTag(CVelmarkView& view, const char* pszTag);

@@ -1,15 +1,22 @@
 #include "builders/CommandTable.h"
 
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 
 void AttachCommandTable(CVelmarkView& view, std::span<const CommandRow> rows) {
-    for (const CommandRow& row : rows)
+    for (const CommandRow& row : rows) {
         view.OnCommand(row.nID, [&view, pfn = row.pfnHandler] { pfn(view); });
+        if (row.pfnEdit)
+            RegisterTagEditor(row.nID, row.pfnEdit);
+    }
 }
 
 void AttachCommandTable(CVelmarkView& view, std::span<const TagCommandRow> rows) {
-    for (const TagCommandRow& row : rows)
+    for (const TagCommandRow& row : rows) {
         view.OnCommand(row.nID, [&view, row] { row.pfnHandler(view, row.pszTag, row.pszClose); });
+        if (row.pfnEdit)
+            RegisterTagEditor(row.nID, row.pfnEdit, row.pszTag);
+    }
 }
 
 void AttachUpdateTable(CVelmarkView& view, std::span<const UpdateRow> rows) {

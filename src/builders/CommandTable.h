@@ -3,14 +3,25 @@
 // inside their family's unit; the unit exports only its Attach function.
 #include "platform/CString.h"
 
+#include <optional>
 #include <span>
+#include <string>
 
 class CCmdUI;
 class CVelmarkView;
+namespace html {
+struct TagAttribute;
+}
+struct TagEdit;
+// Edit Tag's editor of a command's element (builders/TagEditing.h); nullptr for none.
+using TagEditor = std::optional<TagEdit> (*)(CVelmarkView& view, const std::string& element,
+                                             std::span<const html::TagAttribute> attributes,
+                                             const char* pszTag);
 
 struct CommandRow {
     UINT nID;
     void (*pfnHandler)(CVelmarkView&);
+    TagEditor pfnEdit = nullptr;
 };
 
 // A command that serves one of several tags with one handler: the row carries the tag's name and its
@@ -20,6 +31,7 @@ struct TagCommandRow {
     void (*pfnHandler)(CVelmarkView&, const char* pszTag, const char* pszClose);
     const char* pszTag;
     const char* pszClose;
+    TagEditor pfnEdit = nullptr;
 };
 
 // For a family whose commands are enabled or checked by the state of the view.

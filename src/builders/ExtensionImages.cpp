@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/ExtensionImagesDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 #include "resources/ids/ExtensionImages.h"
@@ -19,8 +20,10 @@ BuiltTags ImageMicrosoftTags(CVelmarkView& view, const CImageMicrosoftDlg& dlg) 
 }
 
 const CommandRow kCommands[] = {
-    {ID_IMAGE_NETSCAPE, InsertFromDialog<CImageNetscapeDlg, ImageNetscapeTags>},
-    {ID_IMAGE_MICROSOFT, InsertFromDialog<CImageMicrosoftDlg, ImageMicrosoftTags>},
+    {ID_IMAGE_NETSCAPE, InsertFromDialog<CImageNetscapeDlg, ImageNetscapeTags>,
+     EditFromDialog<CImageNetscapeDlg, ImageNetscapeTags>},
+    {ID_IMAGE_MICROSOFT, InsertFromDialog<CImageMicrosoftDlg, ImageMicrosoftTags>,
+     EditFromDialog<CImageMicrosoftDlg, ImageMicrosoftTags>},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/FormsDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
@@ -16,14 +17,26 @@ BuiltTags FormNetscapeTags(CVelmarkView& view, const CFormNetscapeDlg& dlg) {
     return {"<FORM" + WriteAttributes(view, dlg) + ">\r\n", "</FORM>"};
 }
 
-// An INPUT writes the attributes its type takes; with no type chosen, OK inserts nothing.
+// An INPUT writes the attributes its type takes; with no type chosen there is nothing to write.
+template <class Dlg> CString InputTag(CVelmarkView& view, const Dlg& dlg) {
+    if (dlg.m_strType.empty())
+        return {};
+    return "<INPUT" + WriteAttributes(view, dlg, [&dlg](UINT nControl) { return dlg.TypeTakes(nControl); }) +
+           ">";
+}
+
 template <class Dlg> void InsertInput(CVelmarkView& view) {
     Dlg dlg;
     if (dlg.DoModal() != IDOK || dlg.m_strType.empty())
         return;
-    const CString strAttributes =
-        WriteAttributes(view, dlg, [&dlg](UINT nControl) { return dlg.TypeTakes(nControl); });
-    InsertBuiltTags(view, "<INPUT" + strAttributes + ">\r\n", {});
+    InsertBuiltTags(view, InputTag(view, dlg) + "\r\n", {});
+}
+
+// Edit Tag leaves an INPUT whose type was taken away as it was.
+template <class Dlg>
+std::optional<TagEdit> EditInput(CVelmarkView& view, const std::string& element,
+                                 std::span<const html::TagAttribute> attributes, const char*) {
+    return tag_editing::Run<Dlg>(view, element, attributes, InputTag<Dlg>);
 }
 
 BuiltTags SelectTags(CVelmarkView& view, const CSelectDlg& dlg) {
@@ -39,13 +52,14 @@ BuiltTags TextAreaTags(CVelmarkView& view, const CTextAreaDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_FORM, InsertFromDialog<CFormDlg, FormTags>},
-    {ID_FORM_NETSCAPE, InsertFromDialog<CFormNetscapeDlg, FormNetscapeTags>},
-    {ID_INPUT, InsertInput<CInputDlg>},
-    {ID_INPUT_HTML3, InsertInput<CInputHtml3Dlg>},
-    {ID_SELECT, InsertFromDialog<CSelectDlg, SelectTags>},
-    {ID_OPTION, InsertFromDialog<COptionDlg, OptionTags>},
-    {ID_TEXTAREA, InsertFromDialog<CTextAreaDlg, TextAreaTags>},
+    {ID_FORM, InsertFromDialog<CFormDlg, FormTags>, EditFromDialog<CFormDlg, FormTags>},
+    {ID_FORM_NETSCAPE, InsertFromDialog<CFormNetscapeDlg, FormNetscapeTags>,
+     EditFromDialog<CFormNetscapeDlg, FormNetscapeTags>},
+    {ID_INPUT, InsertInput<CInputDlg>, EditInput<CInputDlg>},
+    {ID_INPUT_HTML3, InsertInput<CInputHtml3Dlg>, EditInput<CInputHtml3Dlg>},
+    {ID_SELECT, InsertFromDialog<CSelectDlg, SelectTags>, EditFromDialog<CSelectDlg, SelectTags>},
+    {ID_OPTION, InsertFromDialog<COptionDlg, OptionTags>, EditFromDialog<COptionDlg, OptionTags>},
+    {ID_TEXTAREA, InsertFromDialog<CTextAreaDlg, TextAreaTags>, EditFromDialog<CTextAreaDlg, TextAreaTags>},
 };
 } // namespace
 

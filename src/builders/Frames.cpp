@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/FramesDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "resources/ids/Frames.h"
 
@@ -16,8 +17,8 @@ BuiltTags FrameTags(CVelmarkView& view, const CFrameDlg& dlg) {
 }
 
 constexpr CommandRow kCommands[] = {
-    {ID_FRAMESET, InsertFromDialog<CFramesetDlg, FramesetTags>},
-    {ID_FRAME, InsertFromDialog<CFrameDlg, FrameTags>},
+    {ID_FRAMESET, InsertFromDialog<CFramesetDlg, FramesetTags>, EditFromDialog<CFramesetDlg, FramesetTags>},
+    {ID_FRAME, InsertFromDialog<CFrameDlg, FrameTags>, EditFromDialog<CFrameDlg, FrameTags>},
 };
 } // namespace
 

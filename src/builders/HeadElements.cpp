@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/HeadElementsDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "resources/ids/HeadElements.h"
 
@@ -40,12 +41,14 @@ void OnStyle(CVelmarkView& view) {
 }
 
 constexpr CommandRow kCommands[] = {
-    {ID_ISINDEX, InsertFromDialog<CIsIndexDlg, IsIndexTags>},
-    {ID_ISINDEX_NETSCAPE, InsertFromDialog<CIsIndexNetscapeDlg, IsIndexNetscapeTags>},
-    {ID_BASE, InsertFromDialog<CBaseDlg, BaseTags>},
-    {ID_BASE_NETSCAPE, InsertFromDialog<CBaseNetscapeDlg, BaseNetscapeTags>},
-    {ID_META, InsertFromDialog<CMetaDlg, MetaTags>},
-    {ID_RANGE, InsertFromDialog<CRangeDlg, RangeTags>},
+    {ID_ISINDEX, InsertFromDialog<CIsIndexDlg, IsIndexTags>, EditFromDialog<CIsIndexDlg, IsIndexTags>},
+    {ID_ISINDEX_NETSCAPE, InsertFromDialog<CIsIndexNetscapeDlg, IsIndexNetscapeTags>,
+     EditFromDialog<CIsIndexNetscapeDlg, IsIndexNetscapeTags>},
+    {ID_BASE, InsertFromDialog<CBaseDlg, BaseTags>, EditFromDialog<CBaseDlg, BaseTags>},
+    {ID_BASE_NETSCAPE, InsertFromDialog<CBaseNetscapeDlg, BaseNetscapeTags>,
+     EditFromDialog<CBaseNetscapeDlg, BaseNetscapeTags>},
+    {ID_META, InsertFromDialog<CMetaDlg, MetaTags>, EditFromDialog<CMetaDlg, MetaTags>},
+    {ID_RANGE, InsertFromDialog<CRangeDlg, RangeTags>, EditFromDialog<CRangeDlg, RangeTags>},
     {ID_STYLE, OnStyle},
 };
 } // namespace

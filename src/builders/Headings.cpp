@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/HeadingsDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
@@ -36,16 +37,23 @@ BuiltTags AddressTags(CVelmarkView& view, const CAddressDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_HEADING1, InsertFromDialog<CHeadingDlg, HeadingTags<1>>},
-    {ID_HEADING1 + 1, InsertFromDialog<CHeadingDlg, HeadingTags<2>>},
-    {ID_HEADING1 + 2, InsertFromDialog<CHeadingDlg, HeadingTags<3>>},
-    {ID_HEADING1 + 3, InsertFromDialog<CHeadingDlg, HeadingTags<4>>},
-    {ID_HEADING1 + 4, InsertFromDialog<CHeadingDlg, HeadingTags<5>>},
-    {ID_HEADING6, InsertFromDialog<CHeadingDlg, HeadingTags<6>>},
-    {ID_PARAGRAPH, InsertFromDialog<CParagraphDlg, ParagraphTags>},
-    {ID_PREFORMATTED, InsertFromDialog<CPreformattedDlg, PreformattedTags>},
-    {ID_BLOCKQUOTE, InsertFromDialog<CBlockquoteDlg, BlockQuoteTags>},
-    {ID_ADDRESS, InsertFromDialog<CAddressDlg, AddressTags>},
+    {ID_HEADING1, InsertFromDialog<CHeadingDlg, HeadingTags<1>>, EditFromDialog<CHeadingDlg, HeadingTags<1>>},
+    {ID_HEADING1 + 1, InsertFromDialog<CHeadingDlg, HeadingTags<2>>,
+     EditFromDialog<CHeadingDlg, HeadingTags<2>>},
+    {ID_HEADING1 + 2, InsertFromDialog<CHeadingDlg, HeadingTags<3>>,
+     EditFromDialog<CHeadingDlg, HeadingTags<3>>},
+    {ID_HEADING1 + 3, InsertFromDialog<CHeadingDlg, HeadingTags<4>>,
+     EditFromDialog<CHeadingDlg, HeadingTags<4>>},
+    {ID_HEADING1 + 4, InsertFromDialog<CHeadingDlg, HeadingTags<5>>,
+     EditFromDialog<CHeadingDlg, HeadingTags<5>>},
+    {ID_HEADING6, InsertFromDialog<CHeadingDlg, HeadingTags<6>>, EditFromDialog<CHeadingDlg, HeadingTags<6>>},
+    {ID_PARAGRAPH, InsertFromDialog<CParagraphDlg, ParagraphTags>,
+     EditFromDialog<CParagraphDlg, ParagraphTags>},
+    {ID_PREFORMATTED, InsertFromDialog<CPreformattedDlg, PreformattedTags>,
+     EditFromDialog<CPreformattedDlg, PreformattedTags>},
+    {ID_BLOCKQUOTE, InsertFromDialog<CBlockquoteDlg, BlockQuoteTags>,
+     EditFromDialog<CBlockquoteDlg, BlockQuoteTags>},
+    {ID_ADDRESS, InsertFromDialog<CAddressDlg, AddressTags>, EditFromDialog<CAddressDlg, AddressTags>},
 };
 } // namespace
 

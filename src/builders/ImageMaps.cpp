@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/ImageMapsDlg.h"
+#include "builders/TagEditing.h"
 #include "resources/ids/ImageMaps.h"
 
 namespace {
@@ -20,9 +21,11 @@ BuiltTags AreaMicrosoftTags(CVelmarkView& view, const CAreaMicrosoftDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_MAP, InsertFromDialog<CMapDlg, MapTags>},
-    {ID_AREA_NETSCAPE, InsertFromDialog<CAreaNetscapeDlg, AreaNetscapeTags>},
-    {ID_AREA_MICROSOFT, InsertFromDialog<CAreaMicrosoftDlg, AreaMicrosoftTags>},
+    {ID_MAP, InsertFromDialog<CMapDlg, MapTags>, EditFromDialog<CMapDlg, MapTags>},
+    {ID_AREA_NETSCAPE, InsertFromDialog<CAreaNetscapeDlg, AreaNetscapeTags>,
+     EditFromDialog<CAreaNetscapeDlg, AreaNetscapeTags>},
+    {ID_AREA_MICROSOFT, InsertFromDialog<CAreaMicrosoftDlg, AreaMicrosoftTags>,
+     EditFromDialog<CAreaMicrosoftDlg, AreaMicrosoftTags>},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/ImagesDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
@@ -26,9 +27,10 @@ BuiltTags OverlayTags(CVelmarkView& view, const CFigureOverlayDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_IMAGE, InsertFromDialog<CImageDlg, ImageTags>},
-    {ID_FIGURE, InsertFromDialog<CFigureDlg, FigureTags>},
-    {ID_OVERLAY, InsertFromDialog<CFigureOverlayDlg, OverlayTags>},
+    {ID_IMAGE, InsertFromDialog<CImageDlg, ImageTags>, EditFromDialog<CImageDlg, ImageTags>},
+    {ID_FIGURE, InsertFromDialog<CFigureDlg, FigureTags>, EditFromDialog<CFigureDlg, FigureTags>},
+    {ID_OVERLAY, InsertFromDialog<CFigureOverlayDlg, OverlayTags>,
+     EditFromDialog<CFigureOverlayDlg, OverlayTags>},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/LinksDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
@@ -29,10 +30,12 @@ BuiltTags AnchorTags(CVelmarkView& view, const CAnchorDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_HYPERTEXT_LINK, InsertFromDialog<CHypertextLinkDlg, HypertextLinkTags>},
-    {ID_LINK, InsertFromDialog<CHypertextLinkDlg, LinkTags>},
-    {ID_HYPERTEXT_LINK_NETSCAPE, InsertFromDialog<CHypertextLinkNetscapeDlg, HypertextLinkNetscapeTags>},
-    {ID_ANCHOR, InsertFromDialog<CAnchorDlg, AnchorTags>},
+    {ID_HYPERTEXT_LINK, InsertFromDialog<CHypertextLinkDlg, HypertextLinkTags>,
+     EditFromDialog<CHypertextLinkDlg, HypertextLinkTags>},
+    {ID_LINK, InsertFromDialog<CHypertextLinkDlg, LinkTags>, EditFromDialog<CHypertextLinkDlg, LinkTags>},
+    {ID_HYPERTEXT_LINK_NETSCAPE, InsertFromDialog<CHypertextLinkNetscapeDlg, HypertextLinkNetscapeTags>,
+     EditFromDialog<CHypertextLinkNetscapeDlg, HypertextLinkNetscapeTags>},
+    {ID_ANCHOR, InsertFromDialog<CAnchorDlg, AnchorTags>, EditFromDialog<CAnchorDlg, AnchorTags>},
 };
 } // namespace
 

@@ -3,16 +3,16 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/ListsDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
 namespace {
-void InsertDirMenu(CVelmarkView& view, const char* pszTag) {
+void InsertDirMenu(CVelmarkView& view, const char* pszTag, const char* pszClose) {
     CDirMenuDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n",
-                    CString("</") + pszTag + ">\r\n");
+    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n", pszClose);
 }
 
 BuiltTags UnorderedListTags(CVelmarkView& view, const CUnorderedListDlg& dlg) {
@@ -21,14 +21,6 @@ BuiltTags UnorderedListTags(CVelmarkView& view, const CUnorderedListDlg& dlg) {
 
 BuiltTags OrderedListTags(CVelmarkView& view, const COrderedListDlg& dlg) {
     return {"<OL" + WriteAttributes(view, dlg) + ">\r\n", "</OL>\r\n"};
-}
-
-void OnDirectory(CVelmarkView& view) {
-    InsertDirMenu(view, "DIR");
-}
-
-void OnMenuList(CVelmarkView& view) {
-    InsertDirMenu(view, "MENU");
 }
 
 BuiltTags ListItemTags(CVelmarkView& view, const CListItemDlg& dlg) {
@@ -40,26 +32,27 @@ BuiltTags DefinitionListTags(CVelmarkView& view, const CDefinitionListDlg& dlg) 
     return {"<DL" + WriteAttributes(view, dlg) + ">\r\n", "</DL>\r\n"};
 }
 
-void OnDefinitionTerm(CVelmarkView& view) {
-    InsertClearTypeTag(view, "DT");
-}
-
-void OnDefinitionItem(CVelmarkView& view) {
-    InsertClearTypeTag(view, "DD");
-}
-
 const CommandRow kCommands[] = {
-    {ID_UNORDERED_LIST, InsertFromDialog<CUnorderedListDlg, UnorderedListTags>},
-    {ID_ORDERED_LIST, InsertFromDialog<COrderedListDlg, OrderedListTags>},
-    {ID_DIRECTORY, OnDirectory},
-    {ID_MENU_LIST, OnMenuList},
-    {ID_LIST_ITEM, InsertFromDialog<CListItemDlg, ListItemTags>},
-    {ID_DEFINITION_LIST, InsertFromDialog<CDefinitionListDlg, DefinitionListTags>},
-    {ID_DEFINITION_TERM, OnDefinitionTerm},
-    {ID_DEFINITION_ITEM, OnDefinitionItem},
+    {ID_UNORDERED_LIST, InsertFromDialog<CUnorderedListDlg, UnorderedListTags>,
+     EditFromDialog<CUnorderedListDlg, UnorderedListTags>},
+    {ID_ORDERED_LIST, InsertFromDialog<COrderedListDlg, OrderedListTags>,
+     EditFromDialog<COrderedListDlg, OrderedListTags>},
+    {ID_LIST_ITEM, InsertFromDialog<CListItemDlg, ListItemTags>, EditFromDialog<CListItemDlg, ListItemTags>},
+    {ID_DEFINITION_LIST, InsertFromDialog<CDefinitionListDlg, DefinitionListTags>,
+     EditFromDialog<CDefinitionListDlg, DefinitionListTags>},
+};
+
+// The directory and menu lists share their dialog; the definition term and item have CLEAR alone, and
+// no end tag.
+const TagCommandRow kTags[] = {
+    {ID_DIRECTORY, InsertDirMenu, "DIR", "</DIR>\r\n", EditTagFromDialog<CDirMenuDlg>},
+    {ID_MENU_LIST, InsertDirMenu, "MENU", "</MENU>\r\n", EditTagFromDialog<CDirMenuDlg>},
+    {ID_DEFINITION_TERM, InsertTagFromDialog<CClearTypeDlg>, "DT", "", EditTagFromDialog<CClearTypeDlg>},
+    {ID_DEFINITION_ITEM, InsertTagFromDialog<CClearTypeDlg>, "DD", "", EditTagFromDialog<CClearTypeDlg>},
 };
 } // namespace
 
 void AttachListCommands(CVelmarkView& view) {
     AttachCommandTable(view, kCommands);
+    AttachCommandTable(view, kTags);
 }

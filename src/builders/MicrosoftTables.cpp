@@ -3,16 +3,21 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/MicrosoftTablesDlg.h"
+#include "builders/TagEditing.h"
 #include "platform/Operator.h"
 #include "resources/ids/MicrosoftTables.h"
 
 namespace {
 // A header cell has no end tag.
 const TagCommandRow kCommands[] = {
-    {ID_TABLE_MICROSOFT, InsertTableFromDialog<CTableMicrosoftDlg>, "TABLE", "</TABLE>\r\n"},
-    {ID_TABLE_ROW_MICROSOFT, InsertTagFromDialog<CTableRowMicrosoftDlg>, "TR", "</TR>"},
-    {ID_TABLE_HEADER_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TH", ""},
-    {ID_TABLE_DATA_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TD", "</TD>"},
+    {ID_TABLE_MICROSOFT, InsertTableFromDialog<CTableMicrosoftDlg>, "TABLE", "</TABLE>\r\n",
+     EditTagFromDialog<CTableMicrosoftDlg>},
+    {ID_TABLE_ROW_MICROSOFT, InsertTagFromDialog<CTableRowMicrosoftDlg>, "TR", "</TR>",
+     EditTagFromDialog<CTableRowMicrosoftDlg>},
+    {ID_TABLE_HEADER_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TH", "",
+     EditTagFromDialog<CTableCellMicrosoftDlg>},
+    {ID_TABLE_DATA_MICROSOFT, InsertTagFromDialog<CTableCellMicrosoftDlg>, "TD", "</TD>",
+     EditTagFromDialog<CTableCellMicrosoftDlg>},
 };
 } // namespace
 

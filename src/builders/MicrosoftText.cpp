@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/MicrosoftTextDlg.h"
+#include "builders/TagEditing.h"
 #include "resources/ids/MicrosoftText.h"
 
 namespace {
@@ -23,10 +24,13 @@ BuiltTags MarqueeTags(CVelmarkView& view, const CMarqueeDlg& dlg) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_BODY_MICROSOFT, InsertFromDialog<CBodyMicrosoftDlg, BodyMicrosoftTags>},
-    {ID_FONT_MICROSOFT, InsertFromDialog<CFontMicrosoftDlg, FontMicrosoftTags>},
-    {ID_BACKGROUND_SOUND, InsertFromDialog<CBackgroundSoundDlg, BackgroundSoundTags>},
-    {ID_MARQUEE, InsertFromDialog<CMarqueeDlg, MarqueeTags>},
+    {ID_BODY_MICROSOFT, InsertFromDialog<CBodyMicrosoftDlg, BodyMicrosoftTags>,
+     EditFromDialog<CBodyMicrosoftDlg, BodyMicrosoftTags>},
+    {ID_FONT_MICROSOFT, InsertFromDialog<CFontMicrosoftDlg, FontMicrosoftTags>,
+     EditFromDialog<CFontMicrosoftDlg, FontMicrosoftTags>},
+    {ID_BACKGROUND_SOUND, InsertFromDialog<CBackgroundSoundDlg, BackgroundSoundTags>,
+     EditFromDialog<CBackgroundSoundDlg, BackgroundSoundTags>},
+    {ID_MARQUEE, InsertFromDialog<CMarqueeDlg, MarqueeTags>, EditFromDialog<CMarqueeDlg, MarqueeTags>},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/NetscapeListsDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 #include "resources/ids/NetscapeLists.h"
@@ -21,9 +22,12 @@ BuiltTags ListItemNetscapeTags(CVelmarkView& view, const CListItemNetscapeDlg& d
 }
 
 const CommandRow kCommands[] = {
-    {ID_UNORDERED_LIST_NETSCAPE, InsertFromDialog<CUnorderedListNetscapeDlg, UnorderedListNetscapeTags>},
-    {ID_ORDERED_LIST_NETSCAPE, InsertFromDialog<COrderedListNetscapeDlg, OrderedListNetscapeTags>},
-    {ID_LIST_ITEM_NETSCAPE, InsertFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>},
+    {ID_UNORDERED_LIST_NETSCAPE, InsertFromDialog<CUnorderedListNetscapeDlg, UnorderedListNetscapeTags>,
+     EditFromDialog<CUnorderedListNetscapeDlg, UnorderedListNetscapeTags>},
+    {ID_ORDERED_LIST_NETSCAPE, InsertFromDialog<COrderedListNetscapeDlg, OrderedListNetscapeTags>,
+     EditFromDialog<COrderedListNetscapeDlg, OrderedListNetscapeTags>},
+    {ID_LIST_ITEM_NETSCAPE, InsertFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>,
+     EditFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>},
 };
 } // namespace
 

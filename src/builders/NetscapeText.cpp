@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/NetscapeTextDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 #include "resources/ids/NetscapeText.h"
@@ -47,13 +48,17 @@ void OnDivisionNetscape(CVelmarkView& view) {
 }
 
 const CommandRow kCommands[] = {
-    {ID_BODY_NETSCAPE, InsertFromDialog<CBodyNetscapeDlg, BodyNetscapeTags>},
-    {ID_LINE_BREAK_NETSCAPE, InsertFromDialog<CLineBreakNetscapeDlg, LineBreakNetscapeTags>},
-    {ID_HORIZONTAL_RULE_NETSCAPE, InsertFromDialog<CHorizontalRuleNetscapeDlg, HorizontalRuleNetscapeTags>},
+    {ID_BODY_NETSCAPE, InsertFromDialog<CBodyNetscapeDlg, BodyNetscapeTags>,
+     EditFromDialog<CBodyNetscapeDlg, BodyNetscapeTags>},
+    {ID_LINE_BREAK_NETSCAPE, InsertFromDialog<CLineBreakNetscapeDlg, LineBreakNetscapeTags>,
+     EditFromDialog<CLineBreakNetscapeDlg, LineBreakNetscapeTags>},
+    {ID_HORIZONTAL_RULE_NETSCAPE, InsertFromDialog<CHorizontalRuleNetscapeDlg, HorizontalRuleNetscapeTags>,
+     EditFromDialog<CHorizontalRuleNetscapeDlg, HorizontalRuleNetscapeTags>},
     {ID_PARAGRAPH_NETSCAPE, OnParagraphNetscape},
     {ID_DIVISION_NETSCAPE, OnDivisionNetscape},
-    {ID_BASE_FONT, InsertFromDialog<CBaseFontDlg, BaseFontTags>},
-    {ID_FONT_NETSCAPE, InsertFromDialog<CFontNetscapeDlg, FontNetscapeTags>},
+    {ID_BASE_FONT, InsertFromDialog<CBaseFontDlg, BaseFontTags>, EditFromDialog<CBaseFontDlg, BaseFontTags>},
+    {ID_FONT_NETSCAPE, InsertFromDialog<CFontNetscapeDlg, FontNetscapeTags>,
+     EditFromDialog<CFontNetscapeDlg, FontNetscapeTags>},
 };
 } // namespace
 

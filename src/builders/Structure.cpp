@@ -3,6 +3,7 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/StructureDlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "html/Standards.h"
 #include "platform/Operator.h"
@@ -50,8 +51,8 @@ BuiltTags IdClassLangTags(CVelmarkView& view, const CIdClassLangDlg& dlg) {
 
 const CommandRow kCommands[] = {
     {ID_DOCUMENT_TYPE, OnDocumentType},
-    {ID_HTML, InsertFromDialog<CHtmlDlg, HtmlTags>},
-    {ID_BODY, InsertFromDialog<CBodyDlg, BodyTags>},
+    {ID_HTML, InsertFromDialog<CHtmlDlg, HtmlTags>, EditFromDialog<CHtmlDlg, HtmlTags>},
+    {ID_BODY, InsertFromDialog<CBodyDlg, BodyTags>, EditFromDialog<CBodyDlg, BodyTags>},
     {ID_INSERT_STANDARD_TAGS, OnStandardTags},
     {ID_COMMENT, InsertFromDialog<CCommentDlg, CommentTags>},
     {ID_ID_CLASS_LANG, InsertFromDialog<CIdClassLangDlg, IdClassLangTags>},

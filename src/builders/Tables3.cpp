@@ -3,15 +3,16 @@
 #include "builders/BuilderSupport.h"
 #include "builders/CommandTable.h"
 #include "builders/Tables3Dlg.h"
+#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
 namespace {
 const TagCommandRow kCommands[] = {
-    {ID_TABLE, InsertTableFromDialog<CTableDlg>, "TABLE", "</TABLE>\r\n"},
-    {ID_TABLE_ROW, InsertTagFromDialog<CTableRowDlg>, "TR", "</TR>"},
-    {ID_TABLE_HEADER, InsertTagFromDialog<CTableCellDlg>, "TH", ""},
-    {ID_TABLE_DATA, InsertTagFromDialog<CTableCellDlg>, "TD", "</TD>"},
+    {ID_TABLE, InsertTableFromDialog<CTableDlg>, "TABLE", "</TABLE>\r\n", EditTagFromDialog<CTableDlg>},
+    {ID_TABLE_ROW, InsertTagFromDialog<CTableRowDlg>, "TR", "</TR>", EditTagFromDialog<CTableRowDlg>},
+    {ID_TABLE_HEADER, InsertTagFromDialog<CTableCellDlg>, "TH", "", EditTagFromDialog<CTableCellDlg>},
+    {ID_TABLE_DATA, InsertTagFromDialog<CTableCellDlg>, "TD", "</TD>", EditTagFromDialog<CTableCellDlg>},
 };
 } // namespace
 

@@ -18,7 +18,7 @@ BOOL CExpandDialog::OnInitDialog() {
         OnCommand(m_nToggleID, [this] { OnToggleLayout(); });
     CDialog::OnInitDialog();
     m_strBaseCaption = GetWindowText();
-    m_bExpanded = FALSE;
+    m_bExpanded = m_bOpenExpanded;
     UpdateLayout();
     return TRUE;
 }

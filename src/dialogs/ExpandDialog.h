@@ -1,8 +1,9 @@
 #pragma once
 // A dialog with two layouts: the short HTML 2 layout, and the taller HTML 3 layout that adds the
-// controls from the marker downwards. Every run opens collapsed; the toggle button switches, and
-// IsExpanded() tells the builder afterwards which layout the dialog was closed in. The marker and the
-// toggle are the template's (its marker control, and button 4 unless it names another "toggle").
+// controls from the marker downwards. Every run opens collapsed (unless m_bOpenExpanded asks for the HTML 3
+// layout); the toggle button switches, and IsExpanded() tells the builder afterwards which layout the dialog
+// was closed in. The marker and the toggle are the template's (its marker control, and button 4 unless it
+// names another "toggle").
 #include "platform/Dialog.h"
 
 class CExpandDialog : public CDialog {
@@ -16,6 +17,8 @@ public:
     void OnToggleLayout();
 
     BOOL m_bExpanded = FALSE;
+    // The layout the dialog opens in: the HTML 3 one for a tag read back with an HTML 3 field filled.
+    BOOL m_bOpenExpanded = FALSE;
     UINT m_nMarkerID = 0; // known from OnInitDialog on
     UINT m_nToggleID = 0;
     CString m_strBaseCaption;

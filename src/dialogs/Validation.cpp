@@ -37,6 +37,13 @@ int LeadingNumber(const CString& value) {
     return static_cast<int>(std::min<long long>(number, 0x7fffffff));
 }
 
+// The member into its control as the dialog opens: empty for a new tag, the tag's value for one read
+// back by Edit Tag.
+void ShowValue(CDataExchange* pDX, UINT nIDC, const CString& value) {
+    if (CWnd* pCtrl = pDX->PrepareEditCtrl(nIDC))
+        pCtrl->SetWindowText(value);
+}
+
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -44,7 +51,7 @@ bool IsHexDigit(char c) {
 
 void DDX_Numeral(CDataExchange* pDX, UINT nIDC, CString& value) {
     if (!pDX->m_bSaveAndValidate)
-        return;
+        return ShowValue(pDX, nIDC, value);
     const int number = ReadNumber(pDX, nIDC);
     if (number < 0)
         Refuse(pDX, LoadString(IDP_NUMERALS_ONLY));
@@ -53,7 +60,7 @@ void DDX_Numeral(CDataExchange* pDX, UINT nIDC, CString& value) {
 
 void DDX_OptionalNumeral(CDataExchange* pDX, UINT nIDC, CString& value) {
     if (!pDX->m_bSaveAndValidate)
-        return;
+        return ShowValue(pDX, nIDC, value);
     if (ControlText(pDX, nIDC).empty()) {
         value.clear();
         return;
@@ -75,7 +82,7 @@ void DDV_OptionalNumeralRange(CDataExchange* pDX, const CString& value, int nMin
 
 void DDX_RequiredText(CDataExchange* pDX, UINT nIDC, CString& value) {
     if (!pDX->m_bSaveAndValidate)
-        return;
+        return ShowValue(pDX, nIDC, value);
     const CString text = ControlText(pDX, nIDC);
     if (text.empty())
         Refuse(pDX, LoadString(IDP_VALUE_REQUIRED));
@@ -89,7 +96,7 @@ void DDV_MaxTextLength(CDataExchange* pDX, const CString& value, int nMax) {
 
 void DDX_ColourNumber(CDataExchange* pDX, UINT nIDC, CString& value) {
     if (!pDX->m_bSaveAndValidate)
-        return;
+        return ShowValue(pDX, nIDC, value);
     const CString text = ControlText(pDX, nIDC);
     if (text.empty()) {
         value.clear();

@@ -8,7 +8,9 @@
 #include "platform/Document.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
+
 #include "resources/ids/Strings.h"
+#include <algorithm>
 
 namespace {
 CString DocumentPath(const CVelmarkView& view) {
@@ -37,7 +39,26 @@ CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& st
     return strUrl.empty() ? CString() : ConvertedAttribute(view, pszName, strUrl);
 }
 
+namespace {
+const CKeptLinks* s_pKeptLinks = nullptr;
+}
+
+CKeptLinks::CKeptLinks(std::vector<CString> targets) : m_targets(std::move(targets)), m_pOuter(s_pKeptLinks) {
+    s_pKeptLinks = this;
+}
+
+CKeptLinks::~CKeptLinks() {
+    s_pKeptLinks = m_pOuter;
+}
+
+bool CKeptLinks::Kept(const CString& strUrl) {
+    return s_pKeptLinks && std::find(s_pKeptLinks->m_targets.begin(), s_pKeptLinks->m_targets.end(),
+                                     strUrl) != s_pKeptLinks->m_targets.end();
+}
+
 CString ConvertedAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
+    if (CKeptLinks::Kept(strUrl))
+        return Quoted(pszName, strUrl);
     AddUrlToHistory(strUrl);
     const ConvertedLink link = ConvertLinkPath(strUrl, DocumentPath(view), ReadLinkSettings());
     if (link.bUnsavedDocument)

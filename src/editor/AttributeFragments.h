@@ -4,6 +4,8 @@
 // (builders/BuilderSupport.h) write their attributes with these.
 #include "platform/CString.h"
 
+#include <vector>
+
 class CVelmarkView;
 
 // " NAME=\"value\"" for a free text, URL or name; nothing when the value is empty.
@@ -23,3 +25,19 @@ CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& st
 // The same, written (and converted) even when the field is empty: a required source or action, the
 // image source of an INPUT.
 CString ConvertedAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl);
+
+// While an edited tag is written again: the link targets it already held are written as they stand,
+// neither converted a second time nor recorded in the URL history; a target the user changed is.
+class CKeptLinks {
+public:
+    explicit CKeptLinks(std::vector<CString> targets);
+    ~CKeptLinks();
+    CKeptLinks(const CKeptLinks&) = delete;
+    CKeptLinks& operator=(const CKeptLinks&) = delete;
+
+    static bool Kept(const CString& strUrl);
+
+private:
+    std::vector<CString> m_targets;
+    const CKeptLinks* m_pOuter;
+};

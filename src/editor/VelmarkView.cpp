@@ -5,11 +5,18 @@
 #include "html/FixedTags.h"
 #include "platform/Document.h"
 #include "platform/FindReplaceDialog.h"
+#include "platform/MenuData.h"
 #include "platform/Print.h"
 #include "platform/Profile.h"
 #include "platform/TextEncoding.h"
 #include "resources/ids/Structure.h"
 #include "resources/resource.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <memory>
 
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
     AttachFindReplace(*this);
@@ -28,6 +35,10 @@ CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
 }
 
 CVelmarkView::~CVelmarkView() = default;
+
+void CVelmarkView::keyPressEvent(QKeyEvent* event) {
+    m_tagTyping.Type(*event, [this, event] { CEditView::keyPressEvent(event); });
+}
 
 void CVelmarkView::InsertTags(CString open, CString close, BOOL atStart) {
     m_strLastOpen = std::move(open);
@@ -54,12 +65,12 @@ void CVelmarkView::InsertTags(CString open, CString close, BOOL atStart) {
         pDoc->SetModifiedFlag();
 }
 
+CString CVelmarkView::CommandBytes(const CString& text) const {
+    return WithLineEnds(EncodeText(QString::fromStdString(text)), LineEnd().c_str()).toStdString();
+}
+
 void CVelmarkView::InsertCommandTags(const CString& open, const CString& close, BOOL atStart) {
-    const CString eol = LineEnd();
-    const auto bytes = [&](const CString& text) {
-        return WithLineEnds(EncodeText(QString::fromStdString(text)), eol.c_str()).toStdString();
-    };
-    InsertTags(bytes(open), bytes(close), atStart);
+    InsertTags(CommandBytes(open), CommandBytes(close), atStart);
 }
 
 void CVelmarkView::SelectInsertion() {
@@ -127,4 +138,14 @@ void CVelmarkView::OnRepeatTags() {
 
 void CVelmarkView::OnUpdateRepeatTags(CCmdUI& cmdUI) {
     cmdUI.Enable(!m_strLastOpen.empty() || !m_strLastClose.empty());
+}
+
+void CVelmarkView::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!menu)
+        return;
+    menu->addSeparator();
+    connect(menu->addAction(CommandTooltip(ID_EDIT_TAG) + "..."), &QAction::triggered, this,
+            [this] { OnCmdMsg(ID_EDIT_TAG); });
+    menu->exec(event->globalPos());
 }

@@ -5,6 +5,7 @@
 #include "editor/DisplaySettings.h"
 #include "editor/MatchHighlight.h"
 #include "editor/SyntaxColouring.h"
+#include "editor/TagTyping.h"
 #include "platform/EditView.h"
 
 #include <QFont>
@@ -21,6 +22,8 @@ public:
     // InsertTags with a command's texts (UTF-8, line ends CR LF) made the document's bytes: in its
     // encoding (a character Windows-1252 lacks as a character reference) and with its line end.
     void InsertCommandTags(const CString& open, const CString& close, BOOL atStart);
+    // A command's text (UTF-8, line ends CR LF) as the document's bytes, as InsertCommandTags writes it.
+    CString CommandBytes(const CString& text) const;
 
     // The HTML 3 CLEAR attribute of a "Clear Type:" group (radio index, amount, unit); may be empty.
     // Link targets are converted by the attribute writers (editor/AttributeFragments.h).
@@ -64,8 +67,12 @@ public:
     QFont m_font;
 
 protected:
+    // The control's own menu (Undo, Cut, Copy, Paste...), then Edit Tag for the tag under the caret.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
+    // Keys typed go through the help with tags (editor/TagTyping.h).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void InitDisplaySettings();
@@ -83,6 +90,7 @@ private:
     int m_nTabStops = kDefaultTabStops;
     CSyntaxColouring m_colouring{*this};
     CMatchHighlight m_matchHighlight{*this};
+    CTagTyping m_tagTyping{*this};
     BOOL m_bLineNumbers = FALSE;
     int m_nNumberDigits = 0;
 

@@ -135,6 +135,32 @@ std::vector<const ElementBuilder*> ElementCatalogue::DialogBuilders(std::string_
     return builders;
 }
 
+const ElementBuilder* ElementCatalogue::ChooseDialog(std::string_view element,
+                                                     const std::vector<std::string>& attributes,
+                                                     std::optional<Standard> document,
+                                                     bool (*usable)(UINT nCommand)) const {
+    const auto covered = [&](const ElementBuilder* builder) {
+        return std::count_if(attributes.begin(), attributes.end(), [&](const std::string& name) {
+            return std::find(builder->attributes.begin(), builder->attributes.end(), name) !=
+                   builder->attributes.end();
+        });
+    };
+    // Better: more attributes written, then the document's standard, then the plainer standard; the
+    // first of equals (menu order) stays.
+    const auto better = [&](const ElementBuilder* a, const ElementBuilder* b) {
+        if (covered(a) != covered(b))
+            return covered(a) > covered(b);
+        if ((a->standard == document) != (b->standard == document))
+            return a->standard == document;
+        return a->standard < b->standard;
+    };
+    const ElementBuilder* pChosen = nullptr;
+    for (const ElementBuilder* builder : DialogBuilders(element))
+        if ((!usable || usable(builder->nCommand)) && (!pChosen || better(builder, pChosen)))
+            pChosen = builder;
+    return pChosen;
+}
+
 bool ElementCatalogue::Has(Standard standard, std::string_view element) const {
     const CatalogueElement* entry = Find(element);
     return entry &&

@@ -10,6 +10,7 @@
 #include "platform/CString.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,13 @@ public:
     // The commands with a dialog that build the element, in menu order (not those that write it as a line
     // of another element).
     std::vector<const ElementBuilder*> DialogBuilders(std::string_view element) const;
+    // The command whose dialog edits a tag of the element with these attributes (upper case): one whose
+    // dialog writes every one of them, else one that writes the most; of several, the one of the
+    // standard the document names, else the plainest (the lowest standard, then menu order). Only the
+    // commands usable takes are chosen from (all without it). Nothing when no dialog builds the element.
+    const ElementBuilder* ChooseDialog(std::string_view element, const std::vector<std::string>& attributes,
+                                       std::optional<Standard> document,
+                                       bool (*usable)(UINT nCommand) = nullptr) const;
     // Whether standard has the element, and the attribute on it: some command of that standard's menus
     // builds it (HTML 3.0 includes HTML 2.0; each extension includes HTML 2.0), an HTML 3 layout counting
     // as HTML 3.0's. HTML 5 is taken to have all of them.

@@ -600,12 +600,23 @@ std::optional<Element> TagReader::ElementAround(int nStart, int nEnd, int nLimit
 }
 
 std::optional<Element> TagReader::OpenElementAt(int nPos, int nLimit) const {
-    return WalkBack(*this, nPos, nLimit, [&](const Tag& start) -> std::optional<Element> {
-        Element element{start, EndOf(start, nPos)};
-        if (element.end.how == ElementEnd::How::Unknown)
-            return element;
+    std::vector<Element> open = OpenElementsAt(nPos, nLimit, [](const Element&) { return true; });
+    if (open.empty())
         return std::nullopt;
+    return std::move(open.front());
+}
+
+std::vector<Element> TagReader::OpenElementsAt(int nPos, int nLimit,
+                                               const std::function<bool(const Element&)>& last) const {
+    std::vector<Element> open;
+    WalkBack(*this, nPos, nLimit, [&](const Tag& start) -> std::optional<Element> {
+        Element element{start, EndOf(start, nPos)};
+        if (element.end.how != ElementEnd::How::Unknown)
+            return std::nullopt;
+        open.push_back(element);
+        return last(element) ? std::optional<Element>(element) : std::nullopt;
     });
+    return open;
 }
 
 } // namespace html

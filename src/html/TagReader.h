@@ -4,6 +4,7 @@
 // reads the text in blocks through TagText, and goes no further than its bound, so that a question at the
 // end of a 100 MB document costs what it costs at its start.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,6 +119,9 @@ public:
     std::optional<Element> ElementAround(int nStart, int nEnd, int nLimit) const;
     // The innermost element still open at nPos: begun before it and not ended by then.
     std::optional<Element> OpenElementAt(int nPos, int nLimit) const;
+    // The elements still open at nPos, innermost first, up to and with the first that last accepts.
+    std::vector<Element> OpenElementsAt(int nPos, int nLimit,
+                                        const std::function<bool(const Element&)>& last) const;
 
     // How many bytes the reader fetched from the text since it was made: scans are shown bounded by it.
     long long BytesFetched() const { return m_nFetched; }

@@ -370,7 +370,7 @@ CString CEditView::LineEnd() const {
     }
 }
 
-void CEditView::SyncEolMode() {
+void CEditView::SyncEolMode() const {
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(LineEndMode()));
 }
 
@@ -469,6 +469,10 @@ QVariant CEditView::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 QByteArray CEditView::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    // Every text the control takes in (a paste, a drop, the middle button's paste) comes through here
+    // just before the control turns its line ends into its own: that one is made the document's now,
+    // since a tag command, an Undo, a Replace or a Preferences change may have changed it since.
+    SyncEolMode();
     QByteArray bytes = QsciScintilla::fromMimeData(source, rectangular);
     if (!m_bUtf8 && source->hasText())
         bytes = EncodeText(source->text());

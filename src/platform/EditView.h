@@ -204,8 +204,8 @@ private:
     // breaks: their positions in the control's text.
     void EndLoad(bool bUtf8, std::vector<int> breaks);
     void SetEncoding(bool bUtf8);
-    // The control's line end for Enter and its paste made the document's (LineEnd).
-    void SyncEolMode();
+    // The control's line end for Enter, its paste and a drop made the document's (LineEnd).
+    void SyncEolMode() const;
     // SC_EOL_CRLF, SC_EOL_LF or SC_EOL_CR as LineEnd says.
     int LineEndMode() const;
     // Position of the file's first line end at or after nFrom in the control's text (-1: none), its kind

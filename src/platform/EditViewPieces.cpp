@@ -169,7 +169,6 @@ void CEditView::Paste() {
         return;
     bool bRectangular = false;
     const QByteArray bytes = fromMimeData(source, bRectangular);
-    SyncEolMode();
     if (bRectangular) {
         paste();
         return;

@@ -481,8 +481,9 @@ bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& p
 }
 
 bool FirstFolderExists(std::string_view path) {
+    // "//host/..." names another site, with the page's own scheme: no local path, whatever the host.
     const std::size_t end = path.find('/', 1);
-    if (path.empty() || path.front() != '/' || end == std::string_view::npos)
+    if (path.empty() || path.front() != '/' || end == 1 || end == std::string_view::npos)
         return false;
     const QByteArray folder(path.data(), static_cast<qsizetype>(end));
     return QFileInfo(QString::fromUtf8(folder)).isDir();

@@ -21,7 +21,8 @@
 
 // Whether path, beginning with "/", has a first folder (up to the next "/") that is a folder of this
 // machine. On this platform "/" is also a web site's root: a path whose first folder is not here
-// (/cgi-bin/join.pl) is taken for an address on the site rather than a local file.
+// (/cgi-bin/join.pl) is taken for an address on the site rather than a local file, and so is one that
+// begins with "//" (//cdn.example.com/lib.js: another site).
 bool FirstFolderExists(std::string_view path);
 
 // Calls sink for each piece of the file in order; sizeHint gets the expected size first (for

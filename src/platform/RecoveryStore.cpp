@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kMagic = "velmark recovery 1 ";
 constexpr const char* kSuffix = ".recovery";
 constexpr const char* kSetAside = "set-aside";
+// What a file that cannot be moved aside is renamed to where it is: no name the scan takes.
+constexpr const char* kUnused = ".unused";
 
 QString g_root;
 QString g_session;
@@ -197,6 +199,66 @@ mode_t TypeAt(const QString& path, qint64& size) {
     size = st.st_size;
     return st.st_mode & S_IFMT;
 }
+
+// Why what lies at a path, of a type other than a regular file's, cannot be read.
+QString NotRegularReason(mode_t type) {
+    return LoadQString(type == S_IFLNK   ? IDS_LINK_NOT_FILE
+                       : type == S_IFDIR ? IDS_FOLDER_NOT_FILE
+                                         : IDS_NOT_REGULAR_FILE);
+}
+
+// name in folder, or name.1, name.2 ... when something (a link too) has it.
+QString FreeName(const QString& folder, const QString& name) {
+    qint64 nSize = 0;
+    QString target = folder + "/" + name;
+    for (int n = 1; TypeAt(target, nSize) != 0; ++n)
+        target = folder + "/" + name + QString(".%1").arg(n);
+    return target;
+}
+
+bool RenameTo(const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The set-aside folder, made when missing; empty with why when it cannot be had. Only a folder of its
+// own is taken: through a symbolic link the files would go wherever it points.
+QString SetAsideFolder(QString& why) {
+    const QString folder = recovery::setAsideFolder();
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        why = ErrnoText();
+        return {};
+    }
+    qint64 nSize = 0;
+    if (TypeAt(folder, nSize) != S_IFDIR) {
+        why = LoadQString(IDS_SET_ASIDE_NOT_FOLDER);
+        return {};
+    }
+    return folder;
+}
+
+// Moves a file of a session's folder into the set-aside folder, or when it cannot go there, renames it
+// where it is to a name the scan passes over; either way it is not offered again.
+RecoverySetAside SetAsidePath(const QString& file, const QString& reason) {
+    using Outcome = RecoverySetAside::Outcome;
+    const QFileInfo info(file);
+    QString why;
+    const QString folder = SetAsideFolder(why);
+    if (!folder.isEmpty()) {
+        const QString target = FreeName(folder, info.dir().dirName() + "-" + info.fileName());
+        if (RenameTo(file, target))
+            return {target, reason, Outcome::Moved, {}};
+        why = ErrnoText();
+    }
+    // The suffix takes the place of the scan's, so that the new name is never longer than one the
+    // folder already holds.
+    QString name = info.fileName();
+    if (name.endsWith(kSuffix))
+        name.chop(qsizetype(std::strlen(kSuffix)));
+    const QString renamed = FreeName(info.path(), name + kUnused);
+    if (RenameTo(file, renamed))
+        return {renamed, reason, Outcome::RenamedInPlace, why};
+    return {file, reason, Outcome::Kept, why + "; " + ErrnoText()};
+}
 } // namespace
 
 namespace recovery {
@@ -332,17 +394,7 @@ void CRecoveryEntry::Discard() const {
 }
 
 RecoverySetAside CRecoveryEntry::SetAside(const QString& reason) const {
-    const QString folder = recovery::setAsideFolder();
-    const QFileInfo info(m_file);
-    const QString name = info.dir().dirName() + "-" + info.fileName();
-    QString target = folder + "/" + name;
-    for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-        target = folder + "/" + name + QString(".%1").arg(n);
-    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const bool bMoved =
-        ::rename(QFile::encodeName(m_file).constData(), QFile::encodeName(target).constData()) == 0;
-    return {bMoved ? target : m_file, reason};
+    return SetAsidePath(m_file, reason);
 }
 
 CLeftovers::CLeftovers() {
@@ -352,6 +404,14 @@ CLeftovers::CLeftovers() {
         const QString folder = rootFolder.filePath(name);
         if (folder == g_session || name == kSetAside)
             continue;
+        // A lock that is no regular file (a pipe, a device, a link to one) would be opened and read, and
+        // waited on for ever: the folder is passed over and the lock set aside.
+        qint64 nSize = 0;
+        const mode_t lockType = TypeAt(folder + "/lock", nSize);
+        if (lockType != 0 && lockType != S_IFREG) {
+            m_setAside.push_back(SetAsidePath(folder + "/lock", NotRegularReason(lockType)));
+            continue;
+        }
         // A folder whose lock is held belongs to an instance that is running.
         auto lock = std::make_unique<QLockFile>(folder + "/lock");
         lock->setStaleLockTime(0);
@@ -388,8 +448,7 @@ void CLeftovers::Take(const QString& folder) {
                 continue;
             }
             if (type != S_IFREG) {
-                const UINT nWhy = type == S_IFLNK ? IDS_LINK_NOT_FILE : IDS_NOT_REGULAR_FILE;
-                m_setAside.push_back(entry.SetAside(LoadQString(nWhy)));
+                m_setAside.push_back(entry.SetAside(NotRegularReason(type)));
                 continue;
             }
         }

@@ -14,8 +14,9 @@
 // The folder is outside input all the same: only what this program makes there is removed (its own
 // session folders, never one that is a symbolic link, and in them only its own names), a path is taken
 // from a header only when it is absolute and normalised, and only regular files within the size Open
-// accepts are read, without waiting on a pipe. A file that fails these is set aside once, in a folder of
-// its own under the root, and reported; it is never offered again.
+// accepts are read, without waiting on a pipe, and a session folder's lock only when it is a regular file.
+// A file that fails these is set aside once, in a folder of its own under the root (never through a
+// link), or else renamed where it is, and reported; it is never offered again.
 #include "platform/CString.h"
 #include "platform/FileStamp.h"
 
@@ -63,10 +64,17 @@ void remove(const QString& name);
 QByteArray headerLine(const RecoveryHeader& header);
 } // namespace recovery
 
-// A file that a session left and that cannot be offered, where it was set aside, and why.
+// A file that a session left and that cannot be offered, where it is now, and why.
 struct RecoverySetAside {
+    enum class Outcome {
+        Moved,          // into the set-aside folder
+        RenamedInPlace, // in its folder, to a name that is not offered again
+        Kept,           // neither could be done: it is found again at the next start
+    };
     QString file;
     QString reason;
+    Outcome outcome = Outcome::Moved;
+    QString whyNotMoved; // the system's reason, when it is not in the set-aside folder
 };
 
 // A recovery file left by a session that is gone, offered at start.
@@ -77,7 +85,9 @@ public:
     bool Read(QByteArray& bytes, QString& reason) const;
     // Removes the file (and the temporary file of a "saving" entry, when it is one a save makes).
     void Discard() const;
-    // Moves the file out of its session's folder into the set-aside folder, where it is not offered again.
+    // Moves the file out of its session's folder into the set-aside folder, where it is not offered again;
+    // when it cannot go there (the folder is a link, or the move fails), renames it where it is to a
+    // name that is not offered either.
     RecoverySetAside SetAside(const QString& reason) const;
 
 private:

@@ -11,6 +11,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -123,6 +124,39 @@ protected:
 };
 
 namespace {
+// WebRTC and WebTransport open their sockets in the engine's network layer without a request the filter
+// could refuse, so while the network is not allowed the page's scripts find no way to make them: the
+// script runs in the page's own world before any of the page's, in every frame. A frame's first, empty
+// document gets no script of the program's, so its parent clears every frame whenever a node is put
+// into the document (the event comes at once, after the frame's window is made).
+QWebEngineScript NoSocketsScript() {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("velmark-no-sockets"));
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral(R"((function () {
+  const names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCIceTransport',
+                 'WebTransport'];
+  const cleared = new WeakSet();
+  function clear(w) {
+    try {
+      if (cleared.has(w.document))
+        return;
+      cleared.add(w.document);
+      for (const name of names)
+        delete w[name];
+      w.addEventListener('DOMNodeInserted', () => {
+        for (let i = 0; i < w.length; ++i)
+          clear(w[i]);
+      }, true);
+    } catch (error) {} // a frame of another origin is not reached
+  }
+  clear(window);
+})();)"));
+    return script;
+}
+
 QUrl DocumentUrl(const QString& path) {
     QUrl url;
     url.setScheme(kPreviewScheme);
@@ -171,6 +205,12 @@ void CWebPreviewPage::ApplySafety() {
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     m_pFilter->m_bAllowNetwork = m_safety.bAllowNetwork;
+    QWebEngineScriptCollection& scripts = m_pPage->scripts();
+    const QWebEngineScript noSockets = NoSocketsScript();
+    for (const QWebEngineScript& script : scripts.find(noSockets.name()))
+        scripts.remove(script);
+    if (!m_safety.bAllowNetwork)
+        scripts.insert(noSockets);
     for (const auto attribute :
          {QWebEngineSettings::PluginsEnabled, QWebEngineSettings::JavascriptCanOpenWindows,
           QWebEngineSettings::JavascriptCanAccessClipboard, QWebEngineSettings::JavascriptCanPaste,

@@ -31,6 +31,12 @@ CWebPreviewPlugin::CWebPreviewPlugin() {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     ShareContextForTheEngine();
+    // WebRTC sends its UDP from the engine's network layer, where the request filter never sees it: the
+    // engine is told to send none but through a proxy. Set for the engine's life, it holds whatever
+    // Preferences allow later; the page's scripts are also kept from WebRTC while the network is not
+    // allowed (TCP to a relay server would pass here).
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
+                                              " --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
     // The document's own scheme must be known before the engine starts.
     QWebEngineUrlScheme scheme(kPreviewScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);

@@ -36,6 +36,11 @@ inline constexpr ProfileStringKey kBrowser               {"Misc",        "Browse
 inline constexpr ProfileStringKey kLineEnd               {"Settings",    "LineEnd",        "LF"};
 inline constexpr const char*      kCrLfSetting           = "CRLF";
 inline constexpr ProfileIntKey    kStandardTags          {"Settings",    "StandardTags",   1};
+// Help while typing (editor/TagTyping) and Preferences: the lists of names, the end tag after "</",
+// the end tag behind the caret after a start tag's '>'.
+inline constexpr ProfileIntKey    kCompletion            {"Settings",    "Completion",     1};
+inline constexpr ProfileIntKey    kCloseEndTag           {"Settings",    "CloseEndTag",    1};
+inline constexpr ProfileIntKey    kInsertEndTag          {"Settings",    "InsertEndTag",   0};
 // The views' display settings (editor/DisplaySettings*); a font height of 0 means no font was chosen.
 inline constexpr ProfileIntKey    kWordWrap              {"Settings",    "WordWrap",       0};
 inline constexpr ProfileIntKey    kTabStops              {"Settings",    "TabStops",       20};

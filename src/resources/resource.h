@@ -20,7 +20,8 @@ constexpr UINT ID_VIEW_SYNTAX_COLOURING = 32960;
 constexpr UINT ID_VIEW_LINE_NUMBERS = 32961;
 constexpr UINT ID_EDIT_GOTO_LINE = 32962;
 constexpr UINT ID_VIEW_SHORTCUTS = 32963;
-// The commands that read the tags back (32964 stays free for Edit Tag, the first of their group).
+// The commands that read the tags back, Edit Tag the first of their group.
+constexpr UINT ID_EDIT_TAG = 32964;
 constexpr UINT ID_EDIT_REMOVE_TAG = 32965;
 constexpr UINT ID_EDIT_SELECT_ELEMENT = 32966;
 constexpr UINT ID_EDIT_CLOSE_TAG = 32967;

@@ -52,6 +52,25 @@ private:
     QFile::Permissions m_permissions;
 };
 
+// Within its scope the process's real user is not root: what is asked for the real user (access(), as
+// whether a file may be written) is answered by the file's permission bits, which root would pass over,
+// while everything else (reading, writing) goes on as before. A process not run by root has that already.
+class RealUserNotRoot {
+public:
+    RealUserNotRoot() : m_bChanged(::getuid() == 0 && ::setresuid(kNobody, uid_t(-1), uid_t(-1)) == 0) {}
+    ~RealUserNotRoot() {
+        if (m_bChanged)
+            ::setresuid(0, uid_t(-1), uid_t(-1));
+    }
+    RealUserNotRoot(const RealUserNotRoot&) = delete;
+    RealUserNotRoot& operator=(const RealUserNotRoot&) = delete;
+    bool IsNotRoot() const { return ::getuid() != 0; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_bChanged;
+};
+
 // Files of this process may grow to a few bytes only, as on a disk that is nearly full: a write
 // beyond the limit is cut short, and the next one fails.
 class FileSizeLimit {

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QtTest/QTest>
+
+#include <functional>
 
 namespace {
 constexpr UINT ID_BOLD = 32774;
@@ -145,6 +148,73 @@ TEST_F(ViewTest, InsertedLineEndsFollowTheDocument) {
     view->SetSel(0, 1);
     view->OnCmdMsg(ID_HEAD);
     EXPECT_EQ(Text(), "<HEAD>\r\na\r\n</HEAD>b\r\n\r");
+}
+
+namespace {
+// Drops text at the end of the view's text, copied from another program.
+void DropAtEnd(CEditView& view, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    const long nEnd = view.SendScintilla(QsciScintillaBase::SCI_GETTEXTLENGTH);
+    const QPoint at(
+        static_cast<int>(view.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, nEnd)),
+        static_cast<int>(view.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, nEnd)));
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+}
+} // namespace
+
+// A text dropped in from elsewhere takes the document's line end as it stands after any change,
+// not the one the control was last told of.
+TEST_F(ViewTest, DroppedLineEndsFollowTheDocumentAfterEveryChange) {
+    struct Case {
+        const char* name;
+        CString text;
+        std::function<void(CVelmarkView&)> change;
+        CString eol;
+    };
+    const Case cases[] = {
+        {"a tag command after a Preferences change", "x",
+         [](CVelmarkView& v) {
+             WriteProfileString("Settings", "LineEnd", "CRLF");
+             v.SetSel(0, 1);
+             v.OnCmdMsg(ID_HEAD);
+         },
+         "\r\n"},
+        {"a Preferences change", "x",
+         [](CVelmarkView&) { WriteProfileString("Settings", "LineEnd", "CRLF"); }, "\r\n"},
+        {"a Replace", "a\nb",
+         [](CVelmarkView& v) {
+             v.SetSel(1, 2);
+             ASSERT_TRUE(v.ReplaceSelectedMatch("\n", "\r", true, false));
+         },
+         "\r"},
+        {"an Undo", "a\nb",
+         [](CVelmarkView& v) {
+             v.SetSel(0, 0);
+             v.ReplaceSel("\r\n", true);
+             QTest::keyClick(&v, Qt::Key_Return); // the control takes CR LF here
+             v.OnCmdMsg(ID_EDIT_UNDO);
+             v.OnCmdMsg(ID_EDIT_UNDO);
+             ASSERT_EQ(v.GetTextBytes(), "a\nb");
+         },
+         "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteProfileKey("Settings", "LineEnd");
+        Load(c.text);
+        view->resize(400, 200);
+        c.change(*view);
+        const CString before = Text();
+        DropAtEnd(*view, "1\n2");
+        EXPECT_EQ(Text(), before + "1" + c.eol + "2");
+    }
+    DeleteProfileKey("Settings", "LineEnd");
 }
 
 TEST_F(ViewTest, MultiByteTextKeepsBytePositions) {

@@ -133,7 +133,8 @@ TEST_F(ConvertLinkPathTest, PreferencesDecideTheConversion) {
 }
 
 // "/" is also a web site's root: a path whose first folder is not on this machine is a site's URL and
-// stays as written (slashes as the setting says); one whose first folder is here is a local file.
+// stays as written (slashes as the setting says), and so does one from "//", another site's; one whose
+// first folder is here is a local file.
 TEST_F(ConvertLinkPathTest, SiteRootPathsStayAsWritten) {
     for (const char* missing : {"/cgi-bin", "/images"})
         ASSERT_FALSE(QFileInfo::exists(missing)) << missing;
@@ -145,6 +146,8 @@ TEST_F(ConvertLinkPathTest, SiteRootPathsStayAsWritten) {
         {"/images\\logo.gif", "/images/logo.gif"},
         {"/logo.gif", "/logo.gif"},
         {"/", "/"},
+        {"//cdn.example.com/lib.js", "//cdn.example.com/lib.js"},
+        {"//tmp/site/img/a.gif", "//tmp/site/img/a.gif"}, // another site, though this machine has /tmp
         {"/tmp/site/img/a.gif", "../img/a.gif"},
         {"/tmp/site/docs/index.htm", "index.htm"},
     };

@@ -94,9 +94,9 @@ TEST(MenuResourceTest, EveryCommandHasItsPromptAndEveryKeyItsCommand) {
             << accel.key.toStdString();
         EXPECT_TRUE(keys.insert(accel.key).second) << "twice: " << accel.key.toStdString();
     }
-    // The program's 46 keys, those of Redo, Go to Line and Go to Matching Tag, Check Document's three and
-    // Preview's.
-    EXPECT_EQ(keys.size(), 53u);
+    // The program's 46 keys, those of Redo, Go to Line, Edit Tag and Go to Matching Tag, Check Document's
+    // three and Preview's.
+    EXPECT_EQ(keys.size(), 54u);
 
     std::vector<UINT> buttons;
     for (const ToolbarButtonData& button : LoadToolbarResource(128))

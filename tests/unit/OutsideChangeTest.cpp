@@ -90,17 +90,19 @@ TEST_F(OutsideChangeTest, EnterKeepsUnsavedChanges) {
     doc.CheckFileOnDisk(false);
     ChangeOutside("one\nagain\n");
     {
-        ReadOnlyPath readOnly(page);
+        // A file the user may not write to: root may, and so it is asked for a user that is not root,
+        // for whom the folder is open.
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeGroup | QFile::ExeOther);
+        const ReadOnlyPath readOnly(page);
+        const RealUserNotRoot notRoot;
+        ASSERT_TRUE(notRoot.IsNotRoot());
+        ASSERT_EQ(::access(QFile::encodeName(page).constData(), F_OK), 0);
         doc.CheckFileOnDisk(false);
-        ASSERT_EQ(op.defaultButtons.size(), 2U);
-        if (!readOnly.IsWritable()) {
-            EXPECT_EQ(op.defaultButtons[1], IDC_SAVE_AS);
-        }
     }
     doc.SetModifiedFlag(false);
     ChangeOutside("one\nthird\n");
     doc.CheckFileOnDisk(false);
-    EXPECT_EQ(op.defaultButtons, (std::vector<UINT>{IDC_KEEP_MINE, op.defaultButtons[1], IDC_RELOAD}));
+    EXPECT_EQ(op.defaultButtons, (std::vector<UINT>{IDC_KEEP_MINE, IDC_SAVE_AS, IDC_RELOAD}));
 }
 
 TEST_F(OutsideChangeTest, ActivationReportsAChangeOnceAndOnlyARealOne) {

@@ -182,3 +182,20 @@ TEST_F(PreferencesTest, TheApplicationRunsItWithNoDocumentOpen) {
     EXPECT_EQ(nRan, IDD_PREFERENCES::ID);
     EXPECT_EQ(GetProfileInt("Editing", "URLNumber", -1), 7);
 }
+
+// The help while typing: the lists and the end tag after "</" on, the end tag after '>' off, while the
+// keys are missing; OK writes the boxes as the user leaves them.
+TEST_F(PreferencesTest, TypingHelpChoices) {
+    const UINT boxes[] = {IDC_COMPLETION, IDC_CLOSE_END_TAG, IDC_INSERT_END_TAG};
+    op.script = [&](CDialog& d) {
+        for (const UINT nBox : boxes)
+            EXPECT_EQ(d.GetDlgItem(nBox)->GetCheck(), nBox == IDC_INSERT_END_TAG ? 0 : 1) << nBox;
+        for (const UINT nBox : boxes)
+            d.GetDlgItem(nBox)->SetCheck(nBox == IDC_INSERT_END_TAG ? 1 : 0);
+        d.ClickButton(IDOK);
+    };
+    OnPreferences();
+    EXPECT_EQ(GetProfileInt("Settings", "Completion", -1), 0);
+    EXPECT_EQ(GetProfileInt("Settings", "CloseEndTag", -1), 0);
+    EXPECT_EQ(GetProfileInt("Settings", "InsertEndTag", -1), 1);
+}

@@ -1,6 +1,7 @@
 // View > Preview in the real engine: a page renders (a pixel of the pane's grab), follows an edit within
 // a second, keeps its place and brings the caret's element into view; relative images load, remote ones
-// are not requested and scripts do not run unless Preferences allow them; the pane's open state comes
+// are not requested and scripts do not run unless Preferences allow them; a page's scripts reach no
+// server through WebRTC or WebTransport while the network is not allowed; the pane's open state comes
 // back at the next start. And the caret's element as read from the source.
 #include "ShellFixture.h"
 
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
+#include <QUdpSocket>
 
 namespace {
 constexpr QRgb kRed = 0xffff0000;
@@ -47,6 +49,15 @@ protected:
             QTest::qWait(50);
         }
         return true;
+    }
+    // Sets what Preferences allow the preview; the page is shown again at once.
+    void Allow(bool bNetwork, bool bScripts) {
+        op.onDialog = [=](CDialog& d) {
+            d.GetDlgItem(IDD_PREFERENCES::IDC_PREVIEW_NETWORK)->SetCheck(bNetwork);
+            d.GetDlgItem(IDD_PREFERENCES::IDC_PREVIEW_SCRIPTS)->SetCheck(bScripts);
+            d.ClickButton(IDOK);
+        };
+        Commands().RunCommand(ID_PREFERENCES);
     }
     // Replaces the first from in the text, as typing over a selection would.
     void Replace(const QByteArray& from, const QByteArray& to) {
@@ -115,17 +126,50 @@ TEST_F(PreviewTest, LoadsLocalFilesOnlyAndRunsNoScriptUnlessAllowed) {
     EXPECT_FALSE(server.hasPendingConnections()) << "the remote image was requested";
 
     // Allowed in Preferences, both apply at once.
-    op.onDialog = [](CDialog& d) {
-        d.GetDlgItem(IDD_PREFERENCES::IDC_PREVIEW_NETWORK)->SetCheck(1);
-        d.GetDlgItem(IDD_PREFERENCES::IDC_PREVIEW_SCRIPTS)->SetCheck(1);
-        d.ClickButton(IDOK);
-    };
-    Commands().RunCommand(ID_PREFERENCES);
+    Allow(true, true);
     EXPECT_TRUE(WaitForPixel(50, 250, kBlue)) << std::hex << Pixel(50, 250);
     // (The engine itself keeps a page that is no secure context from a server on this machine, so the
     // remote image is seen to pass the filter rather than to arrive.)
     EXPECT_EQ(Page().BlockedRequests(), 0);
     EXPECT_TRUE(Pane().Notice().isEmpty()) << Pane().Notice().toStdString();
+}
+
+TEST_F(PreviewTest, ThePagesScriptsOpenNoSocketPastTheFilter) {
+    // A STUN server for the page's peer connections and for a transport over QUIC, and a TURN server over
+    // TCP; the page dials them from its own window and from the first document of frames it makes (one
+    // empty, one loading a document of its own), then paints its block blue.
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress::LocalHost, 0));
+    QTcpServer tcp;
+    ASSERT_TRUE(tcp.listen(QHostAddress::LocalHost));
+    const QString udpPort = QString::number(udp.localPort());
+    const QString tcpPort = QString::number(tcp.serverPort());
+    Open(QStringLiteral(
+             "<body style=\"margin:0\"><div id=\"s\" style=\"background:#00ff00;width:100px;height:100px\">"
+             "</div><script>"
+             "function dial(w){try{var P=w.RTCPeerConnection||w.webkitRTCPeerConnection;"
+             "var c=new P({iceServers:[{urls:'stun:127.0.0.1:%1'},"
+             "{urls:'turn:127.0.0.1:%2?transport=tcp',username:'u',credential:'p'}]});"
+             "c.createDataChannel('d');c.createOffer().then(function(o){return c.setLocalDescription(o)});"
+             "}catch(e){}"
+             "try{new w.WebTransport('https://127.0.0.1:%1/')}catch(e){}}"
+             "dial(window);"
+             "for(var doc of ['','<p>x']){var f=document.createElement('iframe');if(doc)f.srcdoc=doc;"
+             "document.body.appendChild(f);dial(f.contentWindow);}"
+             "document.getElementById('s').style.background='#0000ff';</script>")
+             .arg(udpPort, tcpPort)
+             .toUtf8());
+    Allow(false, true);
+    ASSERT_TRUE(WaitForPixel(50, 50, kBlue)) << "the page's script ran: " << std::hex << Pixel(50, 50);
+    QTest::qWait(1500);
+    EXPECT_FALSE(udp.hasPendingDatagrams()) << "a datagram reached the UDP server";
+    EXPECT_FALSE(tcp.hasPendingConnections()) << "a connection reached the TURN server";
+
+    // Allowed, both servers are reached (the datagram by the transport: the engine sends WebRTC no UDP
+    // but through a proxy, allowed or not).
+    Allow(true, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return udp.hasPendingDatagrams(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tcp.hasPendingConnections(); }, 5000));
 }
 
 TEST_F(PreviewTest, ALargeDocumentIsShownAgainWhenSavedAndThePaneSaysSo) {

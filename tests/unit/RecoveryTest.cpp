@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QtTest/QTest>
 
+#include <functional>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -406,4 +408,125 @@ TEST(RecoveryProcessTest, WhatIsNotARecoveryCopyIsSetAsideOnceAndNothingElseIsTo
     const ProgramResult again = second.Run("second", quit, dir.filePath("velmark.ini"));
     EXPECT_EQ(again.nExit, 0) << again.err.toStdString();
     EXPECT_TRUE(Messages(again.transcript).isEmpty()) << "reported once: " << again.transcript.constData();
+}
+
+// A session folder's lock that is no regular file would be opened and read, a pipe or /dev/zero for
+// ever: the start goes on, the lock is set aside once, and the folder's copy is offered once the lock
+// is gone.
+TEST(RecoveryProcessTest, ALockThatIsNoRegularFileIsSetAsideAndNeverWaitedOn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.filePath("state/velmark/recovery");
+    struct Case {
+        const char* folder;
+        std::function<bool(const QString& lock)> make;
+        const char* why; // in the report
+    };
+    const Case cases[] = {
+        {"gone-pipe",
+         [](const QString& lock) { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; },
+         "a pipe"},
+        {"gone-zero", [](const QString& lock) { return QFile::link("/dev/zero", lock); }, "symbolic link"},
+        {"gone-folder", [](const QString& lock) { return QDir().mkdir(lock); }, "a folder"},
+    };
+    for (const Case& c : cases) {
+        RecoveryHeader header;
+        header.kind = "changes";
+        header.path = dir.filePath(QString(c.folder) + ".htm");
+        header.title = QString(c.folder) + ".htm";
+        WriteRecoveryFile(root + "/" + c.folder, "entry.recovery", header, "<P>kept</P>\n");
+        ASSERT_TRUE(c.make(root + "/" + c.folder + "/lock")) << c.folder;
+    }
+
+    const QByteArray quit = R"({"steps": [{"quit": true}]})";
+    ProgramRun first(dir.path(), dir.filePath("state"));
+    const ProgramResult result = first.Run("first", quit, dir.filePath("velmark.ini"));
+    EXPECT_EQ(result.nExit, 0) << "the start waited on a lock: " << result.err.toStdString();
+    const QStringList messages = Messages(result.transcript);
+    ASSERT_EQ(messages.size(), 1) << "reported, nothing offered: " << result.transcript.constData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString line = QString(c.folder) + "-lock: ";
+        const qsizetype at = messages[0].indexOf(line);
+        ASSERT_GE(at, 0) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].mid(at, messages[0].indexOf('\n', at) - at).contains(c.why))
+            << messages[0].toStdString();
+        const QFileInfo setAside(root + "/set-aside/" + c.folder + "-lock");
+        EXPECT_TRUE(setAside.exists() || setAside.isSymLink());
+        EXPECT_TRUE(QFileInfo::exists(root + "/" + c.folder + "/entry.recovery")) << "the copy is kept";
+    }
+
+    // The next start finds the folders as a session leaves them, and offers their copies (kept for
+    // later, unasked).
+    ProgramRun second(dir.path(), dir.filePath("state"));
+    const ProgramResult again = second.Run("second", quit, dir.filePath("velmark.ini"));
+    EXPECT_EQ(again.nExit, 0) << again.err.toStdString();
+    const QStringList offers = Messages(again.transcript);
+    ASSERT_EQ(offers.size(), std::size(cases)) << again.transcript.constData();
+    for (const QString& offer : offers)
+        EXPECT_TRUE(offer.contains("without saving")) << offer.toStdString();
+}
+
+// A file that cannot be moved into the set-aside folder (that is a link or no folder, or the move
+// fails) is renamed where it is, to a name that is not offered again, and the report says so; nothing
+// goes where a link points.
+TEST(RecoveryProcessTest, AFileThatCannotBeMovedAsideIsRenamedWhereItIs) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& setAside, const QString& elsewhere)> make;
+        QString stem; // of the file, before ".recovery"
+        const char* why;
+    };
+    const Case cases[] = {
+        {"set-aside is a link to a folder",
+         [](const QString& setAside, const QString& elsewhere) {
+             return QDir().mkpath(elsewhere) && QFile::link(elsewhere, setAside);
+         },
+         "notes", "symbolic link or not a folder"},
+        {"set-aside is a file",
+         [](const QString& setAside, const QString&) {
+             QFile file(setAside);
+             return file.open(QIODevice::WriteOnly);
+         },
+         "notes", "symbolic link or not a folder"},
+        // With its session folder's name before it, the name is beyond the system's limit.
+        {"the name is too long for the set-aside folder", [](const QString&, const QString&) { return true; },
+         QString(200, 'n'), "too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString root = dir.filePath("state/velmark/recovery");
+        const QString gone = root + "/" + QString(60, 'g');
+        const QString elsewhere = dir.filePath("elsewhere");
+        ASSERT_TRUE(QDir().mkpath(gone));
+        {
+            QFile notes(gone + "/" + c.stem + ".recovery");
+            ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+            notes.write("someone's notes\n");
+        }
+        ASSERT_TRUE(c.make(root + "/set-aside", elsewhere));
+
+        const QByteArray quit = R"({"steps": [{"quit": true}]})";
+        ProgramRun first(dir.path(), dir.filePath("state"));
+        const ProgramResult result = first.Run("first", quit, dir.filePath("velmark.ini"));
+        EXPECT_EQ(result.nExit, 0) << result.err.toStdString();
+        const QStringList messages = Messages(result.transcript);
+        ASSERT_EQ(messages.size(), 1) << result.transcript.constData();
+        const QString renamed = gone + "/" + c.stem + ".unused";
+        EXPECT_TRUE(messages[0].contains("renamed them where they are")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(renamed + ": It is not a recovery file"))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(c.why)) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("and moved them")) << messages[0].toStdString();
+        EXPECT_EQ(ReadFile(renamed), "someone's notes\n");
+        EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing goes through the link";
+
+        ProgramRun second(dir.path(), dir.filePath("state"));
+        const ProgramResult again = second.Run("second", quit, dir.filePath("velmark.ini"));
+        EXPECT_EQ(again.nExit, 0) << again.err.toStdString();
+        EXPECT_TRUE(Messages(again.transcript).isEmpty())
+            << "reported once: " << again.transcript.constData();
+    }
 }

@@ -186,12 +186,12 @@ TEST(TagCommandsMenuTest, TheCommandsFollowGoToLineBehindASeparator) {
         std::vector<UINT> after;
         bool bSeen = false;
         for (const MenuItemData& item : popup.items) {
-            if (bSeen && after.size() < 5)
+            if (bSeen && after.size() < 6)
                 after.push_back(item.nID);
             bSeen = bSeen || item.nID == ID_EDIT_GOTO_LINE;
         }
-        EXPECT_EQ(after, (std::vector<UINT>{0, ID_EDIT_REMOVE_TAG, ID_EDIT_SELECT_ELEMENT, ID_EDIT_CLOSE_TAG,
-                                            ID_EDIT_MATCHING_TAG}));
+        EXPECT_EQ(after, (std::vector<UINT>{0, ID_EDIT_TAG, ID_EDIT_REMOVE_TAG, ID_EDIT_SELECT_ELEMENT,
+                                            ID_EDIT_CLOSE_TAG, ID_EDIT_MATCHING_TAG}));
         return;
     }
     FAIL() << "no Edit menu";

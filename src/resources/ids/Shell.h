@@ -20,6 +20,10 @@ inline constexpr UINT IDC_SITE_ROOT = 1198;
 inline constexpr UINT IDC_LINE_END_LF = 1850;
 inline constexpr UINT IDC_LINE_END_CRLF = 1851;
 inline constexpr UINT IDC_STANDARD_TAGS = 1852;
+// Help while typing (editor/TagTyping).
+inline constexpr UINT IDC_COMPLETION = 1860;
+inline constexpr UINT IDC_CLOSE_END_TAG = 1861;
+inline constexpr UINT IDC_INSERT_END_TAG = 1862;
 // What the preview may do (app/PreviewPane).
 inline constexpr UINT IDC_PREVIEW_NETWORK = 1320;
 inline constexpr UINT IDC_PREVIEW_SCRIPTS = 1321;

@@ -42,10 +42,14 @@ inline constexpr UINT IDS_RECOVERY_BAD_PATH = 61735;
 inline constexpr UINT IDS_RECOVERY_NOT_OURS = 61736;
 inline constexpr UINT IDS_RECOVERY_CHANGED = 61737;
 inline constexpr UINT IDS_LINK_NOT_FILE = 61738;
+inline constexpr UINT IDS_SET_ASIDE_NOT_FOLDER = 61739;
 // ...and the progress of Replace All.
 inline constexpr UINT IDS_REPLACING = 61740;
 // ...and the line-number margin's mark beside a piece that continues a line shown in pieces.
 inline constexpr UINT IDS_CONTINUED_LINE = 61741;
+// ...and the reports of such files that could not be moved aside: renamed where they are, or left there.
+inline constexpr UINT IDS_RECOVERY_RENAMED_IN_PLACE = 61742;
+inline constexpr UINT IDS_RECOVERY_NOT_SET_ASIDE = 61743;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
@@ -153,6 +157,8 @@ inline constexpr UINT IDS_NO_OPEN_ELEMENT = 62162;
 inline constexpr UINT IDS_CARET_IN_TAG = 62163;
 inline constexpr UINT IDS_NO_END_TAG = 62164;
 inline constexpr UINT IDS_NO_START_TAG = 62165;
+inline constexpr UINT IDS_NO_DIALOG_FOR_TAG = 62166;
+inline constexpr UINT IDS_UNKNOWN_ELEMENT = 62167;
 
 // check.json: Check Document's findings, its results panel and its progress.
 inline constexpr UINT IDS_CHECK_NO_DOCTYPE = 62300;
