@@ -68,6 +68,7 @@ void BM_CaretAfterTextFullOfLt(benchmark::State& state) {
         window.view->SetSel(nEnd, nEnd);
         window.view->ScrollCaret();
         window.Paint();
+        window.Paint(); // the paint told of the moved caret: the highlight runs once idle, then paints
         state.PauseTiming();
         window.view->SetSel(0, 0);
         window.Paint();
