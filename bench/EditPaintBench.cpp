@@ -1,8 +1,9 @@
 // What the user waits for while editing: the program itself (main frame, document window, status bar,
 // toolbar), a document opened from a file, each operation followed by the events it causes and the paint
 // of the view, then the clock stops. A typed character, a caret move, ten characters selected with
-// Shift+Right, Bold through its command, Repeat, Undo and Find Next (F3), at the start, middle and end of
-// 1, 10 and 100 MiB, with word wrap off and on; Replace All of about 100,000 and 1.3 million matches; the
+// Shift+Right, Bold through its command, Repeat, Undo and Find Next (F3) of a text and of a regular
+// expression, at the start, middle and end of 1, 10 and 100 MiB, with word wrap off and on; Replace All of
+// about 100,000 and 1.3 million matches, of a text and of an expression with a capture; the
 // open of 100 MiB with word wrap on up to its first paint; the toolbar's idle update.
 //
 // The figures with assistive technology active come from the same program under X with an
@@ -24,6 +25,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -174,6 +176,14 @@ const Operation kOperations[] = {
          v.SetSel(pos, pos);
      },
      [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_REPEAT); }, Nothing},
+    // Find Next of a regular expression: the text it sees is decoded a window at a time.
+    {"FindNextRegex",
+     [](CVelmarkView& v, int pos) {
+         LastFind().strFind = "b(o)ld";
+         LastFind().bRegex = true;
+         v.SetSel(pos, pos);
+     },
+     [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_REPEAT); }, [](CVelmarkView&) { LastFind().bRegex = false; }},
     // Go to Line from the top, the line brought to the middle of the view.
     {"GoToLine",
      [](CVelmarkView& v, int pos) {
@@ -212,13 +222,14 @@ void RunOperation(benchmark::State& state, const Operation& op, const QString& p
 }
 
 // Replace All of "bold" (once in every line) by "strong" through the Replace dialog's button, then the
-// paint; the Undo of it, in one step, is timed too.
-void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap) {
+// paint; the Undo of it, in one step, is timed too. With bRegex the expression b(o)ld by str\1ng.
+void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap, bool bRegex) {
     CVelmarkView& view = TheProgram().Open(path, bWrap);
     ShowFindReplaceDialog(view, true);
     CFindReplaceDialog& dialog = *FindReplaceDialog();
-    dialog.m_pFind->setText("bold");
-    dialog.m_pReplace->setText("strong");
+    dialog.m_pFind->setText(bRegex ? "b(o)ld" : "bold");
+    dialog.m_pReplace->setText(bRegex ? "str\\1ng" : "strong");
+    dialog.m_pRegex->setChecked(bRegex);
     double undoSeconds = 0;
     int nCount = 0;
     for (auto _ : state) {
@@ -237,11 +248,42 @@ void RunReplaceAll(benchmark::State& state, const QString& path, bool bWrap) {
         undoSeconds += std::chrono::duration<double>(end - start).count();
         Program::Settle(view);
     }
+    dialog.m_pRegex->setChecked(false);
     dialog.close();
     state.counters["matches"] = nCount;
     state.counters["undo_ms"] = undoSeconds * 1000 / static_cast<double>(state.iterations());
     state.SetLabel(
         QString("%1 MiB, wrap %2").arg(view.GetTextLength() >> 20).arg(bWrap ? "on" : "off").toStdString());
+}
+
+// Find Next of an expression whose only match is the text's last character: from the start every
+// window of the text is decoded and searched.
+const Operation kFindFarRegex = {"FindNextRegexFar",
+                                 [](CVelmarkView& v, int pos) {
+                                     LastFind().strFind = "[\\s\\S]\\z";
+                                     LastFind().bRegex = true;
+                                     v.SetSel(pos, pos);
+                                 },
+                                 [](CVelmarkView& v) { v.OnCmdMsg(ID_EDIT_REPEAT); },
+                                 [](CVelmarkView&) { LastFind().bRegex = false; }};
+
+// Fold All of 100 MiB, which colours all of the text first (only the first lines were shown, and so
+// coloured), then the paint; Unfold All untimed. A fresh window each time, so the text is not coloured.
+void BM_FoldAll(benchmark::State& state) {
+    Program& program = TheProgram();
+    for (auto _ : state) {
+        program.Close();
+        CVelmarkView& view = program.Open(BenchFile(100), false);
+        Paint(view);
+        const auto start = std::chrono::steady_clock::now();
+        view.OnCmdMsg(ID_VIEW_FOLD_ALL);
+        Paint(view);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        view.OnCmdMsg(ID_VIEW_UNFOLD_ALL);
+        Paint(view);
+    }
+    program.Close();
 }
 
 // Opening 100 MiB with word wrap on, up to the first paint of the document window; the lines not shown
@@ -337,11 +379,15 @@ void Register(const std::string& name, const std::function<void(benchmark::State
 const bool kRegistered = [] {
     for (int size : {1, 8, 10, 100}) {
         for (bool bWrap : {false, true}) {
-            if (size == 8 || size == 100)
-                Register(
-                    "BM_ReplaceAll/" + std::to_string(size) + "MiB/wrap" + (bWrap ? "On" : "Off"),
-                    [size, bWrap](benchmark::State& s) { RunReplaceAll(s, BenchFile(size), bWrap); },
-                    size == 100 ? 1 : 3);
+            for (bool bRegex : {false, true})
+                if (size == 8 || size == 100)
+                    Register(
+                        std::string(bRegex ? "BM_ReplaceAllRegex/" : "BM_ReplaceAll/") +
+                            std::to_string(size) + "MiB/wrap" + (bWrap ? "On" : "Off"),
+                        [size, bWrap, bRegex](benchmark::State& s) {
+                            RunReplaceAll(s, BenchFile(size), bWrap, bRegex);
+                        },
+                        size == 100 ? 1 : 3);
             if (size == 8)
                 continue;
             for (const Operation& op : kOperations)
@@ -360,6 +406,14 @@ const bool kRegistered = [] {
         Register(
             std::string("BM_Edit") + op.name + "/100MiB-1252/100%/wrapOff",
             [&op](benchmark::State& s) { RunOperation(s, op, BenchFile(100, true), 100, false); }, 20);
+    for (int percent : {0, 100})
+        Register(
+            "BM_EditFindNextRegexFar/100MiB/" + std::to_string(percent) + "%/wrapOff",
+            [percent](benchmark::State& s) {
+                RunOperation(s, kFindFarRegex, BenchFile(100), percent, false);
+            },
+            5);
+    Register("BM_FoldAll/100MiB", BM_FoldAll, 2);
     benchmark::RegisterBenchmark("BM_IdleUpdate", BM_IdleUpdate)->Unit(benchmark::kMicrosecond);
     Register("BM_OpenWrapped", BM_OpenWrapped, 1);
     // Keys as typed, and with pauses between them long enough for the background work to go on.

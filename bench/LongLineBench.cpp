@@ -144,7 +144,9 @@ void BM_LongLineKey(benchmark::State& state) {
     const Key keys[] = {{"Home", Qt::Key_Home, Qt::NoModifier},
                         {"End", Qt::Key_End, Qt::NoModifier},
                         {"Tab", Qt::Key_Tab, Qt::NoModifier},
-                        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier}};
+                        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier},
+                        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
+                        {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier}};
     const Key& key = keys[state.range(2)];
     const int nMiddle = view.CharStart(view.GetTextLength() / 2);
     for (auto _ : state) {
@@ -212,7 +214,7 @@ BENCHMARK(BM_LongLineTagAfterTyping)
 BENCHMARK(BM_LongLineFind)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LongLineReplaceAll)->ArgsProduct({{0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LongLineKey)
-    ->ArgsProduct({{0, 1}, {1}, {0, 1, 2, 3}})
+    ->ArgsProduct({{0, 1}, {1}, {0, 1, 2, 3, 4, 5}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_LongLinePaste)->ArgsProduct({{0, 1}, {1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -25,6 +25,7 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_SITE_ROOT, m_strSiteRoot);
     DDX_Radio(pDX, IDC_LINE_END_LF, m_nLineEnd);
     DDX_Check(pDX, IDC_STANDARD_TAGS, m_bStandardTags);
+    DDX_Check(pDX, IDC_FOLDING, m_bFolding);
     DDX_Check(pDX, IDC_COMPLETION, m_bCompletion);
     DDX_Check(pDX, IDC_CLOSE_END_TAG, m_bCloseEndTag);
     DDX_Check(pDX, IDC_INSERT_END_TAG, m_bInsertEndTag);
@@ -45,6 +46,7 @@ void OnPreferences() {
     // Anything but "CRLF" counts as the default LF, as the views read it.
     dlg.m_nLineEnd = GetProfileString(profile::kLineEnd) == profile::kCrLfSetting ? 1 : 0;
     dlg.m_bStandardTags = GetProfileInt(profile::kStandardTags) != 0 ? 1 : 0;
+    dlg.m_bFolding = GetProfileInt(profile::kFolding) != 0 ? 1 : 0;
     dlg.m_bCompletion = GetProfileInt(profile::kCompletion) != 0 ? 1 : 0;
     dlg.m_bCloseEndTag = GetProfileInt(profile::kCloseEndTag) != 0 ? 1 : 0;
     dlg.m_bInsertEndTag = GetProfileInt(profile::kInsertEndTag) != 0 ? 1 : 0;
@@ -62,6 +64,7 @@ void OnPreferences() {
     WriteProfileString(profile::kSiteRoot, dlg.m_strSiteRoot);
     WriteProfileString(profile::kLineEnd, dlg.m_nLineEnd == 1 ? profile::kCrLfSetting : "LF");
     WriteProfileInt(profile::kStandardTags, dlg.m_bStandardTags == 1 ? 1 : 0);
+    WriteProfileInt(profile::kFolding, dlg.m_bFolding == 1 ? 1 : 0);
     WriteProfileInt(profile::kCompletion, dlg.m_bCompletion == 1 ? 1 : 0);
     WriteProfileInt(profile::kCloseEndTag, dlg.m_bCloseEndTag == 1 ? 1 : 0);
     WriteProfileInt(profile::kInsertEndTag, dlg.m_bInsertEndTag == 1 ? 1 : 0);

@@ -1,8 +1,8 @@
 #pragma once
 // Preferences (dialog 185): the browser for Browser Test, the link-path conversions, the size of the
-// URL history, the line end of a document without one, whether File New asks for the standard tags and
-// help while typing (name lists, end tags) and
-// what the preview may load and run. An application command, so it works with no document open.
+// URL history, the line end of a document without one, whether File New asks for the standard tags,
+// help while typing (name lists, end tags), folding and what the preview may load and run. An application
+// command, so it works with no document open.
 #include "platform/Dialog.h"
 
 class CPreferencesDlg : public CDialog {
@@ -18,6 +18,7 @@ public:
     // 0: LF, 1: CR LF, for a document without a line end ("Settings", "LineEnd").
     int m_nLineEnd = 0;
     int m_bStandardTags = 0;
+    int m_bFolding = 0;
     int m_bCompletion = 0;
     int m_bCloseEndTag = 0;
     int m_bInsertEndTag = 0;

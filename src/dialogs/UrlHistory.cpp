@@ -61,10 +61,9 @@ void AddUrlToHistory(const CString& strSection, const CString& strUrl) {
     if (strUrl.empty())
         return;
     // Another instance may be adding a URL too: each one reads the slots after the other has written.
-    // One that cannot have the lock adds nothing rather than write over the other's addition.
+    // One that cannot have the lock writes nothing over the other's addition: its own holds for the
+    // session, unsaved, as any change refused then.
     CProfileUpdate update;
-    if (!update.IsHeld())
-        return;
     const int n = HistorySize();
     if (n < 1)
         return;

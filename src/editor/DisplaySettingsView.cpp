@@ -47,6 +47,13 @@ void CVelmarkView::InitDisplaySettings() {
         WriteProfileInt(profile::kLineNumbers, IsLineNumbers() ? 1 : 0);
     });
     OnUpdateCommand(ID_VIEW_LINE_NUMBERS, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsLineNumbers() ? 1 : 0); });
+    OnCommand(ID_VIEW_FOLD_ALL, [this] { FoldAll(); });
+    OnCommand(ID_VIEW_UNFOLD_ALL, [this] { UnfoldAll(); });
+    for (UINT nId : {ID_VIEW_FOLD_ALL, ID_VIEW_UNFOLD_ALL})
+        OnUpdateCommand(nId, [this](CCmdUI& cmdUI) { cmdUI.Enable(IsFolding()); });
+    // After the control's own handling of the click, which knows only the lines coloured so far.
+    connect(this, &QsciScintillaBase::SCN_MARGINCLICK, this,
+            [this](int nPosition, int, int nMargin) { OnFoldMarginClick(nPosition, nMargin); });
 
     s_bWordWrap = GetProfileInt(profile::kWordWrap) != 0;
     LoadFont(kFontSection, s_lfDisplay);
@@ -62,6 +69,67 @@ void CVelmarkView::InitDisplaySettings() {
     SetTabStops(s_nTabStops);
     SetSyntaxColouring(GetProfileInt(profile::kSyntaxColouring) != 0);
     SetLineNumbers(GetProfileInt(profile::kLineNumbers) != 0);
+    SetFolding(GetProfileInt(profile::kFolding) != 0);
+}
+
+void CVelmarkView::SetFolding(BOOL bFold) {
+    if (!bFold)
+        UnfoldAll(); // no line stays hidden without a margin to show it again
+    m_bFolding = bFold;
+    setFolding(bFold ? BoxedTreeFoldStyle : NoFoldStyle, kFoldMargin);
+    m_colouring.SetFolding(bFold);
+    viewport()->update();
+}
+
+bool CVelmarkView::FoldAll() {
+    if (!m_bFolding)
+        return false;
+    const int nLength = GetTextLength();
+    const QString label = LoadQString(IDS_FOLDING);
+    const bool bRead = m_colouring.ColourThrough(
+        0, nLength, [&](int nAt) { return Operator().Progress(label, nAt, nLength); });
+    Operator().Progress(label, nLength, nLength);
+    if (!bRead)
+        return false;
+    // The outermost elements fold (hiding the rest); those inside them are marked folded too, so that
+    // unfolding one shows the lines of its own start tags.
+    SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(SC_FOLDACTION_CONTRACT));
+    const int nLines = static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+    for (int line = 0; line < nLines; ++line)
+        if (SendScintilla(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)) & SC_FOLDLEVELHEADERFLAG)
+            SendScintilla(SCI_SETFOLDEXPANDED, static_cast<unsigned long>(line), 0L);
+    // A caret on a hidden line goes to the start of the line that shows its element.
+    const auto caretLine =
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)));
+    long shown = caretLine;
+    while (shown > 0 && !SendScintilla(SCI_GETLINEVISIBLE, static_cast<unsigned long>(shown))) {
+        const long parent = SendScintilla(SCI_GETFOLDPARENT, static_cast<unsigned long>(shown));
+        shown = parent >= 0 ? parent : shown - 1;
+    }
+    if (shown != caretLine) {
+        const int nStart =
+            static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(shown)));
+        SetSel(nStart, nStart);
+    }
+    ScrollCaret();
+    return true;
+}
+
+void CVelmarkView::UnfoldAll() {
+    SendScintilla(SCI_FOLDALL, static_cast<unsigned long>(SC_FOLDACTION_EXPAND));
+}
+
+void CVelmarkView::OnFoldMarginClick(int nPosition, int nMargin) {
+    if (!m_bFolding || nMargin != kFoldMargin)
+        return;
+    const auto line = static_cast<unsigned long>(
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(nPosition)));
+    if (!(SendScintilla(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG) ||
+        SendScintilla(SCI_GETFOLDEXPANDED, line))
+        return;
+    // Just folded as far as the lines coloured so far: now as far as the element goes.
+    m_colouring.ColourElement(static_cast<int>(line), kFoldReach);
+    SendScintilla(SCI_FOLDLINE, line, static_cast<long>(SC_FOLDACTION_CONTRACT));
 }
 
 void CVelmarkView::SetSyntaxColouring(BOOL bColour) {
@@ -192,6 +260,8 @@ void CVelmarkView::OnActivateView(bool /*bActivate*/) {
     }
     if (const BOOL bNumbers = GetProfileInt(profile::kLineNumbers) != 0; bNumbers != IsLineNumbers())
         SetLineNumbers(bNumbers);
+    if (const BOOL bFold = GetProfileInt(profile::kFolding) != 0; bFold != IsFolding())
+        SetFolding(bFold);
 }
 
 void CVelmarkView::OnChooseDisplayFont() {

@@ -7,95 +7,33 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 
 #include <sys/stat.h>
 
 namespace {
-// CR LF, a lone CR and LF all end a line: "." stops before a CR and "$" matches before CR LF, so that
-// an expression never takes or breaks a file's CR LF line ends.
-constexpr const char* kLineEnds = "(*ANYCRLF)";
-// Whole word: no word character may stand right before or after the match.
-constexpr const char* kWordStart = "(?<!\\w)(?:";
 // A line's text is shown up to this many characters, from a little before the match on a long line.
 constexpr qsizetype kShownLine = 500;
 constexpr qsizetype kShownBefore = 100;
-constexpr const char* kWordEnd = ")(?!\\w)";
 
 // A file's bytes as characters, and back: positions of the characters and the bytes kept in step.
 class CFileText {
 public:
     explicit CFileText(const QByteArray& bytes)
         : m_bUtf8(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
-          m_text(m_bUtf8 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes.constData(), bytes.size())) {}
+          m_text(m_bUtf8 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes.constData(), bytes.size())),
+          m_walk(m_text, m_bUtf8) {}
     const QString& Text() const { return m_text; }
     QByteArray Encode(const QString& text) const { return m_bUtf8 ? text.toUtf8() : EncodeWindows1252(text); }
     // The byte offset of a character position; positions asked for must not go back.
-    int ByteOffset(qsizetype nChar) {
-        if (!m_bUtf8)
-            return static_cast<int>(nChar);
-        for (; m_nChar < nChar; ++m_nChar) {
-            const char16_t c = m_text[m_nChar].unicode();
-            m_nByte += c < 0x80                    ? 1
-                       : c < 0x800                 ? 2
-                       : QChar::isHighSurrogate(c) ? 4
-                       : QChar::isLowSurrogate(c)  ? 0
-                                                   : 3;
-        }
-        return m_nByte;
-    }
+    int ByteOffset(qsizetype nChar) { return m_walk.ByteOffset(nChar); }
 
 private:
     bool m_bUtf8;
     QString m_text;
-    qsizetype m_nChar = 0;
-    int m_nByte = 0;
+    CByteWalk m_walk;
 };
-
-// The replacement of one match: \0 to \9 for the match and its captures, \\ for a backslash.
-QString Expanded(const QString& replacement, const QRegularExpressionMatch& match) {
-    QString out;
-    for (qsizetype i = 0; i < replacement.size(); ++i) {
-        if (replacement[i] == '\\' && i + 1 < replacement.size()) {
-            const QChar next = replacement[i + 1];
-            if (next.isDigit()) {
-                out += match.captured(next.digitValue());
-                ++i;
-                continue;
-            }
-            if (next == '\\') {
-                out += next;
-                ++i;
-                continue;
-            }
-        }
-        out += replacement[i];
-    }
-    return out;
-}
 } // namespace
-
-bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expression, QString& error) {
-    QString pattern = query.bRegex ? query.find : QRegularExpression::escape(query.find);
-    if (query.bWord)
-        pattern = kWordStart + pattern + kWordEnd;
-    pattern = kLineEnds + pattern;
-    QRegularExpression::PatternOptions options =
-        QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
-    if (!query.bCase)
-        options |= QRegularExpression::CaseInsensitiveOption;
-    expression = QRegularExpression(pattern, options);
-    if (expression.isValid())
-        return true;
-    // The place is told in the pattern as the user wrote it, not in the words put around it.
-    const qsizetype nPrefix =
-        qsizetype(std::strlen(kLineEnds)) + (query.bWord ? qsizetype(std::strlen(kWordStart)) : 0);
-    const qsizetype nAt =
-        std::clamp<qsizetype>(expression.patternErrorOffset() - nPrefix, 0, query.find.size());
-    error = QStringLiteral("%1 (at %2)").arg(expression.errorString()).arg(nAt + 1);
-    return false;
-}
 
 QStringList ListFiles(const QString& folder, const QString& patterns, const std::atomic<bool>* pStop) {
     const QStringList names = patterns.split(QRegularExpression("[\\s;,]+"), Qt::SkipEmptyParts);
@@ -176,7 +114,7 @@ QByteArray ReplaceInBytes(const QByteArray& bytes, const QRegularExpression& exp
         const int nStart = file.ByteOffset(match.capturedStart());
         const int nEnd = file.ByteOffset(match.capturedEnd());
         out += bytes.mid(nCopied, nStart - nCopied);
-        out += file.Encode(query.bRegex ? Expanded(query.replace, match) : query.replace);
+        out += file.Encode(ExpandReplacement(query, match));
         nCopied = nEnd;
         ++nCount;
     }

@@ -3,6 +3,8 @@
 // or a regular expression. Texts are the files' bytes; a match is found in the file's own encoding
 // (UTF-8, or Windows-1252 for bytes that are not UTF-8) and a replacement changes the bytes of the
 // matches only. No widgets: any thread.
+#include "platform/SearchExpression.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
@@ -11,17 +13,7 @@
 #include <atomic>
 #include <vector>
 
-struct FilesQuery {
-    QString find;
-    QString replace;
-    bool bCase = false;
-    bool bWord = false;
-    bool bRegex = false;
-};
-
-// The expression to search with; false with the engine's reason and the place of the fault in
-// error for a regular expression that is not valid.
-bool MakeSearchExpression(const FilesQuery& query, QRegularExpression& expression, QString& error);
+using FilesQuery = SearchQuery;
 
 // The files of folder and the folders below it (links to folders are not followed) whose names match
 // one of the patterns ("*.htm *.html"), in the order of their paths.

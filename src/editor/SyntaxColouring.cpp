@@ -118,6 +118,60 @@ void CSyntaxColouring::SetFont(const QFont& font) {
     }
 }
 
+void CSyntaxColouring::SetFolding(bool bFold) {
+    const char* value = bFold ? "1" : "0";
+    for (const char* property : {"fold", "fold.html"})
+        m_editor.SendScintilla(Base::SCI_SETPROPERTY, property, value);
+    m_coloured.clear();
+    m_nHandedOver = -1;
+}
+
+bool CSyntaxColouring::ColourThrough(int nFrom, int nTo, const std::function<bool(int)>& progress) {
+    if (!m_pLexer)
+        return true;
+    while (nFrom < nTo) {
+        // The first stretch not coloured yet, up to kFoldStretch of it.
+        auto it = std::upper_bound(m_coloured.begin(), m_coloured.end(), std::make_pair(nFrom, INT_MAX));
+        if (it != m_coloured.begin() && std::prev(it)->second > nFrom)
+            nFrom = std::prev(it)->second;
+        if (nFrom >= nTo)
+            break;
+        const int nGapEnd = it == m_coloured.end() ? nTo : std::min(nTo, it->first);
+        const int nEnd = std::min(nGapEnd, nFrom + kFoldStretch);
+        ColourRange(nFrom, nEnd);
+        nFrom = nEnd;
+        if (!progress(nFrom))
+            return false;
+    }
+    Seal();
+    return true;
+}
+
+void CSyntaxColouring::ColourElement(int nLine, int nReach) {
+    if (!m_pLexer)
+        return;
+    const int nLength = static_cast<int>(Send(m_editor, Base::SCI_GETLENGTH));
+    const auto line = static_cast<unsigned long>(nLine);
+    const int nStart = static_cast<int>(Send(m_editor, Base::SCI_POSITIONFROMLINE, line));
+    const int nLimit =
+        static_cast<int>(std::min<long long>(nLength, static_cast<long long>(nStart) + nReach));
+    // The header's element ends where a line after it comes back to the header's own level; lines not
+    // coloured yet count as that level, so the search colours on until the level it finds is real.
+    const long header = Send(m_editor, Base::SCI_GETFOLDLEVEL, line) & Base::SC_FOLDLEVELNUMBERMASK;
+    long next = nLine + 1;
+    for (int nTo = nStart; nTo < nLimit;) {
+        const int nFrom = nTo;
+        nTo = std::min(nLimit, nTo + kFoldStretch / 16);
+        ColourThrough(nFrom, nTo, [](int) { return true; });
+        // The level of the line the stretch ends in is known once the next stretch is coloured.
+        const long last = Send(m_editor, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(nTo));
+        for (; next < last; ++next)
+            if ((Send(m_editor, Base::SCI_GETFOLDLEVEL, static_cast<unsigned long>(next)) &
+                 Base::SC_FOLDLEVELNUMBERMASK) <= header)
+                return;
+    }
+}
+
 void CSyntaxColouring::TextChanging(int nPosition, int nDelta) {
     const int nFrom = std::max(0, nPosition - kLookAhead);
     const auto line = static_cast<unsigned long>(

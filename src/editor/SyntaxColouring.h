@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,17 @@ public:
     // from just before it on are no longer known. On a long line only those of the next few thousand
     // bytes are; the colours after them move with their text and stay.
     void TextChanging(int nPosition, int nDelta);
+
+    // Folding: the lexer also gives each line its fold level as it colours it, so the lines coloured
+    // so far are coloured again when folding is turned on.
+    void SetFolding(bool bFold);
+    // Colours all of [nFrom, nTo) not coloured yet, a stretch of kFoldStretch at a time, telling
+    // progress(position) after each; false when progress says stop (what was coloured stays).
+    bool ColourThrough(int nFrom, int nTo, const std::function<bool(int)>& progress);
+    // Colours from the fold header on line nLine until the line that ends its element, or nReach bytes
+    // past the header, so that folding it hides all of the element that lies within that reach.
+    void ColourElement(int nLine, int nReach);
+    static constexpr int kFoldStretch = 1 << 20;
 
     // A line longer than this is long: it is coloured whole when it is first shown (the control lays
     // out a line whole, and a coloured one, in short runs of one style, takes it a fraction of the

@@ -56,6 +56,17 @@ public:
     void SetSyntaxColouring(BOOL bColour);
     BOOL IsLineNumbers() const { return m_bLineNumbers; }
     void SetLineNumbers(BOOL bShow);
+    // Folding of the elements that span lines, in the margin (the profile's "Folding", on by default).
+    // Fold All first colours the whole text, which gives every line its fold level, with progress;
+    // false when the user stopped it (nothing is folded then). Folding only hides lines: the text,
+    // the selection's place in it and the history stay.
+    BOOL IsFolding() const { return m_bFolding; }
+    void SetFolding(BOOL bFold);
+    bool FoldAll();
+    void UnfoldAll();
+    // A click in the fold margin folds the element as far as this many bytes past its start tag.
+    static constexpr int kFoldReach = 16 << 20;
+    static constexpr int kFoldMargin = 2;
     // The marks of the tag at the caret and its match (editor/MatchHighlight.h).
     CMatchHighlight& MatchHighlight() { return m_matchHighlight; }
 
@@ -92,6 +103,8 @@ private:
     CMatchHighlight m_matchHighlight{*this};
     CTagTyping m_tagTyping{*this};
     BOOL m_bLineNumbers = FALSE;
+    BOOL m_bFolding = FALSE;
+    void OnFoldMarginClick(int nPosition, int nMargin);
     int m_nNumberDigits = 0;
 
     // The insertion is one step of the control's undo history: Undo right after it (the modify flag

@@ -17,6 +17,9 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArray>
+#include <QRegularExpression>
+
+#include <functional>
 
 #include <memory>
 #include <string_view>
@@ -127,17 +130,21 @@ public:
     QString DecodeText(const char* bytes, int size) const;
 
     // Find and Replace. Find selects the next match after the selection (bNext) or the one before it,
-    // going round the end of the text; false, with the selection unchanged, when there is none.
-    bool FindText(const QString& strFind, bool bNext, bool bCase, bool bWord);
+    // going round the end of the text; false, with the selection unchanged, when there is none. With
+    // bRegex strFind is a regular expression (MakeSearchExpression: one that is not valid finds
+    // nothing) and in strReplace \0 to \9 stand for the match and its captures; an empty match is none.
+    bool FindText(const QString& strFind, bool bNext, bool bCase, bool bWord, bool bRegex = false);
     // Replaces the selection when it is a match (as one undo step); false when it is not.
-    bool ReplaceSelectedMatch(const QString& strFind, const QString& strReplace, bool bCase, bool bWord);
+    bool ReplaceSelectedMatch(const QString& strFind, const QString& strReplace, bool bCase, bool bWord,
+                              bool bRegex = false);
     // Replaces the selection when it is a match, then finds the next one; false when no more is found.
-    bool ReplaceText(const QString& strFind, const QString& strReplace, bool bNext, bool bCase, bool bWord);
+    bool ReplaceText(const QString& strFind, const QString& strReplace, bool bNext, bool bCase, bool bWord,
+                     bool bRegex = false);
     // Replaces every match in the text, the matches found in one pass over the text and the new text
     // put in with one replacement, one undo step; the number of replacements. The pass reports its
     // progress to the operator, and when the user stops it the text stays as it was (-1).
-    int ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord);
-
+    int ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord,
+                   bool bRegex = false);
     // The document this view shows; the framework sets it when it creates the view.
     CDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CDocument* pDocument) { m_pDocument = pDocument; }
@@ -181,6 +188,9 @@ private:
     // selected text) in LineScratch, and the text it changed is replaced here. False for any other key.
     bool RunLineKey(const QKeyEvent* event);
     bool RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOnly);
+    // A move by words or a deletion of words on a text in pieces, on the file's characters around the
+    // caret, without a copy of the line.
+    bool RunWordKey(int nMessage);
     // Home and End on a line in pieces (nMove: a LineMove), without a copy of the line.
     bool MoveOnFileLine(int nMove, bool bExtend);
     CEditView& LineScratch();
@@ -219,6 +229,13 @@ private:
     int Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
     // Search, in the file's text when the control's holds soft breaks (the positions are the control's).
     int SearchFile(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
+    // A regular expression's match in the file's text: the next after the selection or the one before,
+    // round the end of the text (control positions in nFound and nEnd).
+    bool FindExpression(const QRegularExpression& expression, bool bNext, int& nFound, int& nEnd) const;
+    // Replace All's pass: next gives the match at or after a position (control positions) and the bytes
+    // that replace it, false when there is none.
+    using NextMatch = std::function<bool(int nPos, int& nFound, int& nEnd, QByteArray& with)>;
+    int ReplaceMatches(const NextMatch& next);
     // Search in the file's text between file positions nFrom and nTo, as Search does.
     int SearchFileText(const QByteArray& bytes, int nFrom, int nTo, int flags, int& nEnd) const;
     // The file's text is searched in zones of kSearchZone bytes (each begun on a character); a zone

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 using Base = QsciScintillaBase;
@@ -38,18 +39,154 @@ constexpr LineKey kLineKeys[] = {
 };
 
 // The caret's moves on a line: to its start, to its first character after the indentation (or, from
-// there, to its start), to its end; the anchor stays with bExtend.
+// there, to its start), to its end; the anchor stays with bExtend. The moves to a display line's start
+// and end are these with word wrap off, where a display line is the file's line.
 enum class LineMove { Start, Indentation, End };
 struct LineMoveKey {
     int nMessage;
     LineMove move;
     bool bExtend;
+    bool bDisplayLine = false;
 };
 constexpr LineMoveKey kLineMoveKeys[] = {
-    {Base::SCI_HOME, LineMove::Start, false},         {Base::SCI_HOMEEXTEND, LineMove::Start, true},
-    {Base::SCI_VCHOME, LineMove::Indentation, false}, {Base::SCI_VCHOMEEXTEND, LineMove::Indentation, true},
-    {Base::SCI_LINEEND, LineMove::End, false},        {Base::SCI_LINEENDEXTEND, LineMove::End, true},
+    {Base::SCI_HOME, LineMove::Start, false},
+    {Base::SCI_HOMEEXTEND, LineMove::Start, true},
+    {Base::SCI_VCHOME, LineMove::Indentation, false},
+    {Base::SCI_VCHOMEEXTEND, LineMove::Indentation, true},
+    {Base::SCI_LINEEND, LineMove::End, false},
+    {Base::SCI_LINEENDEXTEND, LineMove::End, true},
+    {Base::SCI_HOMEDISPLAY, LineMove::Start, false, true},
+    {Base::SCI_HOMEDISPLAYEXTEND, LineMove::Start, true, true},
+    {Base::SCI_LINEENDDISPLAY, LineMove::End, false, true},
+    {Base::SCI_LINEENDDISPLAYEXTEND, LineMove::End, true, true},
 };
+
+// The caret's moves by words: to the start of the word before or after the caret (nDelta), or to the end
+// of one; each also with the anchor kept, and as a deletion from the caret to there.
+struct WordMoveKey {
+    int nMessage;
+    int nExtend;
+    int nDelete;
+    bool bEnd;
+    int nDelta;
+};
+constexpr WordMoveKey kWordMoveKeys[] = {
+    {Base::SCI_WORDLEFT, Base::SCI_WORDLEFTEXTEND, Base::SCI_DELWORDLEFT, false, -1},
+    {Base::SCI_WORDRIGHT, Base::SCI_WORDRIGHTEXTEND, Base::SCI_DELWORDRIGHT, false, 1},
+    {Base::SCI_WORDLEFTEND, Base::SCI_WORDLEFTENDEXTEND, 0, true, -1},
+    {Base::SCI_WORDRIGHTEND, Base::SCI_WORDRIGHTENDEXTEND, Base::SCI_DELWORDRIGHTEND, true, 1},
+};
+
+// The view's characters as the control classes them for its word moves, read across soft breaks as if
+// they were not there, without a copy of the line.
+class WordChars {
+public:
+    enum class Class { Space, LineEnd, Word, Punctuation };
+    explicit WordChars(const CEditView& view)
+        : m_view(view), m_breaks(view.SoftBreakPositions()), m_nLength(view.GetTextLength()),
+          m_bUtf8(view.SendScintilla(Base::SCI_GETCODEPAGE) == Base::SC_CP_UTF8) {
+        m_classes.fill(Class::Punctuation);
+        m_classes['\r'] = m_classes['\n'] = Class::LineEnd;
+        const std::pair<int, Class> sets[] = {{Base::SCI_GETWORDCHARS, Class::Word},
+                                              {Base::SCI_GETWHITESPACECHARS, Class::Space},
+                                              {Base::SCI_GETPUNCTUATIONCHARS, Class::Punctuation}};
+        for (const auto& [nMessage, charClass] : sets) {
+            QByteArray set(256, '\0');
+            set.resize(static_cast<qsizetype>(
+                view.SendScintilla(static_cast<unsigned int>(nMessage), 0UL, set.data())));
+            for (const char c : set)
+                m_classes[static_cast<unsigned char>(c)] = charClass;
+        }
+    }
+
+    // The word moves of the control, on the file's characters.
+    int NextWordStart(int nPos, int nDelta) const {
+        if (nDelta < 0) {
+            nPos = SkipBack(nPos, Class::Space);
+            return nPos > 0 ? SkipBack(nPos, ClassBefore(nPos)) : nPos;
+        }
+        return SkipOn(SkipOn(nPos, ClassAfter(nPos)), Class::Space);
+    }
+    int NextWordEnd(int nPos, int nDelta) const {
+        if (nDelta < 0) {
+            if (nPos == 0)
+                return nPos;
+            const Class start = ClassBefore(nPos);
+            return SkipBack(start == Class::Space ? nPos : SkipBack(nPos, start), Class::Space);
+        }
+        nPos = SkipOn(nPos, Class::Space);
+        return nPos < m_nLength ? SkipOn(nPos, ClassAfter(nPos)) : nPos;
+    }
+
+private:
+    bool IsBreakAt(int nPos) const { return std::binary_search(m_breaks.begin(), m_breaks.end(), nPos); }
+    int At(int nMessage, int nPos) const {
+        return static_cast<int>(
+            m_view.SendScintilla(static_cast<unsigned int>(nMessage), static_cast<unsigned long>(nPos)));
+    }
+    // The start of the file's character after nPos and before it.
+    int CharAfter(int nPos) const { return IsBreakAt(nPos) ? nPos + 1 : nPos; }
+    int CharBefore(int nPos) const {
+        const int nBefore = At(Base::SCI_POSITIONBEFORE, nPos);
+        return IsBreakAt(nBefore) && nBefore > 0 ? At(Base::SCI_POSITIONBEFORE, nBefore) : nBefore;
+    }
+    Class ClassAt(int nPos) const {
+        const auto byte = static_cast<unsigned char>(At(Base::SCI_GETCHARAT, nPos));
+        if (byte < 0x80 || !m_bUtf8)
+            return m_classes[byte];
+        // Other characters by their Unicode category, as the control takes them; a byte that is not
+        // UTF-8 stands for the replacement character, a symbol.
+        QByteArray bytes;
+        for (int n = nPos, nEnd = At(Base::SCI_POSITIONAFTER, nPos); n < nEnd; ++n)
+            bytes += static_cast<char>(At(Base::SCI_GETCHARAT, n));
+        const QList<uint> code = QString::fromUtf8(bytes).toUcs4();
+        switch (bytes.size() < 2 || code.size() != 1 ? QChar::Symbol_Other : QChar::category(code[0])) {
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return Class::LineEnd;
+        case QChar::Separator_Space:
+            return Class::Space;
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+        case QChar::Number_DecimalDigit:
+        case QChar::Number_Letter:
+        case QChar::Number_Other:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return Class::Word;
+        default:
+            return Class::Punctuation;
+        }
+    }
+    Class ClassAfter(int nPos) const { return ClassAt(CharAfter(nPos)); }
+    Class ClassBefore(int nPos) const { return ClassAt(CharBefore(nPos)); }
+    int SkipOn(int nPos, Class skipped) const {
+        while (nPos < m_nLength && ClassAfter(nPos) == skipped)
+            nPos = At(Base::SCI_POSITIONAFTER, CharAfter(nPos));
+        return nPos;
+    }
+    int SkipBack(int nPos, Class skipped) const {
+        while (nPos > 0 && ClassBefore(nPos) == skipped)
+            nPos = CharBefore(nPos);
+        return nPos;
+    }
+
+    const CEditView& m_view;
+    const std::vector<int>& m_breaks;
+    const int m_nLength;
+    const bool m_bUtf8;
+    std::array<Class, 256> m_classes{};
+};
+
+template <typename Table> auto FindKey(const Table& table, int nMessage) {
+    const auto* key = std::find_if(std::begin(table), std::end(table),
+                                   [&](const auto& k) { return k.nMessage == nMessage; });
+    return key == std::end(table) ? nullptr : key;
+}
 
 // The settings of the view that decide what a line command does.
 constexpr int kLineSettings[][2] = {
@@ -73,13 +210,16 @@ bool CEditView::RunLineKey(const QKeyEvent* event) {
     if (!command)
         return false;
     const int nMessage = static_cast<int>(command->command());
-    const auto* move = std::find_if(std::begin(kLineMoveKeys), std::end(kLineMoveKeys),
-                                    [&](const LineMoveKey& k) { return k.nMessage == nMessage; });
-    if (move != std::end(kLineMoveKeys))
-        return MoveOnFileLine(static_cast<int>(move->move), move->bExtend);
-    const auto* key = std::find_if(std::begin(kLineKeys), std::end(kLineKeys),
-                                   [&](const LineKey& k) { return k.nMessage == nMessage; });
-    if (key == std::end(kLineKeys) || (key->bEdits && isReadOnly()))
+    if (const auto* move = FindKey(kLineMoveKeys, nMessage))
+        return (!move->bDisplayLine || wrapMode() == WrapNone) &&
+               MoveOnFileLine(static_cast<int>(move->move), move->bExtend);
+    const auto* word = std::find_if(std::begin(kWordMoveKeys), std::end(kWordMoveKeys), [&](const auto& k) {
+        return k.nMessage == nMessage || k.nExtend == nMessage || k.nDelete == nMessage;
+    });
+    if (word != std::end(kWordMoveKeys))
+        return !(nMessage == word->nDelete && isReadOnly()) && RunWordKey(nMessage);
+    const auto* key = FindKey(kLineKeys, nMessage);
+    if (!key || (key->bEdits && isReadOnly()))
         return false;
     return RunOnFileLines(key->nMessage, key->nLinesBefore, key->bSelectionOnly);
 }
@@ -158,6 +298,41 @@ bool CEditView::RunOnFileLines(int nMessage, int nLinesBefore, bool bSelectionOn
         ReplaceFileText(nFileFrom, before, after);
     SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(FromFilePosition(nNewCaret)),
                   static_cast<long>(FromFilePosition(nNewAnchor)));
+    SendScintilla(SCI_SCROLLCARET);
+    SendScintilla(SCI_CHOOSECARETX);
+    return true;
+}
+
+bool CEditView::RunWordKey(int nMessage) {
+    const auto* key = std::find_if(std::begin(kWordMoveKeys), std::end(kWordMoveKeys), [&](const auto& k) {
+        return k.nMessage == nMessage || k.nExtend == nMessage || k.nDelete == nMessage;
+    });
+    const WordChars chars(*this);
+    const auto nCaret = static_cast<int>(SendScintilla(SCI_GETCURRENTPOS));
+    const int nTarget =
+        key->bEnd ? chars.NextWordEnd(nCaret, key->nDelta) : chars.NextWordStart(nCaret, key->nDelta);
+    const int nFileTarget = ToFilePosition(nTarget);
+    if (nMessage == key->nDelete) {
+        // What a deletion takes goes as one undo step, the caret where the deleted text was. As in the
+        // control, a deletion to the left moves the anchor with the text and one to the right drops it.
+        const int nFileFrom = ToFilePosition(std::min(nCaret, nTarget));
+        const int nFileTo = ToFilePosition(std::max(nCaret, nTarget));
+        int nFileAnchor = ToFilePosition(static_cast<int>(SendScintilla(SCI_GETANCHOR)));
+        if (key->nDelta > 0)
+            nFileAnchor = nFileFrom;
+        else
+            nFileAnchor = nFileAnchor >= nFileTo ? nFileAnchor - (nFileTo - nFileFrom)
+                                                 : std::min(nFileAnchor, nFileFrom);
+        if (nFileTo > nFileFrom)
+            ReplaceFileText(nFileFrom, FileBytes(std::min(nCaret, nTarget), std::max(nCaret, nTarget)), {});
+        SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(FromFilePosition(nFileFrom)),
+                      static_cast<long>(FromFilePosition(nFileAnchor)));
+    } else if (nMessage == key->nMessage) {
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(FromFilePosition(nFileTarget)));
+    } else {
+        SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(FromFilePosition(nFileTarget)),
+                      SendScintilla(SCI_GETANCHOR));
+    }
     SendScintilla(SCI_SCROLLCARET);
     SendScintilla(SCI_CHOOSECARETX);
     return true;

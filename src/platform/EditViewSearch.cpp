@@ -3,11 +3,13 @@
 // bytes of the zone, so that a soft break is never part of a match, a line end, or a word boundary.
 #include "platform/EditView.h"
 
+#include "platform/ExpressionScan.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 
 #include <algorithm>
+#include <optional>
 
 int CEditView::Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const {
     SendScintilla(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
@@ -106,9 +108,48 @@ int SearchFlags(bool bCase, bool bWord) {
     return (bCase ? QsciScintillaBase::SCFIND_MATCHCASE : 0) |
            (bWord ? QsciScintillaBase::SCFIND_WHOLEWORD : 0);
 }
+
+// The expression of a query; an invalid one is told by the dialog before it searches.
+std::optional<QRegularExpression> ExpressionOf(const SearchQuery& query) {
+    QRegularExpression expression;
+    QString error;
+    if (!MakeSearchExpression(query, expression, error))
+        return std::nullopt;
+    return expression;
+}
 } // namespace
 
-bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bWord) {
+bool CEditView::FindExpression(const QRegularExpression& expression, bool bNext, int& nFound,
+                               int& nEnd) const {
+    int nStart = 0;
+    int nSelEnd = 0;
+    GetSel(nStart, nSelEnd);
+    const int nFileStart = ToFilePosition(nStart);
+    const int nFileEnd = ToFilePosition(nSelEnd);
+    const int nLength = GetFileLength();
+    CExpressionScan scan(*this, expression);
+    std::optional<CExpressionScan::Match> match =
+        bNext ? scan.Next(nFileEnd, nLength) : scan.Previous(0, nFileStart);
+    if (!match) // round the end of the text
+        match = bNext ? scan.Next(0, nFileEnd) : scan.Previous(nFileStart, nLength);
+    if (!match)
+        return false;
+    nFound = FromFilePosition(match->nStart);
+    nEnd = FromFilePosition(match->nEnd, false);
+    return true;
+}
+
+bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bWord, bool bRegex) {
+    int nFound = -1;
+    int nFoundEnd = -1;
+    if (bRegex) {
+        const std::optional<QRegularExpression> expression = ExpressionOf({strFind, {}, bCase, bWord, true});
+        if (!expression || !FindExpression(*expression, bNext, nFound, nFoundEnd))
+            return false;
+        SetSel(nFound, nFoundEnd);
+        ScrollCaret();
+        return true;
+    }
     const QByteArray bytes = EncodeText(strFind);
     if (bytes.isEmpty())
         return false;
@@ -117,9 +158,8 @@ bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bW
     int nStart = 0;
     int nEnd = 0;
     GetSel(nStart, nEnd);
-    int nFoundEnd = -1;
-    int nFound = bNext ? SearchFile(bytes, nEnd, length, flags, nFoundEnd)
-                       : SearchFile(bytes, nStart, 0, flags, nFoundEnd);
+    nFound = bNext ? SearchFile(bytes, nEnd, length, flags, nFoundEnd)
+                   : SearchFile(bytes, nStart, 0, flags, nFoundEnd);
     if (nFound < 0) // round the end of the text
         nFound = bNext ? SearchFile(bytes, 0, nEnd, flags, nFoundEnd)
                        : SearchFile(bytes, length, nStart, flags, nFoundEnd);
@@ -131,36 +171,79 @@ bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bW
 }
 
 bool CEditView::ReplaceSelectedMatch(const QString& strFind, const QString& strReplace, bool bCase,
-                                     bool bWord) {
-    const QByteArray bytes = EncodeText(strFind);
+                                     bool bWord, bool bRegex) {
     int nStart = 0;
     int nEnd = 0;
     GetSel(nStart, nEnd);
-    if (bytes.isEmpty() || nEnd <= nStart)
+    if (strFind.isEmpty() || nEnd <= nStart)
         return false;
     // A match in the file's text: soft breaks at the selection's edges are not part of it.
-    int nFoundEnd = -1;
-    const int nFound = SearchFile(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd);
-    if (nFound < 0 || ToFilePosition(nFound) != ToFilePosition(nStart) ||
-        ToFilePosition(nFoundEnd) != ToFilePosition(nEnd))
-        return false;
-    const QByteArray with = EncodeText(strReplace);
+    const int nFileStart = ToFilePosition(nStart);
+    const int nFileEnd = ToFilePosition(nEnd);
+    QByteArray with;
+    if (bRegex) {
+        const SearchQuery query{strFind, strReplace, bCase, bWord, true};
+        const std::optional<QRegularExpression> expression = ExpressionOf(query);
+        if (!expression)
+            return false;
+        const std::optional<CExpressionScan::Match> match =
+            CExpressionScan(*this, *expression).Next(nFileStart, nFileStart + 1);
+        if (!match || match->nEnd != nFileEnd)
+            return false;
+        with = EncodeText(ExpandReplacement(query, match->match));
+    } else {
+        const QByteArray bytes = EncodeText(strFind);
+        int nFoundEnd = -1;
+        const int nFound = SearchFile(bytes, nStart, nEnd, SearchFlags(bCase, bWord), nFoundEnd);
+        if (nFound < 0 || ToFilePosition(nFound) != nFileStart || ToFilePosition(nFoundEnd) != nFileEnd)
+            return false;
+        with = EncodeText(strReplace);
+    }
     ReplaceSel(CString(with.constData(), static_cast<std::size_t>(with.size())), true);
     return true;
 }
 
 bool CEditView::ReplaceText(const QString& strFind, const QString& strReplace, bool bNext, bool bCase,
-                            bool bWord) {
-    ReplaceSelectedMatch(strFind, strReplace, bCase, bWord);
-    return FindText(strFind, bNext, bCase, bWord);
+                            bool bWord, bool bRegex) {
+    ReplaceSelectedMatch(strFind, strReplace, bCase, bWord, bRegex);
+    return FindText(strFind, bNext, bCase, bWord, bRegex);
 }
 
-int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord) {
+int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord,
+                          bool bRegex) {
+    if (strFind.isEmpty())
+        return 0;
+    if (bRegex) {
+        const SearchQuery query{strFind, strReplace, bCase, bWord, true};
+        const std::optional<QRegularExpression> expression = ExpressionOf(query);
+        if (!expression)
+            return 0;
+        CExpressionScan scan(*this, *expression);
+        const int nFileLength = GetFileLength();
+        return ReplaceMatches([&](int nPos, int& nFound, int& nEnd, QByteArray& with) {
+            const std::optional<CExpressionScan::Match> match = scan.Next(ToFilePosition(nPos), nFileLength);
+            if (!match)
+                return false;
+            nFound = FromFilePosition(match->nStart);
+            nEnd = FromFilePosition(match->nEnd, false);
+            with = EncodeText(ExpandReplacement(query, match->match));
+            return true;
+        });
+    }
     const QByteArray bytes = EncodeText(strFind);
     if (bytes.isEmpty())
         return 0;
-    const QByteArray with = EncodeText(strReplace);
+    const QByteArray replacement = EncodeText(strReplace);
     const int flags = SearchFlags(bCase, bWord);
+    const int length = GetTextLength();
+    return ReplaceMatches([&](int nPos, int& nFound, int& nEnd, QByteArray& with) {
+        nFound = SearchFile(bytes, nPos, length, flags, nEnd);
+        with = replacement;
+        return nFound >= 0;
+    });
+}
+
+int CEditView::ReplaceMatches(const NextMatch& next) {
     const int length = GetTextLength();
     const QString label = LoadQString(IDS_REPLACING);
     // The new text of the span from the first match to the end of the last one, built while searching;
@@ -173,8 +256,10 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
     int nFirst = -1;
     int nPos = 0;
     int nCount = 0;
+    int nFound = -1;
     int nFoundEnd = -1;
-    for (int nFound; (nFound = SearchFile(bytes, nPos, length, flags, nFoundEnd)) >= 0;) {
+    QByteArray with;
+    while (next(nPos, nFound, nFoundEnd, with)) {
         if (nFirst < 0) {
             nFirst = nFound;
         } else {

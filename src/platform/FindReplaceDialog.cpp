@@ -3,6 +3,7 @@
 #include "platform/EditView.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
+#include "platform/SearchExpression.h"
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
@@ -33,6 +34,18 @@ void OnTextNotFound(const QString& strFind) {
     AfxMessageBox(LoadQString(IDS_TEXT_NOT_FOUND).arg(strFind).toStdString());
 }
 
+bool CheckExpression(const CFindState& state) {
+    if (!state.bRegex)
+        return true;
+    QRegularExpression expression;
+    QString error;
+    if (MakeSearchExpression({state.strFind, state.strReplace, state.bCase, state.bWord, true}, expression,
+                             error))
+        return true;
+    AfxMessageBox(LoadQString(IDS_FILES_BAD_EXPRESSION).arg(error).toStdString(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 void AttachFindReplace(CEditView& view) {
     view.OnCommand(ID_EDIT_FIND, [&view] { ShowFindReplaceDialog(view, false); });
     view.OnCommand(ID_EDIT_REPLACE, [&view] { ShowFindReplaceDialog(view, true); });
@@ -57,7 +70,8 @@ void OnEditRepeat(CEditView& view) {
         ShowFindReplaceDialog(view, false);
         return;
     }
-    if (!view.FindText(last.strFind, last.bNext, last.bCase, last.bWord))
+    if (CheckExpression(last) &&
+        !view.FindText(last.strFind, last.bNext, last.bCase, last.bWord, last.bRegex))
         OnTextNotFound(last.strFind);
 }
 
@@ -65,6 +79,7 @@ CFindReplaceDialog::CFindReplaceDialog(CEditView& view, bool bReplace)
     : QDialog(view.window()), m_pFind(new QLineEdit), m_pReplace(new QLineEdit),
       m_pWord(new QCheckBox(LoadQString(IDS_MATCH_WHOLE_WORD))),
       m_pCase(new QCheckBox(LoadQString(IDS_MATCH_CASE))),
+      m_pRegex(new QCheckBox(LoadQString(IDS_FIND_REGEX))),
       m_pUp(new QRadioButton(LoadQString(IDS_DIRECTION_UP))),
       m_pDown(new QRadioButton(LoadQString(IDS_DIRECTION_DOWN))), m_pReplaceRow(new QWidget),
       m_pDirection(new QGroupBox(LoadQString(IDS_DIRECTION))),
@@ -85,6 +100,7 @@ CFindReplaceDialog::CFindReplaceDialog(CEditView& view, bool bReplace)
     auto* checks = new QVBoxLayout;
     checks->addWidget(m_pWord);
     checks->addWidget(m_pCase);
+    checks->addWidget(m_pRegex);
     options->addLayout(checks);
     options->addWidget(m_pDirection);
 
@@ -118,6 +134,7 @@ CFindReplaceDialog::CFindReplaceDialog(CEditView& view, bool bReplace)
     m_pReplace->setText(last.strReplace);
     m_pCase->setChecked(last.bCase);
     m_pWord->setChecked(last.bWord);
+    m_pRegex->setChecked(last.bRegex);
     (last.bNext ? m_pDown : m_pUp)->setChecked(true);
     Attach(view, bReplace);
 }
@@ -157,6 +174,7 @@ void CFindReplaceDialog::Store() {
     last.strReplace = m_pReplace->text();
     last.bCase = m_pCase->isChecked();
     last.bWord = m_pWord->isChecked();
+    last.bRegex = m_pRegex->isChecked();
     // Replace always goes forward.
     last.bNext = m_bReplace || m_pDown->isChecked();
 }
@@ -165,9 +183,9 @@ CFindReplaceDialog::Outcome CFindReplaceDialog::OnFindNext() {
     Store();
     const CFindState& last = LastFind();
     Outcome outcome;
-    if (!m_pView || last.strFind.isEmpty())
+    if (!m_pView || last.strFind.isEmpty() || !CheckExpression(last))
         return outcome;
-    outcome.bFound = m_pView->FindText(last.strFind, last.bNext, last.bCase, last.bWord);
+    outcome.bFound = m_pView->FindText(last.strFind, last.bNext, last.bCase, last.bWord, last.bRegex);
     if (!outcome.bFound)
         OnTextNotFound(last.strFind);
     return outcome;
@@ -177,11 +195,12 @@ CFindReplaceDialog::Outcome CFindReplaceDialog::OnReplace() {
     Store();
     const CFindState& last = LastFind();
     Outcome outcome;
-    if (!m_pView || last.strFind.isEmpty())
+    if (!m_pView || last.strFind.isEmpty() || !CheckExpression(last))
         return outcome;
     outcome.nReplaced =
-        m_pView->ReplaceSelectedMatch(last.strFind, last.strReplace, last.bCase, last.bWord) ? 1 : 0;
-    outcome.bFound = m_pView->FindText(last.strFind, true, last.bCase, last.bWord);
+        m_pView->ReplaceSelectedMatch(last.strFind, last.strReplace, last.bCase, last.bWord, last.bRegex) ? 1
+                                                                                                          : 0;
+    outcome.bFound = m_pView->FindText(last.strFind, true, last.bCase, last.bWord, last.bRegex);
     if (!outcome.bFound)
         OnTextNotFound(last.strFind);
     return outcome;
@@ -191,9 +210,10 @@ CFindReplaceDialog::Outcome CFindReplaceDialog::OnReplaceAll() {
     Store();
     const CFindState& last = LastFind();
     Outcome outcome;
-    if (!m_pView || last.strFind.isEmpty())
+    if (!m_pView || last.strFind.isEmpty() || !CheckExpression(last))
         return outcome;
-    outcome.nReplaced = m_pView->ReplaceAll(last.strFind, last.strReplace, last.bCase, last.bWord);
+    outcome.nReplaced =
+        m_pView->ReplaceAll(last.strFind, last.strReplace, last.bCase, last.bWord, last.bRegex);
     if (outcome.nReplaced == 0)
         OnTextNotFound(last.strFind);
     return outcome;

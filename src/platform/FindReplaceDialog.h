@@ -18,6 +18,7 @@ struct CFindState {
     bool bNext = true;
     bool bCase = false;
     bool bWord = false;
+    bool bRegex = false;
 };
 CFindState& LastFind();
 
@@ -29,6 +30,8 @@ void ShowFindReplaceDialog(CEditView& view, bool bReplace);
 void OnEditRepeat(CEditView& view);
 // The message for a text that is not in the document.
 void OnTextNotFound(const QString& strFind);
+// With a regular expression that is not valid: the message that says why, and false.
+bool CheckExpression(const CFindState& state);
 
 class CFindReplaceDialog : public QDialog {
     Q_OBJECT
@@ -53,6 +56,7 @@ public:
     QLineEdit* m_pReplace;
     QCheckBox* m_pWord;
     QCheckBox* m_pCase;
+    QCheckBox* m_pRegex;
     QRadioButton* m_pUp;
     QRadioButton* m_pDown;
 

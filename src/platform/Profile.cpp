@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <optional>
+#include <utility>
 
 namespace {
 QString g_path;
@@ -78,11 +79,21 @@ QString g_unsavedPath;
 
 std::function<void(const QString&, const QString&)> g_reporter;
 QString g_reportedPath;
+// The nesting of CProfileUpdate in this process (the outermost holds the lock across instances), and
+// why a change made within it was not saved: the report waits until the lock is released, so that
+// other instances are not kept waiting while the user reads it.
+int g_nUpdates = 0;
+QString g_deferredReason;
 
 void ReportUnsaved(const QString& reason) {
     const QString file = profile::path();
     if (g_reportedPath == file)
         return;
+    if (g_nUpdates > 0) {
+        if (g_deferredReason.isEmpty())
+            g_deferredReason = reason;
+        return;
+    }
     g_reportedPath = file;
     if (g_reporter)
         g_reporter(file, reason);
@@ -113,8 +124,6 @@ struct Change {
     QStringList removedKeys;
 };
 std::vector<Change> g_pending;
-// The nesting of CProfileUpdate in this process; the outermost holds the lock across instances.
-int g_nUpdates = 0;
 // While the outermost update holds the lock nobody else writes the file: what was read as it was taken
 // holds, with this process's own changes.
 bool g_bHeld = false;
@@ -430,10 +439,15 @@ CProfileUpdate::~CProfileUpdate() {
     if (m_bOuter)
         Commit();
     --g_nUpdates;
-    if (m_bOuter) {
-        g_bHeld = false;
-        g_bRefused = false;
-    }
+    if (!m_bOuter)
+        return;
+    if (g_bHeld)
+        m_lock.unlock();
+    g_bHeld = false;
+    g_bRefused = false;
+    // Said only now that other instances can go on.
+    if (!g_deferredReason.isEmpty())
+        ReportUnsaved(std::exchange(g_deferredReason, QString()));
 }
 
 bool CProfileUpdate::IsHeld() const {

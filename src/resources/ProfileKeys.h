@@ -46,6 +46,8 @@ inline constexpr ProfileIntKey    kWordWrap              {"Settings",    "WordWr
 inline constexpr ProfileIntKey    kTabStops              {"Settings",    "TabStops",       20};
 inline constexpr ProfileIntKey    kSyntaxColouring       {"Settings",    "SyntaxColouring", 1};
 inline constexpr ProfileIntKey    kLineNumbers           {"Settings",    "LineNumbers",    1};
+// The fold margin and Fold All / Unfold All (editor/DisplaySettingsView), set in Preferences.
+inline constexpr ProfileIntKey    kFolding               {"Settings",    "Folding",        1};
 // Check Document: the folder a link path beginning with "/" starts from (empty: this machine's root).
 inline constexpr ProfileStringKey kSiteRoot              {"Settings",    "SiteRoot",       ""};
 inline constexpr ProfileIntKey    kFontHeight            {"Font",        "Height",         0};

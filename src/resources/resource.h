@@ -33,6 +33,8 @@ constexpr UINT ID_PREVIOUS_FINDING = 32973;
 constexpr UINT ID_EDIT_TO_ENTITIES = 32974;
 constexpr UINT ID_EDIT_FROM_ENTITIES = 32975;
 constexpr UINT ID_VIEW_PREVIEW = 32970;
+constexpr UINT ID_VIEW_FOLD_ALL = 32976;
+constexpr UINT ID_VIEW_UNFOLD_ALL = 32977;
 
 // The program's own status-bar pane, the caret's line and column; its text is string 59140.
 constexpr UINT ID_INDICATOR_POSITION = 59140;

@@ -178,3 +178,111 @@ TEST_F(FindTest, ReplaceAllReportsProgressAndCanBeStopped) {
     view->Undo();
     EXPECT_EQ(Text(), text);
 }
+
+// Regular expressions: the same syntax and replacement rules as Find and Replace in Files, positions
+// in the document's bytes (here UTF-8 with characters of two and three bytes before the matches).
+TEST_F(FindTest, RegularExpressions) {
+    struct Case {
+        const char* name;
+        QString find;
+        QString replace;
+        bool bCase, bWord;
+        std::pair<int, int> first; // the first match from the start, {-1,-1}: none
+        int nReplaced;
+        const char* replaced; // the text after Replace All
+    };
+    // é (0-1), € (2-4), a space, <B>one</B> (6-15), a space, <b>two</b> (17-26), CR LF, Two (29-31).
+    const CString text = "\xC3\xA9\xE2\x82\xAC <B>one</B> <b>two</b>\r\nTwo";
+    // clang-format off
+    const Case cases[] = {
+        {"captures and the whole match", "<(b)>(\\w+)</\\1>", "\\2=\\0\\\\", true, false, {17, 27}, 1,
+         "\xC3\xA9\xE2\x82\xAC <B>one</B> two=<b>two</b>\\\r\nTwo"},
+        {"case folds", "<(b)>(\\w+)</\\1>", "[\\2]", false, false, {6, 16}, 2,
+         "\xC3\xA9\xE2\x82\xAC [one] [two]\r\nTwo"},
+        {"whole word", "tw.", "2", false, true, {20, 23}, 2, "\xC3\xA9\xE2\x82\xAC <B>one</B> <b>2</b>\r\n2"},
+        {"line starts, a letter of two bytes", "^\\w+", "L", true, false, {0, 2}, 2,
+         "L\xE2\x82\xAC <B>one</B> <b>two</b>\r\nL"},
+        {"characters before a match", "\\W\\s", "_", true, false, {2, 6}, 3,
+         "\xC3\xA9_<B>one</B_<b>two</b_\nTwo"},
+        {"empty matches are none", "x*", "y", true, false, {-1, -1}, 0, nullptr},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(text);
+        view->SetSel(0, 0);
+        const bool bFound = view->FindText(c.find, true, c.bCase, c.bWord, true);
+        EXPECT_EQ(Sel(), bFound ? c.first : std::make_pair(0, 0));
+        EXPECT_EQ(bFound, c.first.first >= 0);
+        if (!bFound)
+            continue;
+        EXPECT_EQ(view->ReplaceAll(c.find, c.replace, c.bCase, c.bWord, true), c.nReplaced);
+        EXPECT_EQ(Text(), c.replaced);
+        view->Undo();
+        EXPECT_EQ(Text(), text) << "one undo step";
+    }
+    // Backwards from the end: the last match, round the start to the end.
+    Load(text);
+    view->SetSel(32, 32);
+    ASSERT_TRUE(view->FindText("t\\w+", false, false, false, true));
+    EXPECT_EQ(Sel(), std::make_pair(29, 32));
+    ASSERT_TRUE(view->FindText("<b>", false, true, false, true));
+    EXPECT_EQ(Sel(), std::make_pair(17, 20));
+    view->SetSel(2, 2);
+    ASSERT_TRUE(view->FindText("t\\w+", false, false, false, true));
+    EXPECT_EQ(Sel(), std::make_pair(29, 32)) << "round the start";
+    EXPECT_FALSE(view->ReplaceSelectedMatch("T", "x", false, false, true)) << "not the whole selection";
+    // Replace takes the selected match with its captures and finds the next.
+    EXPECT_TRUE(view->ReplaceText("(t)(\\w+)", "\\2\\1", true, false, false, true));
+    EXPECT_EQ(Text(), "\xC3\xA9\xE2\x82\xAC <B>one</B> <b>two</b>\r\nwoT");
+    EXPECT_EQ(Sel(), std::make_pair(20, 23));
+}
+
+// The dialog: its box, a bad pattern's message (nothing searched, nothing changed) and Find Next.
+TEST_F(FindTest, DialogRegularExpression) {
+    Load("a1 b22 c333");
+    view->OnCmdMsg(ID_EDIT_REPLACE);
+    CFindReplaceDialog* dialog = FindReplaceDialog();
+    ASSERT_TRUE(dialog);
+    dialog->m_pRegex->setChecked(true);
+    dialog->m_pFind->setText("(\\d+");
+    dialog->m_pReplace->setText("x");
+    EXPECT_EQ(dialog->OnReplaceAll().nReplaced, 0);
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_TRUE(op.messages[0].startsWith("The regular expression is not valid: "))
+        << op.messages[0].toStdString();
+    EXPECT_TRUE(op.messages[0].contains("(at 5)")) << op.messages[0].toStdString();
+    EXPECT_EQ(Text(), "a1 b22 c333");
+
+    op.messages.clear();
+    dialog->m_pFind->setText("([a-z])(\\d+)");
+    dialog->m_pReplace->setText("\\2\\1");
+    EXPECT_EQ(dialog->OnReplaceAll().nReplaced, 3);
+    EXPECT_EQ(Text(), "1a 22b 333c");
+    EXPECT_TRUE(op.messages.isEmpty());
+    view->SetSel(0, 0);
+    LastFind().strFind = "\\d{3}";
+    view->OnCmdMsg(ID_EDIT_REPEAT);
+    EXPECT_EQ(Sel(), std::make_pair(7, 10)) << "Find Next repeats the expression";
+}
+
+// Matches across and beyond the window of text the expression sees at a time, in a line shown in pieces.
+TEST_F(FindTest, RegularExpressionsInALargeText) {
+    const int nWindow = 1 << 20;
+    CString text(static_cast<std::size_t>(nWindow - 3), 'a');
+    text += "<pre>" + CString(static_cast<std::size_t>(3 * nWindow), 'p') + "</pre> <b>x</b>";
+    Load(text);
+    const auto fileSel = [this] {
+        const auto [nStart, nEnd] = Sel();
+        return std::make_pair(view->ToFilePosition(nStart), view->ToFilePosition(nEnd));
+    };
+    view->SetSel(0, 0);
+    ASSERT_TRUE(view->FindText("<pre>[^<]*</pre>", true, true, false, true));
+    EXPECT_EQ(fileSel(), std::make_pair(nWindow - 3, nWindow + 2 + 3 * nWindow + 6));
+    view->SetSel(view->FromFilePosition(nWindow + 10), view->FromFilePosition(nWindow + 10));
+    ASSERT_TRUE(view->FindText("a+<", false, true, false, true));
+    EXPECT_EQ(fileSel(), std::make_pair(0, nWindow - 2)) << "backwards, a match longer than a window";
+    EXPECT_EQ(view->ReplaceAll("<(/?)(b|pre)>", "[\\1\\2]", true, false, true), 4);
+    EXPECT_EQ(Text().substr(static_cast<std::size_t>(nWindow - 3), 5), "[pre]");
+    EXPECT_EQ(Text().substr(Text().size() - 8), "[b]x[/b]");
+}

@@ -2,7 +2,9 @@
 #include "ScopedProfile.h"
 
 #include "dialogs/UrlHistory.h"
+#include "platform/NativePath.h"
 #include "platform/Profile.h"
+#include "platform/RecentFileList.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <QThread>
 
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 class ProfileTest : public ::testing::Test {
@@ -169,16 +172,65 @@ TEST_F(ProfileTest, ALockKeptByAnotherInstanceStopsTheUpdate) {
         QLockFile theirs(profile::path() + ".update-lock");
         ASSERT_TRUE(theirs.tryLock(0));
         AddUrlToHistory("mine");
-        EXPECT_EQ(GetProfileString("URLs", "1"), "") << "not added over the other's update";
+        EXPECT_EQ(GetProfileString("URLs", "1"), "mine") << "held for the session, not written";
         EXPECT_FALSE(WriteProfileString("Misc", "Browser", "lynx"));
         EXPECT_EQ(GetProfileString("Misc", "Browser"), "lynx") << "held for the session";
         EXPECT_EQ(ReadRaw(), "[Editing]\nURLNumber=10\n[URLs]\n0=theirs\n");
         ASSERT_EQ(reports.size(), 1);
         EXPECT_TRUE(reports[0].contains("locked")) << reports[0].toStdString();
     }
-    AddUrlToHistory("mine");
-    EXPECT_EQ(GetProfileString("URLs", "1"), "mine");
+    AddUrlToHistory("yours");
+    EXPECT_EQ(GetProfileString("URLs", "2"), "yours");
+    EXPECT_TRUE(ReadRaw().contains("2=yours"));
     profile::setUnsavedReporter({});
+}
+
+// A rewrite that fails while this instance holds the lock is reported once the lock is free again, so
+// that other instances do not wait on the message; the value holds for the session.
+TEST_F(ProfileTest, AFailedWriteIsReportedAfterTheLockIsReleased) {
+    WriteRaw("[Misc]\nBrowser=lynx\n");
+    QStringList reports;
+    bool bLockFree = false;
+    profile::setUnsavedReporter([&](const QString&, const QString& reason) {
+        reports.append(reason);
+        QLockFile other(profile::path() + ".update-lock");
+        bLockFree = other.tryLock(0);
+    });
+    const std::string value = "w3m";
+    {
+        CProfileUpdate update;
+        WriteProfileString("Misc", "Browser", value);
+        // No file can be opened, which stops the rewrite even for root.
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+        const int nFree = dup(0);
+        close(nFree);
+        rlimit none = before;
+        none.rlim_cur = static_cast<rlim_t>(nFree);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+        const bool bWritten = update.Commit();
+        setrlimit(RLIMIT_NOFILE, &before);
+        EXPECT_FALSE(bWritten);
+        EXPECT_TRUE(reports.isEmpty()) << "not while the lock is held";
+    }
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(bLockFree) << "reported while the lock was held";
+    EXPECT_EQ(GetProfileString("Misc", "Browser"), value);
+    profile::setUnsavedReporter({});
+}
+
+// A file name's bytes come back from the recent-file list as they were; a name in UTF-8 is written as
+// it stands, as other instances read it.
+TEST_F(ProfileTest, TheRecentFileListKeepsANamesBytes) {
+    const QString plain = QString::fromUtf8("/tmp/nu/caf\xC3\xA9 100%.html");
+    const QString bytes = PathFromNative("/tmp/nu/a\xff%b.html");
+    CRecentFileList list(0, 4);
+    list.Add(plain);
+    list.Add(bytes);
+    EXPECT_EQ(list.GetList(), QStringList({bytes, plain}));
+    EXPECT_EQ(NativePath(list.GetList()[0]), QByteArray("/tmp/nu/a\xff%b.html"));
+    EXPECT_EQ(GetProfileString(profile::kRecentFileSection, "File2"), plain.toStdString());
+    EXPECT_EQ(GetProfileString(profile::kRecentFileSection, "File1"), "file:///tmp/nu/a%FF%25b.html");
 }
 
 TEST_F(ProfileTest, ALargeProfileIsReadOnceAndWrittenOncePerChange) {

@@ -57,6 +57,9 @@ TEST_F(ScriptMistakesTest, MistakesOfFormStopTheScriptBeforeItsFirstStep) {
         {"a NUL in a file answer",
          R"({"command": 57601, "dialogs": [{"dialog": "file", "choose": "a\u0000b"}]})", "without NUL"},
         {"an unknown step", R"({"jump": 3})", "unknown step"},
+        {"regex as text",
+         R"({"command": 57636, "dialogs": [{"dialog": "find", "find": "a", "regex": "yes"}]})",
+         "\"regex\" of a find entry must be true or false"},
     };
     for (const Mistake& m : mistakes)
         ExpectRefused(m,

@@ -315,9 +315,14 @@ TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
         bool bCase;
         bool bWord;
         int nCount; // matches in the file
+        bool bRegex = false;
     };
     const Case cases[] = {
         {"a line feed", "a\nb\n" + words + "\nc\nd\ne\n", "\n", true, false, 6},
+        {"an expression's line end", word + "\n", "y$", true, false, 1, true},
+        {"an expression across a break", word + "\n", "x+=(foo)bar", true, false, 1, true},
+        {"an expression's word end at a break", word + "\n", "foo\\b", true, false, 0, true},
+        {"an expression's any character", "a\nb\n" + words + "\n", "bar[^r]foo", false, false, 1337, true},
         {"across a line feed", "x \nfoo\n" + words + "\n", " \nF", false, false, 1},
         {"a word that a break ends", word + "\n", "foo", true, true, 0},
         {"a word that a break begins", word + "\n", "bar", false, true, 0},
@@ -332,8 +337,8 @@ TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
         for (const bool bNext : {true, false}) {
             view->SetSel(0, 0);
             reference.SetSel(0, 0);
-            ASSERT_EQ(view->FindText(c.find, bNext, c.bCase, c.bWord), c.nCount > 0);
-            ASSERT_EQ(reference.FindText(c.find, bNext, c.bCase, c.bWord), c.nCount > 0);
+            ASSERT_EQ(view->FindText(c.find, bNext, c.bCase, c.bWord, c.bRegex), c.nCount > 0);
+            ASSERT_EQ(reference.FindText(c.find, bNext, c.bCase, c.bWord, c.bRegex), c.nCount > 0);
             int nStart = 0;
             int nEnd = 0;
             int nReferenceStart = 0;
@@ -343,8 +348,8 @@ TEST_F(SoftBreaksViewTest, SearchesNeverSeeASoftBreak) {
             EXPECT_EQ(std::make_pair(view->ToFilePosition(nStart), view->ToFilePosition(nEnd)),
                       std::make_pair(nReferenceStart, nReferenceEnd));
         }
-        EXPECT_EQ(view->ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord), c.nCount);
-        EXPECT_EQ(reference.ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord), c.nCount);
+        EXPECT_EQ(view->ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord, c.bRegex), c.nCount);
+        EXPECT_EQ(reference.ReplaceAll(c.find, "[\r\n]", c.bCase, c.bWord, c.bRegex), c.nCount);
         EXPECT_TRUE(view->GetTextBytes() == reference.GetTextBytes());
         view->Undo();
         EXPECT_TRUE(view->GetTextBytes() == c.text);
@@ -356,6 +361,9 @@ TEST_F(SoftBreaksViewTest, LineKeysActOnTheFilesLine) {
     const QByteArray letters = QByteArray(6000, 'a');
     const QByteArray blanks = QByteArray(1020, 'a') + QByteArray(10, ' ') + QByteArray(5000, 'b');
     const QByteArray indented = "    " + QByteArray(3000, 'c') + " " + QByteArray(3000, 'D');
+    // A word longer than many pieces, the caret in it at the first soft break.
+    const QByteArray word = "<p>" + QByteArray(20000, 'a') + " tail";
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     struct Case {
         const char* name;
         QByteArray line; // between "<P>\n" and "\n</P>\n"
@@ -385,6 +393,16 @@ TEST_F(SoftBreaksViewTest, LineKeysActOnTheFilesLine) {
         {"transpose", letters, 3000, 3000, Qt::Key_T, Qt::ControlModifier},
         {"lower case", indented, 2900, 3100, Qt::Key_U, Qt::ControlModifier},
         {"upper case", indented, 100, 5000, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier},
+        {"delete to the word's start", word, 1024, 1024, Qt::Key_Backspace, Qt::ControlModifier},
+        {"delete to the word's end", word, 1024, 1024, Qt::Key_Delete, Qt::ControlModifier},
+        {"delete a word with a selection", word, 30, 1024, Qt::Key_Backspace, Qt::ControlModifier},
+        {"word left", word, 1024, 1024, Qt::Key_Left, Qt::ControlModifier},
+        {"word right", word, 1024, 1024, Qt::Key_Right, Qt::ControlModifier},
+        {"word right from a blank run", blanks, 1024, 1024, Qt::Key_Right, Qt::ControlModifier},
+        {"Shift+word left", word, 5000, 1024, Qt::Key_Left, ctrlShift},
+        {"Shift+word right", word, 10, 1024, Qt::Key_Right, ctrlShift},
+        {"Alt+Home", indented, 3000, 3000, Qt::Key_Home, Qt::AltModifier},
+        {"Alt+End", word, 1024, 1024, Qt::Key_End, Qt::AltModifier},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,14 +560,30 @@ TEST_F(SoftBreaksViewTest, EditsSearchesAndKeysMatchTheTextUnsplit) {
     };
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    const Key keys[] = {{Qt::Key_Tab, {}},           {Qt::Key_Backtab, Qt::ShiftModifier},
-                        {Qt::Key_Home, {}},          {Qt::Key_End, Qt::ShiftModifier},
-                        {Qt::Key_L, ctrl},           {Qt::Key_T, ctrlShift},
-                        {Qt::Key_L, ctrlShift},      {Qt::Key_D, ctrl},
-                        {Qt::Key_T, ctrl},           {Qt::Key_U, ctrl},
-                        {Qt::Key_U, ctrlShift},      {Qt::Key_Backspace, {}},
-                        {Qt::Key_Delete, {}},        {Qt::Key_Backspace, ctrlShift},
-                        {Qt::Key_Delete, ctrlShift}, {Qt::Key_X, Qt::NoModifier}};
+    const Key keys[] = {{Qt::Key_Tab, {}},
+                        {Qt::Key_Backtab, Qt::ShiftModifier},
+                        {Qt::Key_Home, {}},
+                        {Qt::Key_End, Qt::ShiftModifier},
+                        {Qt::Key_L, ctrl},
+                        {Qt::Key_T, ctrlShift},
+                        {Qt::Key_L, ctrlShift},
+                        {Qt::Key_D, ctrl},
+                        {Qt::Key_T, ctrl},
+                        {Qt::Key_U, ctrl},
+                        {Qt::Key_U, ctrlShift},
+                        {Qt::Key_Backspace, {}},
+                        {Qt::Key_Delete, {}},
+                        {Qt::Key_Backspace, ctrlShift},
+                        {Qt::Key_Delete, ctrlShift},
+                        {Qt::Key_X, Qt::NoModifier},
+                        {Qt::Key_Backspace, ctrl},
+                        {Qt::Key_Delete, ctrl},
+                        {Qt::Key_Left, ctrl},
+                        {Qt::Key_Right, ctrlShift},
+                        {Qt::Key_Left, ctrlShift},
+                        {Qt::Key_Right, ctrl},
+                        {Qt::Key_Home, Qt::AltModifier},
+                        {Qt::Key_End, Qt::AltModifier}};
     const auto filePos = [&] {
         return reference.CharStart(static_cast<int>(random.bounded(reference.GetTextLength() + 1)));
     };

@@ -135,6 +135,8 @@ Fault CheckEntry(const QJsonValue& value) {
             name == "find" ? QStringList{"next"} : QStringList{"next", "replace", "all"};
         if (entry.contains("action") && !actions.contains(action.toString()))
             return QString("unknown find action \"%1\"").arg(action.toString());
+        if (entry.contains("regex") && !entry.value("regex").isBool())
+            return QString("\"regex\" of a %1 entry must be true or false").arg(name);
         return Fault();
     }
     return QString("\"dialog\" must be a dialog number or \"message\", \"file\", \"colour\", \"font\", "

@@ -374,6 +374,7 @@ void CScriptedOperator::RunFindReplace(CFindReplaceDialog& dialog, const QJsonOb
     dialog.m_pReplace->setText(entry.value("replace").toString());
     dialog.m_pCase->setChecked(entry.value("matchCase").toBool());
     dialog.m_pWord->setChecked(entry.value("wholeWord").toBool());
+    dialog.m_pRegex->setChecked(entry.value("regex").toBool());
     (entry.value("down").toBool(true) ? dialog.m_pDown : dialog.m_pUp)->setChecked(true);
     const CFindReplaceDialog::Outcome outcome =
         action == "all" ? dialog.OnReplaceAll()

@@ -20,6 +20,7 @@ inline constexpr UINT IDC_SITE_ROOT = 1198;
 inline constexpr UINT IDC_LINE_END_LF = 1850;
 inline constexpr UINT IDC_LINE_END_CRLF = 1851;
 inline constexpr UINT IDC_STANDARD_TAGS = 1852;
+inline constexpr UINT IDC_FOLDING = 1853;
 // Help while typing (editor/TagTyping).
 inline constexpr UINT IDC_COMPLETION = 1860;
 inline constexpr UINT IDC_CLOSE_END_TAG = 1861;

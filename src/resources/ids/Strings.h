@@ -50,6 +50,8 @@ inline constexpr UINT IDS_CONTINUED_LINE = 61741;
 // ...and the reports of such files that could not be moved aside: renamed where they are, or left there.
 inline constexpr UINT IDS_RECOVERY_RENAMED_IN_PLACE = 61742;
 inline constexpr UINT IDS_RECOVERY_NOT_SET_ASIDE = 61743;
+// ...and the progress of Fold All, which reads the whole text first.
+inline constexpr UINT IDS_FOLDING = 61744;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
@@ -122,6 +124,7 @@ inline constexpr UINT IDS_DIRECTION_DOWN = 62048;
 inline constexpr UINT IDS_FIND_NEXT = 62049;
 inline constexpr UINT IDS_REPLACE = 62050;
 inline constexpr UINT IDS_REPLACE_ALL = 62051;
+inline constexpr UINT IDS_FIND_REGEX = 62052;
 
 // help.json: the help viewer, and the words of the pages put together from data.
 inline constexpr UINT IDS_HELP_TITLE = 62060;
