@@ -56,6 +56,26 @@ void BM_CaretIntoTagWithHighlight(benchmark::State& state) {
         state.SkipWithError("the match was not marked");
 }
 
+// The caret put at the end of 60 KB of "a<b " (no '>' anywhere), the idle highlight and the paint: every
+// '<' the scan tries reads on for its '>', within the scan's budget.
+void BM_CaretAfterTextFullOfLt(benchmark::State& state) {
+    UseScratchProfile();
+    ShownDocument window;
+    window.view->SetTextBytes(QByteArray("a<b ").repeated(15000));
+    window.Paint();
+    const int nEnd = window.view->GetTextLength();
+    for (auto _ : state) {
+        window.view->SetSel(nEnd, nEnd);
+        window.view->ScrollCaret();
+        window.Paint();
+        window.Paint(); // the paint told of the moved caret: the highlight runs once idle, then paints
+        state.PauseTiming();
+        window.view->SetSel(0, 0);
+        window.Paint();
+        state.ResumeTiming();
+    }
+}
+
 // Go to Matching Tag from the DIV at the start of 100 MB to its end tag, with the paint.
 void BM_GoToMatchingTagAcross100MB(benchmark::State& state) {
     UseScratchProfile();
@@ -88,5 +108,6 @@ void BM_SelectElementAround100MB(benchmark::State& state) {
 
 BENCHMARK(BM_TagAndMatchAtPosition)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CaretIntoTagWithHighlight)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CaretAfterTextFullOfLt)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GoToMatchingTagAcross100MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SelectElementAround100MB)->Unit(benchmark::kMillisecond)->Iterations(3);

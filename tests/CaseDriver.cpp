@@ -3,7 +3,9 @@
 // - expected.jsonl: each line is an event that must appear in the transcript, in this order; an expected
 //   event matches an actual one when every key it names has the same value: objects are compared the
 //   same way, key by key; arrays must have as many elements, each matching; other values are equal.
-//   Events in between are not looked at.
+//   Events in between are not looked at. When an expected event is missing, the driver prints it
+//   beside the nearest event it got after the last one that matched, one key a line, differing keys
+//   marked.
 // - expected/: each file must be byte for byte equal to the file at the same path after the run.
 // - status: the exit status expected (0 when the file is missing).
 // - profile.ini, when present, is the run's profile (--profile); otherwise the run seeds a fresh one.
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,6 +44,110 @@ bool Matches(const QJsonValue& expected, const QJsonValue& actual) {
         return true;
     }
     return expected == actual;
+}
+
+QString Compact(const QJsonValue& value) {
+    if (value.isUndefined())
+        return "(missing)";
+    const QJsonArray wrapped{value};
+    const QByteArray text = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+
+// One row of the side-by-side report: a path into the expected event and both values at it.
+struct Row {
+    QString path;
+    QJsonValue expected;
+    QJsonValue actual;
+};
+
+// Walks the expected value down to its leaves (objects by key, arrays of equal length by index), so a
+// wrong character in one document of a state event shows as one row, not as two long lines.
+void Flatten(const QString& path, const QJsonValue& expected, const QJsonValue& actual,
+             std::vector<Row>& rows) {
+    if (expected.isObject() && actual.isObject()) {
+        const QJsonObject e = expected.toObject();
+        const QJsonObject a = actual.toObject();
+        for (auto it = e.begin(); it != e.end(); ++it)
+            Flatten(path.isEmpty() ? it.key() : path + "." + it.key(), it.value(), a.value(it.key()), rows);
+        return;
+    }
+    if (expected.isArray() && actual.isArray() && expected.toArray().size() == actual.toArray().size() &&
+        !Matches(expected, actual)) {
+        const QJsonArray e = expected.toArray();
+        const QJsonArray a = actual.toArray();
+        for (qsizetype i = 0; i < e.size(); ++i)
+            Flatten(path + "[" + QString::number(i) + "]", e.at(i), a.at(i), rows);
+        return;
+    }
+    rows.push_back({path, expected, actual});
+}
+
+std::vector<Row> Compare(const QJsonObject& expected, const QJsonObject& actual) {
+    std::vector<Row> rows;
+    Flatten(QString(), expected, actual, rows);
+    return rows;
+}
+
+size_t Differences(const std::vector<Row>& rows) {
+    return static_cast<size_t>(std::count_if(
+        rows.begin(), rows.end(), [](const Row& row) { return !Matches(row.expected, row.actual); }));
+}
+
+// The nearest event is the one of the same kind with the fewest differing keys; the events before
+// `from` were used up by earlier expectations and are not offered.
+const QJsonObject* Nearest(const QJsonObject& expected, const std::vector<QJsonObject>& actual, size_t from) {
+    const QJsonObject* best = nullptr;
+    size_t bestDifferences = 0;
+    for (size_t i = from; i < actual.size(); ++i) {
+        if (expected.contains("event") && actual[i].value("event") != expected.value("event"))
+            continue;
+        const size_t differences = Differences(Compare(expected, actual[i]));
+        if (best == nullptr || differences < bestDifferences) {
+            best = &actual[i];
+            bestDifferences = differences;
+        }
+    }
+    return best;
+}
+
+void ReportMissing(const QJsonObject& expected, const std::vector<QJsonObject>& actual, size_t from) {
+    std::fprintf(stderr, "expected event not found (in order):\n  %s\n",
+                 QJsonDocument(expected).toJson(QJsonDocument::Compact).constData());
+    const QJsonObject* nearest = Nearest(expected, actual, from);
+    if (nearest == nullptr) {
+        std::fprintf(stderr, "no %s event after the last one that matched\n",
+                     qPrintable(Compact(expected.value("event"))));
+        return;
+    }
+    const std::vector<Row> rows = Compare(expected, *nearest);
+    int pathWidth = 4;
+    int expectedWidth = 8;
+    for (const Row& row : rows) {
+        pathWidth = std::max(pathWidth, static_cast<int>(row.path.size()));
+        expectedWidth = std::max(expectedWidth, static_cast<int>(Compact(row.expected).size()));
+    }
+    std::fprintf(stderr, "nearest event got:\n    %-*s  %-*s  %s\n", pathWidth, "key", expectedWidth,
+                 "expected", "got");
+    for (const Row& row : rows)
+        std::fprintf(stderr, "  %s %-*s  %-*s  %s\n", Matches(row.expected, row.actual) ? " " : "*",
+                     pathWidth, qPrintable(row.path), expectedWidth, qPrintable(Compact(row.expected)),
+                     qPrintable(Compact(row.actual)));
+}
+
+// The first line where a produced file leaves the expected one, both lines shown.
+void ReportFileDifference(const QString& relative, const QByteArray& want, const QByteArray& got) {
+    const QList<QByteArray> wantLines = want.split('\n');
+    const QList<QByteArray> gotLines = got.split('\n');
+    qsizetype line = 0;
+    while (line < wantLines.size() && line < gotLines.size() && wantLines[line] == gotLines[line])
+        ++line;
+    const auto shown = [](const QList<QByteArray>& lines, qsizetype at) {
+        return at < lines.size() ? Compact(QString::fromUtf8(lines[at])) : QString("(end of file)");
+    };
+    std::fprintf(stderr, "%s differs from expected/%s at line %lld:\n  expected %s\n  got      %s\n",
+                 qPrintable(relative), qPrintable(relative), static_cast<long long>(line + 1),
+                 qPrintable(shown(wantLines, line)), qPrintable(shown(gotLines, line)));
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -128,11 +235,11 @@ int main(int argc, char** argv) {
     ok = ok && parsed;
     size_t next = 0;
     for (const QJsonObject& event : expected) {
+        const size_t from = next; // just after the last event that matched
         while (next < actual.size() && !Matches(event, actual[next]))
             ++next;
         if (next == actual.size()) {
-            std::fprintf(stderr, "expected event not found (in order):\n  %s\n",
-                         QJsonDocument(event).toJson(QJsonDocument::Compact).constData());
+            ReportMissing(event, actual, from);
             ok = false;
             break;
         }
@@ -144,15 +251,13 @@ int main(int argc, char** argv) {
     while (it.hasNext()) {
         const QString want = it.next();
         const QString relative = QDir(expectedFiles).relativeFilePath(want);
-        if (ReadAll(want) != ReadAll(work + "/" + relative) || !QFile::exists(work + "/" + relative)) {
-            std::fprintf(stderr, "%s differs from expected/%s\n", qPrintable(relative), qPrintable(relative));
+        if (!QFile::exists(work + "/" + relative)) {
+            std::fprintf(stderr, "%s is missing (expected/%s)\n", qPrintable(relative), qPrintable(relative));
+            ok = false;
+        } else if (ReadAll(want) != ReadAll(work + "/" + relative)) {
+            ReportFileDifference(relative, ReadAll(want), ReadAll(work + "/" + relative));
             ok = false;
         }
     }
-
-    if (!ok) {
-        std::fprintf(stderr, "transcript:\n%s", ReadAll(transcriptPath).constData());
-        return 1;
-    }
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -7,8 +7,6 @@
 
 #include "resources/ids/Shell.h"
 
-#include <algorithm>
-
 using namespace IDD_PREFERENCES;
 
 CPreferencesDlg::CPreferencesDlg(CWnd* pParentWnd) : CDialog(IDD_PREFERENCES::ID, pParentWnd) {
@@ -20,7 +18,7 @@ void CPreferencesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_BROWSER, m_strBrowser);
     DDX_Check(pDX, IDC_RELATIVE_PATH, m_bRelativePath);
     DDX_Text(pDX, IDC_URL_NUMBER, m_nUrlNumber);
-    DDV_MinMaxInt(pDX, m_nUrlNumber, 1, 100);
+    DDV_MinMaxInt(pDX, m_nUrlNumber, profile::kUrlNumberShown.nMin, profile::kUrlNumberShown.nMax);
     DDX_Check(pDX, IDC_UNIX_SLASHES, m_bUnixSlashes);
     DDX_Text(pDX, IDC_SITE_ROOT, m_strSiteRoot);
     DDX_Radio(pDX, IDC_LINE_END_LF, m_nLineEnd);
@@ -40,7 +38,7 @@ void OnPreferences() {
     // Shown ticked when the key is missing; OK then writes what was shown.
     dlg.m_bUnixSlashes = GetProfileInt(profile::kUnixSlashesShown);
     // Held to the sizes the dialog takes, and so to a short history trim.
-    dlg.m_nUrlNumber = std::clamp(GetProfileInt(profile::kUrlNumber), 1, kMaxUrlHistory);
+    dlg.m_nUrlNumber = GetProfileInt(profile::kUrlNumberShown);
     dlg.m_strSiteRoot = GetProfileString(profile::kSiteRoot);
     const int nOldUrlNumber = dlg.m_nUrlNumber;
     // Anything but "CRLF" counts as the default LF, as the views read it.
@@ -59,7 +57,7 @@ void OnPreferences() {
     CProfileUpdate update;
     WriteProfileString(profile::kBrowser, dlg.m_strBrowser);
     WriteProfileInt(profile::kRelativePath, dlg.m_bRelativePath == 1 ? 1 : 0);
-    WriteProfileInt(profile::kUrlNumber, dlg.m_nUrlNumber);
+    WriteProfileInt(profile::kUrlNumberShown, dlg.m_nUrlNumber);
     WriteProfileInt(profile::kUnixSlashesShown, dlg.m_bUnixSlashes == 1 ? 1 : 0);
     WriteProfileString(profile::kSiteRoot, dlg.m_strSiteRoot);
     WriteProfileString(profile::kLineEnd, dlg.m_nLineEnd == 1 ? profile::kCrLfSetting : "LF");

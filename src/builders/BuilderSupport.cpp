@@ -42,3 +42,8 @@ CString CaptionLine(const CString& text, const CString& strAlign) {
 void InsertBuiltTags(CVelmarkView& view, const CString& open, const CString& close, BOOL atStart) {
     view.InsertCommandTags(open, close, atStart);
 }
+
+void InsertBuiltTags(CVelmarkView& view, const BuiltTags& tags, BOOL atStart) {
+    RecordLinks(tags.links);
+    InsertBuiltTags(view, tags.open, tags.close, atStart);
+}

@@ -6,6 +6,9 @@
 #include "platform/CString.h"
 #include "platform/Operator.h"
 
+#include <utility>
+#include <vector>
+
 class CVelmarkView;
 
 // " NAME=\"#RRGGBB\"" for a colour given as six hex digits, kept as typed; nothing when it is empty.
@@ -24,16 +27,27 @@ CString LeadingElement(const char* pszTag, const CString& text);
 // "<CAPTION ALIGN=align>text</CAPTION>\r\n"; nothing at all (alignment included) without text.
 CString CaptionLine(const CString& text, const CString& strAlign);
 
-// InsertTags with texts built from dialog fields (UTF-8, CR LF line ends), as the document's bytes
+// InsertTags with texts that hold no link target (UTF-8, CR LF line ends), as the document's bytes
 // (CVelmarkView::InsertCommandTags): its encoding and its line end.
 void InsertBuiltTags(CVelmarkView& view, const CString& open, const CString& close, BOOL atStart = FALSE);
 
-// What a builder makes of a confirmed dialog: the text that goes before the selection and the text
-// that goes after it.
+// What a builder makes of a confirmed dialog: the text that goes before the selection, the text that
+// goes after it, and the link targets written in them, in order. Building changes nothing: the
+// targets are recorded when the tags are inserted.
 struct BuiltTags {
     CString open;
     CString close;
+    std::vector<LinkTarget> links;
+
+    BuiltTags() = default;
+    BuiltTags(CString strOpen, CString strClose) : open(std::move(strOpen)), close(std::move(strClose)) {}
+    BuiltTags(LinkedText linkedOpen, CString strClose)
+        : open(std::move(linkedOpen.text)), close(std::move(strClose)), links(std::move(linkedOpen.links)) {}
 };
+
+// The one place where a built tag has its effects: its link targets are recorded (RecordLinks: the URL
+// history, the unsaved-document message), then its texts are inserted (InsertBuiltTags above).
+void InsertBuiltTags(CVelmarkView& view, const BuiltTags& tags, BOOL atStart = FALSE);
 
 // The command of a tag with a dialog: runs Dlg and, once it is confirmed, inserts what Build makes of
 // it. A command that can insert nothing after OK keeps a handler of its own.
@@ -42,6 +56,5 @@ void InsertFromDialog(CVelmarkView& view) {
     Dlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    const BuiltTags tags = Build(view, dlg);
-    InsertBuiltTags(view, tags.open, tags.close);
+    InsertBuiltTags(view, Build(view, dlg));
 }

@@ -8,8 +8,6 @@
 #include "platform/Operator.h"
 #include "resources/ids/ExtensionImages.h"
 
-// Each URL is converted in a statement of its own: the conversions record the URLs in the history,
-// and the order of the operands of one expression is not fixed.
 namespace {
 BuiltTags ImageNetscapeTags(CVelmarkView& view, const CImageNetscapeDlg& dlg) {
     return {"<IMG" + WriteAttributes(view, dlg) + ">", {}};

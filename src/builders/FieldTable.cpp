@@ -79,18 +79,18 @@ bool Holds(AttributeForm form, bool bNamed, const TagAttribute& attribute) {
     return true;
 }
 
-CString Write(CVelmarkView& view, AttributeForm form, const char* pszName, const CString& value) {
+LinkedText Write(CVelmarkView& view, AttributeForm form, const char* pszName, const CString& value) {
     switch (form) {
     case AttributeForm::Quoted:
-        return QuotedAttribute(pszName, value);
+        return {QuotedAttribute(pszName, value), {}};
     case AttributeForm::Bare:
-        return BareAttribute(pszName, value);
+        return {BareAttribute(pszName, value), {}};
     case AttributeForm::Link:
         return LinkAttribute(view, pszName, value);
     case AttributeForm::Converted:
         return ConvertedAttribute(view, pszName, value);
     case AttributeForm::Colour:
-        return ColourAttribute(pszName, value);
+        return {ColourAttribute(pszName, value), {}};
     default:
         return {};
     }

@@ -190,7 +190,7 @@ const TagAttribute* Find(std::span<const TagAttribute> attributes, const std::ve
 // as it was written: a flag has no value, the others one in the quotes their writer puts round it.
 bool Holds(AttributeForm form, bool bNamed, const TagAttribute& attribute);
 // The shapes the plain forms write and read, on the member's text.
-CString Write(CVelmarkView& view, AttributeForm form, const char* pszName, const CString& value);
+LinkedText Write(CVelmarkView& view, AttributeForm form, const char* pszName, const CString& value);
 void ExchangeText(CDataExchange* pDX, FieldRule rule, UINT nID, CString& value, int nMin, int nMax,
                   int nLimit);
 void ExchangeInt(CDataExchange* pDX, FieldRule rule, UINT nID, int& value, int nMin, int nMax);
@@ -294,30 +294,29 @@ template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg, std::span
 // a row of the HTML 3 area only while the dialog was closed in that layout. takes: for a dialog whose
 // tags take different attributes, whether this tag takes the attribute of a control.
 template <class Dlg>
-CString WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Field<Dlg>> rows,
-                        const std::function<bool(UINT nControl)>& takes = nullptr) {
+LinkedText WriteAttributes(CVelmarkView& view, const Dlg& dlg, std::span<const Field<Dlg>> rows,
+                           const std::function<bool(UINT nControl)>& takes = nullptr) {
     using namespace field_detail;
-    CString strText;
-    // One statement per attribute: a link target is recorded in the URL history in its place.
+    LinkedText written;
     for (const WrittenPart<Dlg>& part : WriteOrder(rows)) {
         const Field<Dlg>& row = *part.pRow;
         if (!Shown(dlg, row) || (takes && !takes(ControlOf(dlg, row))))
             continue;
         if (part.bName)
-            strText += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
+            written += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
         else if (row.form == AttributeForm::Custom)
-            strText += row.pfnWrite(view, dlg);
+            written += row.pfnWrite(view, dlg);
         else if (row.form == AttributeForm::Flag)
-            strText += FlagAttribute(row.pszAttribute, dlg.*std::get<BOOL Dlg::*>(row.member));
+            written += FlagAttribute(row.pszAttribute, dlg.*std::get<BOOL Dlg::*>(row.member));
         else if (row.form == AttributeForm::Percent)
-            strText +=
+            written +=
                 PercentAttribute(row.pszAttribute, dlg.*std::get<CString Dlg::*>(row.member), dlg.*row.pUnit);
         else
-            strText += Write(view, row.form, row.pszAttribute, dlg.*std::get<CString Dlg::*>(row.member));
+            written += Write(view, row.form, row.pszAttribute, dlg.*std::get<CString Dlg::*>(row.member));
         if (!part.bName && row.form == AttributeForm::Colour && row.pName && row.nNamePlace < 0)
-            strText += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
+            written += QuotedAttribute(row.pszAttribute, dlg.*row.pName);
     }
-    return strText;
+    return written;
 }
 
 // The reverse: each row's attribute from the tag into its members, as a confirmed dialog would have
@@ -359,8 +358,8 @@ template <class Dlg> void ExchangeFields(CDataExchange* pDX, Dlg& dlg) {
     ExchangeFields<Dlg>(pDX, dlg, Dlg::Fields());
 }
 template <class Dlg>
-CString WriteAttributes(CVelmarkView& view, const Dlg& dlg,
-                        const std::function<bool(UINT nControl)>& takes = nullptr) {
+LinkedText WriteAttributes(CVelmarkView& view, const Dlg& dlg,
+                           const std::function<bool(UINT nControl)>& takes = nullptr) {
     return WriteAttributes<Dlg>(view, dlg, Dlg::Fields(), takes);
 }
 template <class Dlg> ReadResult ReadAttributes(Dlg& dlg, std::span<const TagAttribute> attributes) {
@@ -382,12 +381,12 @@ template <class Dlg> void InsertTagFromDialog(CVelmarkView& view, const char* ps
     Dlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">", pszClose);
+    InsertBuiltTags(view, BuiltTags(CString("<") + pszTag + WriteAttributes(view, dlg) + ">", pszClose));
 }
 
 // A table's opening text: its start tag, then the caption line, which belongs to the opening text so
 // that it lands before the selection.
-template <class Dlg> CString TableOpening(CVelmarkView& view, const Dlg& dlg, const char* pszTag) {
+template <class Dlg> LinkedText TableOpening(CVelmarkView& view, const Dlg& dlg, const char* pszTag) {
     return CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n" +
            CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign);
 }
@@ -398,7 +397,7 @@ void InsertTableFromDialog(CVelmarkView& view, const char* pszTag, const char* p
     Dlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, TableOpening(view, dlg, pszTag), pszClose);
+    InsertBuiltTags(view, BuiltTags(TableOpening(view, dlg, pszTag), pszClose));
 }
 
 // The caption line of a table or figure dialog.

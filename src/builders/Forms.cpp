@@ -18,7 +18,7 @@ BuiltTags FormNetscapeTags(CVelmarkView& view, const CFormNetscapeDlg& dlg) {
 }
 
 // An INPUT writes the attributes its type takes; with no type chosen there is nothing to write.
-template <class Dlg> CString InputTag(CVelmarkView& view, const Dlg& dlg) {
+template <class Dlg> LinkedText InputTag(CVelmarkView& view, const Dlg& dlg) {
     if (dlg.m_strType.empty())
         return {};
     return "<INPUT" + WriteAttributes(view, dlg, [&dlg](UINT nControl) { return dlg.TypeTakes(nControl); }) +
@@ -29,7 +29,7 @@ template <class Dlg> void InsertInput(CVelmarkView& view) {
     Dlg dlg;
     if (dlg.DoModal() != IDOK || dlg.m_strType.empty())
         return;
-    InsertBuiltTags(view, InputTag(view, dlg) + "\r\n", {});
+    InsertBuiltTags(view, BuiltTags(InputTag(view, dlg) + "\r\n", {}));
 }
 
 // Edit Tag leaves an INPUT whose type was taken away as it was.

@@ -37,7 +37,7 @@ void OnStyle(CVelmarkView& view) {
     // Confirmed with no notation chosen, the command does nothing and says nothing.
     if (dlg.DoModal() != IDOK || dlg.m_strNotation.empty())
         return;
-    InsertBuiltTags(view, "<STYLE" + WriteAttributes(view, dlg) + ">", "</STYLE>");
+    InsertBuiltTags(view, BuiltTags("<STYLE" + WriteAttributes(view, dlg) + ">", "</STYLE>"));
 }
 
 constexpr CommandRow kCommands[] = {

@@ -7,6 +7,8 @@
 #include "editor/VelmarkView.h"
 #include "platform/Operator.h"
 
+#include <utility>
+
 namespace {
 BuiltTags ImageTags(CVelmarkView& view, const CImageDlg& dlg) {
     return {"<IMG" + WriteAttributes(view, dlg) + ">", {}};
@@ -14,12 +16,12 @@ BuiltTags ImageTags(CVelmarkView& view, const CImageDlg& dlg) {
 
 BuiltTags FigureTags(CVelmarkView& view, const CFigureDlg& dlg) {
     // The caption stands before the selection, the credit after it, just before the end tag.
-    const CString strOpen =
+    LinkedText open =
         "<FIG" + WriteAttributes(view, dlg) + ">\r\n" + CaptionLine(dlg.m_strCaption, dlg.m_strCaptionAlign);
     CString strClose;
     if (!dlg.m_strCredit.empty())
         strClose = "<CREDIT>" + dlg.m_strCredit + "</CREDIT>\r\n";
-    return {strOpen, strClose + "</FIG>\r\n"};
+    return {std::move(open), strClose + "</FIG>\r\n"};
 }
 
 BuiltTags OverlayTags(CVelmarkView& view, const CFigureOverlayDlg& dlg) {

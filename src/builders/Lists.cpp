@@ -12,7 +12,7 @@ void InsertDirMenu(CVelmarkView& view, const char* pszTag, const char* pszClose)
     CDirMenuDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n", pszClose);
+    InsertBuiltTags(view, BuiltTags(CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n", pszClose));
 }
 
 BuiltTags UnorderedListTags(CVelmarkView& view, const CUnorderedListDlg& dlg) {

@@ -36,7 +36,7 @@ void InsertAlignedBlock(CVelmarkView& view, const char* pszTag, const CString& s
     CParagraphDivisionNetscapeDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    InsertBuiltTags(view, CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n", strClose);
+    InsertBuiltTags(view, BuiltTags(CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n", strClose));
 }
 
 void OnParagraphNetscape(CVelmarkView& view) {

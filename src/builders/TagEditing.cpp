@@ -173,9 +173,12 @@ void OnEditTag(CVelmarkView& view) {
     const std::vector<LineRead> lines = LinesAfter(command, *tag);
     const std::optional<TagEdit> edit =
         editor->editor.pfnEdit(view, tag->Element(), tag->attributes, lines, editor->pszTag);
-    // Cancelled, or confirmed as it was read: the text stays byte for byte as it is. The start tag and
-    // the lines after it are each written again only when they changed.
-    if (!edit || edit->after.empty())
+    if (!edit)
+        return;
+    RecordLinks(edit->links);
+    // Confirmed as it was read: the text stays byte for byte as it is. The start tag and the lines
+    // after it are each written again only when they changed.
+    if (edit->after.empty())
         return;
     const bool bTagChanged = edit->after != edit->before;
     const bool bLinesChanged = edit->linesAfter != edit->linesBefore;

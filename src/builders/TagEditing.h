@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class CVelmarkView;
@@ -24,6 +25,8 @@ struct TagEdit {
     CString before;
     CString after;
     std::vector<TagAttribute> unread;
+    // The link targets the confirmed dialog's tag was written with (RecordLinks once it is confirmed).
+    std::vector<LinkTarget> links;
     CString linesBefore;
     CString linesAfter;
     size_t nLines = 0;
@@ -68,9 +71,6 @@ std::optional<RegisteredEditor> FindTagEditor(UINT nCommand);
 void AttachTagEditing(CVelmarkView& view);
 
 namespace tag_editing {
-// Fills a new dialog from the attributes, opens it in the layout they ask for, and builds the start
-// tag before and after. The link targets the tag holds are written as they stand (CKeptLinks): only a
-// target the user changed is converted and recorded.
 // The lines the dialog has, read in their order into its fields; how many it took.
 template <class Dlg> size_t ReadLeadingLines(Dlg& dlg, std::span<const LineRead> lines) {
     if constexpr (requires { Dlg::LeadingLines(); }) {
@@ -97,6 +97,10 @@ template <class Dlg> constexpr bool kHasLines = requires {
     Dlg::LeadingLines();
 };
 
+// Fills a new dialog from the attributes and the lines, opens it in the layout they ask for, and builds
+// the start tag and lines before and after (build gives a LinkedText). The link targets the tag holds
+// are written as they stand (CKeptLinks): only a target the user changed is converted and handed on to
+// be recorded.
 template <class Dlg, class Build>
 std::optional<TagEdit> Run(CVelmarkView& view, const std::string& element,
                            std::span<const TagAttribute> attributes, std::span<const LineRead> lines,
@@ -113,8 +117,8 @@ std::optional<TagEdit> Run(CVelmarkView& view, const std::string& element,
     edit.unread = std::move(read.unread);
     edit.nLines = nLines;
     // Only a dialog with lines of its own rewrites what follows its start tag.
-    const auto opening = [&] {
-        Opening parts = SplitOpening(build(view, dlg));
+    const auto opening = [&](LinkedText built) {
+        Opening parts = SplitOpening(built.text);
         if (!kHasLines<Dlg>)
             parts.lines.clear();
         return parts;
@@ -124,20 +128,22 @@ std::optional<TagEdit> Run(CVelmarkView& view, const std::string& element,
         // A dialog whose layouts write elements of different names (BLOCKQUOTE, BQ) opens in the one
         // that writes the tag's.
         if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
-            if (!SameElement(LeadingStartTag(build(view, dlg)), element))
+            if (!SameElement(LeadingStartTag(build(view, dlg).text), element))
                 dlg.m_bExpanded = dlg.m_bOpenExpanded = !dlg.m_bExpanded;
         // Lines read that only the HTML 3 layout writes (a list's heading) open it too.
         if constexpr (std::is_base_of_v<CExpandDialog, Dlg>)
-            if (nLines > 0 && !dlg.m_bExpanded && opening().lines.empty())
+            if (nLines > 0 && !dlg.m_bExpanded && opening(build(view, dlg)).lines.empty())
                 dlg.m_bExpanded = dlg.m_bOpenExpanded = TRUE;
-        const Opening before = opening();
+        const Opening before = opening(build(view, dlg));
         edit.before = before.startTag;
         edit.linesBefore = before.lines;
     }
     if (dlg.DoModal() != IDOK)
         return std::nullopt;
     const CKeptLinks kept(targets);
-    const Opening after = opening();
+    LinkedText built = build(view, dlg);
+    edit.links = built.links;
+    const Opening after = opening(std::move(built));
     edit.after = after.startTag;
     edit.linesAfter = after.lines;
     return edit;
@@ -147,8 +153,10 @@ template <class Dlg, BuiltTags (*Build)(CVelmarkView&, const Dlg&)>
 std::optional<TagEdit> WithBuilder(CVelmarkView& view, const std::string& element,
                                    std::span<const TagAttribute> attributes, std::span<const LineRead> lines,
                                    const char*) {
-    return Run<Dlg>(view, element, attributes, lines,
-                    [](CVelmarkView& v, const Dlg& dlg) { return Build(v, dlg).open; });
+    return Run<Dlg>(view, element, attributes, lines, [](CVelmarkView& v, const Dlg& dlg) {
+        BuiltTags tags = Build(v, dlg);
+        return LinkedText{std::move(tags.open), std::move(tags.links)};
+    });
 }
 
 template <class Dlg>

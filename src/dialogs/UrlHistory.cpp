@@ -12,10 +12,9 @@
 namespace {
 const CString kSection = profile::kUrlSection;
 
-// Held to the largest size Preferences takes, so that no profile value makes a history loop run
-// for long; below 1 the history is off.
+// Below 1 the history is off.
 int HistorySize() {
-    return std::min(GetProfileInt(profile::kUrlNumber), kMaxUrlHistory);
+    return GetProfileInt(profile::kUrlNumber);
 }
 CString SlotKey(int i) {
     return std::to_string(i);

@@ -1,15 +1,16 @@
 #pragma once
 // The URL history: the link targets used before, kept in the profile section "URLs" under the keys
 // "0".."n-1" (oldest first), n being "Editing"/"URLNumber" (default 10; below 1 the history is off;
-// above kMaxUrlHistory it is held to that).
+// above kMaxUrlHistory, the row's largest, it is held to that).
 #include "platform/CString.h"
+#include "resources/ProfileKeys.h"
 
 #include <initializer_list>
 #include <vector>
 
 class CComboBox;
 
-constexpr int kMaxUrlHistory = 100;
+constexpr int kMaxUrlHistory = profile::kUrlNumber.nMax;
 
 // Records a URL (exactly as given, compared case-sensitively) in section "URLs": an empty URL or one
 // already present changes nothing; a full history drops its oldest entry.

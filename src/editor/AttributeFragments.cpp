@@ -35,8 +35,32 @@ CString FlagAttribute(const char* pszName, BOOL bSet) {
     return bSet ? CString(" ") + pszName : CString();
 }
 
-CString LinkAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
-    return strUrl.empty() ? CString() : ConvertedAttribute(view, pszName, strUrl);
+LinkedText& LinkedText::operator+=(const LinkedText& other) {
+    text += other.text;
+    links.insert(links.end(), other.links.begin(), other.links.end());
+    return *this;
+}
+
+LinkedText& LinkedText::operator+=(const CString& other) {
+    text += other;
+    return *this;
+}
+
+LinkedText operator+(LinkedText a, const LinkedText& b) {
+    return a += b;
+}
+
+LinkedText operator+(LinkedText a, const CString& b) {
+    return a += b;
+}
+
+LinkedText operator+(const CString& a, LinkedText b) {
+    b.text.insert(0, a);
+    return b;
+}
+
+LinkedText LinkAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
+    return strUrl.empty() ? LinkedText() : ConvertedAttribute(view, pszName, strUrl);
 }
 
 namespace {
@@ -56,15 +80,20 @@ bool CKeptLinks::Kept(const CString& strUrl) {
                                      strUrl) != s_pKeptLinks->m_targets.end();
 }
 
-CString ConvertedAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
+LinkedText ConvertedAttribute(CVelmarkView& view, const char* pszName, const CString& strUrl) {
     if (CKeptLinks::Kept(strUrl))
-        return Quoted(pszName, strUrl);
-    AddUrlToHistory(strUrl);
+        return {Quoted(pszName, strUrl), {}};
     const ConvertedLink link = ConvertLinkPath(strUrl, DocumentPath(view), ReadLinkSettings());
-    if (link.bUnsavedDocument)
-        AfxMessageBox(LoadString(IDP_SAVE_FOR_RELATIVE_PATH));
     // Written even if the conversion came out empty: the field was given.
-    return Quoted(pszName, link.strText);
+    return {Quoted(pszName, link.strText), {{strUrl, link.bUnsavedDocument != FALSE}}};
+}
+
+void RecordLinks(const std::vector<LinkTarget>& links) {
+    for (const LinkTarget& link : links) {
+        AddUrlToHistory(link.strUrl);
+        if (link.bUnsavedDocument)
+            AfxMessageBox(LoadString(IDP_SAVE_FOR_RELATIVE_PATH));
+    }
 }
 
 CString CVelmarkView::BuildClearAttribute(int nClear, CString strBy, CString strUnits) {

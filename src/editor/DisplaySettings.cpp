@@ -72,15 +72,12 @@ CString TruncateFaceName(const CString& name) {
 }
 
 void LoadFont(const CString& section, LOGFONT& lf) {
-    // The keys and defaults of the profile's "Font" rows, in the section asked for, each held to its
-    // range.
-    const auto read = [&section](const ProfileIntKey& key) {
-        return GetProfileInt(section, key.pszKey, key.nDefault);
-    };
-    lf.lfHeight = std::clamp(read(profile::kFontHeight), -kMaxFontHeight, kMaxFontHeight);
+    // The profile's "Font" rows, in the section asked for.
+    const auto read = [&section](const ProfileIntKey& key) { return GetProfileInt(section, key); };
+    lf.lfHeight = read(profile::kFontHeight);
     if (lf.lfHeight == 0)
         return;
-    lf.lfWeight = std::clamp(read(profile::kFontWeight), 0, 1000);
+    lf.lfWeight = read(profile::kFontWeight);
     lf.lfItalic = static_cast<unsigned char>(read(profile::kFontItalic));
     lf.lfUnderline = static_cast<unsigned char>(read(profile::kFontUnderline));
     lf.lfPitchAndFamily = static_cast<unsigned char>(read(profile::kFontPitchAndFamily));
@@ -159,9 +156,9 @@ LOGFONT LogFontFromFont(const QFont& font, const LOGFONT& base) {
 }
 
 int TabStopsToCharacters(int nTabStops) {
-    return std::max(1, nTabStops / 4);
+    return std::max(1, nTabStops / kTabStopsPerCharacter);
 }
 
 int LoadTabStops() {
-    return std::clamp(GetProfileInt(profile::kTabStops), 4, 400);
+    return GetProfileInt(profile::kTabStops);
 }

@@ -22,9 +22,8 @@ constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
 // Longest face name kept, in characters.
 constexpr int LF_FACEMAX = 31;
-// Largest font height (either sign) taken from the profile, in pixels: a larger one would make each
-// glyph a picture of megabytes.
-constexpr int kMaxFontHeight = 500;
+// Largest font height (either sign) taken from the profile, in pixels.
+constexpr int kMaxFontHeight = profile::kFontHeight.nMax;
 
 struct LOGFONT {
     // Negative: character height in pixels at 96 dpi; positive: cell height; 0: no font chosen.
@@ -40,7 +39,7 @@ struct LOGFONT {
 };
 
 // Reads "Height" into lf; when it is not 0 also the other stored fields (FaceName default "System").
-// Each value is held to its range (the height to kMaxFontHeight, the weight to 0..1000).
+// Each value is held to its row's range (resources/ProfileKeys.h).
 void LoadFont(const CString& section, LOGFONT& lf);
 // Writes the stored fields of lf that differ from saved (all but Height only when Height is not 0),
 // then makes saved a copy of lf.
@@ -60,6 +59,7 @@ CString TruncateFaceName(const CString& name);
 
 // Tab stops in dialog units: 4 make one average character width.
 constexpr int kDefaultTabStops = profile::kTabStops.nDefault;
+constexpr int kTabStopsPerCharacter = 4;
 int TabStopsToCharacters(int nTabStops);
-// The "TabStops" setting, held to what the tab-stops dialog takes (1 to 100 characters).
+// The "TabStops" setting, held to what the tab-stops dialog takes.
 int LoadTabStops();

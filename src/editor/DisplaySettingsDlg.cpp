@@ -1,5 +1,6 @@
 #include "editor/DisplaySettingsDlg.h"
 
+#include "editor/DisplaySettings.h"
 #include "platform/DataExchange.h"
 
 #include "resources/ids/Shell.h"
@@ -14,5 +15,7 @@ CTabStopsDlg::CTabStopsDlg(CWnd* pParentWnd) : CDialog(IDD_TABSTOPS::ID, pParent
 void CTabStopsDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_TABWIDTH, m_nTabWidth);
-    DDV_MinMaxInt(pDX, m_nTabWidth, 1, 100);
+    // The characters the "TabStops" row's range holds.
+    DDV_MinMaxInt(pDX, m_nTabWidth, profile::kTabStops.nMin / kTabStopsPerCharacter,
+                  profile::kTabStops.nMax / kTabStopsPerCharacter);
 }

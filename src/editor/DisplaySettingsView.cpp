@@ -284,11 +284,11 @@ void CVelmarkView::OnWordWrap() {
 
 void CVelmarkView::OnSetTabStops() {
     CTabStopsDlg dlg;
-    dlg.m_nTabWidth = LoadTabStops() / 4;
+    dlg.m_nTabWidth = LoadTabStops() / kTabStopsPerCharacter;
     if (dlg.DoModal() != IDOK)
         return;
     CWaitCursor wait;
-    SetTabStops(dlg.m_nTabWidth * 4);
+    SetTabStops(dlg.m_nTabWidth * kTabStopsPerCharacter);
     s_nTabStops = GetTabStops();
     WriteProfileInt(profile::kTabStops, s_nTabStops);
 }

@@ -125,8 +125,15 @@ TagReader::TagReader(const TagText& text) : m_text(text), m_nLength(text.Length(
 char TagReader::At(int nPos) const {
     if (nPos < 0 || nPos >= m_nLength)
         return '\0';
-    if (m_nBlockStart < 0 || nPos < m_nBlockStart ||
-        nPos >= m_nBlockStart + static_cast<int>(m_block.size())) {
+    auto holds = [nPos](const std::string& block, int nStart) {
+        return nStart >= 0 && nPos >= nStart && nPos < nStart + static_cast<int>(block.size());
+    };
+    if (!holds(m_block, m_nBlockStart)) {
+        // The block left is kept: a parse that reads on into the next block returns to it.
+        std::swap(m_block, m_spareBlock);
+        std::swap(m_nBlockStart, m_nSpareBlockStart);
+    }
+    if (!holds(m_block, m_nBlockStart)) {
         m_nBlockStart = nPos - nPos % kBlock;
         m_block = m_text.Range(m_nBlockStart, std::min(m_nBlockStart + kBlock, m_nLength));
         m_nFetched += static_cast<long long>(m_block.size());
@@ -135,11 +142,24 @@ char TagReader::At(int nPos) const {
 }
 
 // The parse of the tag whose '<' is at nLt, reading no byte at or after nLimit.
-std::optional<Tag> TagReader::ParseAt(int nLt, int nLimit) const {
+std::optional<Tag> TagReader::ParseAt(int nLt, int nLimit, int* pnRead) const {
     nLimit = std::min({nLimit, m_nLength, nLt + kMaxTagLength});
+    if (pnRead)
+        *pnRead = 0;
+    // A whole tag reads the same under any limit past its end.
+    for (const std::optional<Tag>& parsed : m_parsed)
+        if (parsed && parsed->nStart == nLt && parsed->nEnd <= nLimit)
+            return parsed;
+    int p = nLt + 1;
+    std::optional<Tag> parsed = ParseFrom(nLt, nLimit, p);
+    if (pnRead)
+        *pnRead = p - nLt;
+    return parsed;
+}
+
+std::optional<Tag> TagReader::ParseFrom(int nLt, int nLimit, int& p) const {
     Tag tag;
     tag.nStart = nLt;
-    int p = nLt + 1;
     auto readName = [&] {
         std::string name;
         while (p < nLimit && IsNameChar(At(p)))
@@ -203,12 +223,14 @@ std::optional<Tag> TagReader::ParseAt(int nLt, int nLimit) const {
             const char quote = At(p);
             if (quote == '"' || quote == '\'') {
                 attribute.quote = quote;
+                attribute.nValueStart = p + 1;
                 for (++p; p < nLimit && At(p) != quote;)
                     attribute.value += At(p++);
                 if (p >= nLimit)
                     return std::nullopt;
                 ++p;
             } else {
+                attribute.nValueStart = p;
                 while (p < nLimit && !IsSpace(At(p)) && At(p) != '>')
                     attribute.value += At(p++);
             }
@@ -219,14 +241,95 @@ std::optional<Tag> TagReader::ParseAt(int nLt, int nLimit) const {
     return std::nullopt;
 }
 
-std::optional<Tag> TagReader::TagAt(int nPos) const {
-    const int nFloor = std::max(0, nPos - kMaxTagLength);
-    for (int lt = std::min(nPos, m_nLength - 1); lt >= nFloor; --lt) {
+std::optional<Tag> TagReader::ParseWithin(int nLt, int nLimit, int& nBudget) const {
+    int nRead = 0;
+    std::optional<Tag> tag = ParseAt(nLt, std::min(nLimit, nLt + nBudget), &nRead);
+    nBudget -= std::max(nRead, 1);
+    if (tag && nRead > 0) {
+        m_parsed[1] = std::move(m_parsed[0]);
+        m_parsed[0] = tag;
+    }
+    return tag;
+}
+
+namespace {
+// Whether the quoted value of an attribute of tag holds nPos.
+bool InQuotedValue(const Tag& tag, int nPos) {
+    return std::any_of(tag.attributes.begin(), tag.attributes.end(), [&](const TagAttribute& attribute) {
+        return attribute.quote && attribute.nValueStart <= nPos &&
+               nPos < attribute.nValueStart + static_cast<int>(attribute.value.size());
+    });
+}
+} // namespace
+
+Tag TagReader::Enclosing(Tag candidate, int nFloor, int& nBudget, bool bOuter) const {
+    nFloor = std::max(nFloor, candidate.nEnd - kMaxTagLength);
+    auto encloses = [&](const Tag& tag) {
+        return tag.nEnd >= candidate.nEnd && InQuotedValue(tag, candidate.nStart);
+    };
+    for (int lt = candidate.nStart - 1; lt >= nFloor && nBudget > 0; --lt) {
         if (At(lt) != '<')
             continue;
-        std::optional<Tag> tag = ParseAt(lt, m_nLength);
+        std::optional<Tag> tag = ParseWithin(lt, m_nLength, nBudget);
+        if (!tag)
+            continue; // a '<' of the text, or of a value of a tag further back
+        if (encloses(*tag)) {
+            candidate = std::move(*tag);
+            continue;
+        }
+        // A tag of its own before the candidate: what lies between them is text, unless both lie in
+        // the values of one tag further back ("<A ALT='<I>' TITLE='<B>'>").
+        if (!bOuter)
+            break;
+        Tag outer = Enclosing(*tag, nFloor, nBudget, false);
+        if (outer.nStart == tag->nStart || !encloses(outer))
+            break;
+        lt = outer.nStart;
+        candidate = std::move(outer);
+    }
+    return candidate;
+}
+
+std::optional<Tag> TagReader::CommentAround(int nPos) const {
+    auto endsComment = [&](int p) { return At(p) == '-' && At(p + 1) == '-' && At(p + 2) == '>'; };
+    auto startsComment = [&](int p) {
+        return At(p) == '<' && At(p + 1) == '!' && At(p + 2) == '-' && At(p + 3) == '-';
+    };
+    // Only a "-->" after the position can end a comment that holds it; most texts have none near.
+    const int nReach = std::min(m_nLength, nPos + kMaxTagLength);
+    int nClose = FindForward('-', std::max(nPos - 2, 0), nReach);
+    while (nClose >= 0 && !endsComment(nClose))
+        nClose = FindForward('-', nClose + 1, nReach);
+    if (nClose < 0)
+        return std::nullopt;
+    for (int p = std::min(nPos, m_nLength - 1); p >= std::max(0, nClose + 3 - kMaxTagLength); --p) {
+        if (p + 3 < nPos && endsComment(p))
+            return std::nullopt; // a comment ended before the position
+        if (startsComment(p)) {
+            std::optional<Tag> comment = ParseAt(p, m_nLength);
+            if (comment && comment->nEnd >= nPos)
+                return comment;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Tag> TagReader::TagAt(int nPos) const {
+    const int nFloor = std::max(0, nPos - kMaxTagLength);
+    int nBudget = kTagAtBudget;
+    for (int lt = std::min(nPos, m_nLength - 1); lt >= nFloor && nBudget > 0; --lt) {
+        if (At(lt) != '<')
+            continue;
+        std::optional<Tag> tag = ParseWithin(lt, m_nLength, nBudget);
         if (!tag)
             continue; // a '<' of the text ("a < b"), or one inside a quoted value
+        if (tag->kind == TagKind::Comment)
+            return tag->nEnd < nPos ? std::nullopt : tag;
+        // A "tag" inside a comment is the comment's text.
+        if (std::optional<Tag> comment = CommentAround(nPos))
+            return comment;
+        tag = Enclosing(std::move(*tag), nFloor, nBudget, true);
         // A tag that ends before the position is the last one before it: the position is in none.
         if (tag->nEnd < nPos)
             return std::nullopt;
@@ -255,9 +358,23 @@ std::optional<Tag> TagReader::NextTag(int nPos, int nLimit) const {
     return std::nullopt;
 }
 
+bool TagReader::QuoteBefore(int nPos, int nFloor) const {
+    for (int p = nPos - 1; p >= std::max(nFloor, nPos - kMaxTagLength); --p) {
+        const char c = At(p);
+        if (c == '"' || c == '\'')
+            return true;
+        if (c == '>')
+            return false;
+    }
+    return false;
+}
+
 std::optional<Tag> TagReader::PreviousTag(int nPos, int nLimit) const {
     nLimit = std::max(nLimit, 0);
+    int nLastClose = -1; // the last '>' before nPos: a tag that ends by nPos ends there or before it
     for (int p = std::min(nPos, m_nLength) - 1; p >= nLimit; --p) {
+        if (At(p) == '>' && nLastClose < 0)
+            nLastClose = p;
         // A comment is taken whole from its end, so that the tags inside it stay out of the walk.
         if (At(p) == '>' && At(p - 1) == '-' && At(p - 2) == '-') {
             for (int lt = p - 3; lt >= std::max(nLimit, p - kMaxTagLength); --lt)
@@ -269,10 +386,22 @@ std::optional<Tag> TagReader::PreviousTag(int nPos, int nLimit) const {
                 }
             continue;
         }
-        if (At(p) != '<')
+        if (At(p) != '<' || nLastClose < 0)
             continue;
-        if (std::optional<Tag> tag = ParseAt(p, nPos); tag && tag->nEnd <= nPos)
+        std::optional<Tag> tag = ParseAt(p, nLastClose + 1);
+        if (!tag)
+            continue;
+        // A tag inside a value has the value's opening quote before it, with no '>' between them but
+        // one inside the value: the quick look spares the walk a search back from every tag.
+        if (QuoteBefore(tag->nStart, nLimit)) {
+            int nBudget = kTagAtBudget;
+            tag = Enclosing(std::move(*tag), nLimit, nBudget, true);
+        }
+        if (tag->nEnd <= nPos)
             return tag;
+        // nPos lies in a value of this tag: the tag before it is the one asked for.
+        p = tag->nStart;
+        nLastClose = -1;
     }
     return std::nullopt;
 }
@@ -362,11 +491,44 @@ std::optional<Tag> TagReader::RawTextStart(const Tag& endTag, int nLimit) const 
     return std::nullopt;
 }
 
+namespace {
+// The end tags a walk back has met whose start tags it has not met yet, innermost last.
+class ClosedElements {
+public:
+    void Close(const std::string& name) {
+        if (!IsVoidElement(name))
+            m_names.push_back(name);
+    }
+    // A start tag met on the way back (name: its element): whether the walk leaves it open (no end
+    // tag met closes it).
+    bool LeftOpen(const Tag& start, const std::string& name) {
+        if (IsVoidElement(name) || start.bSelfClosing)
+            return false;
+        const auto it = std::find(m_names.rbegin(), m_names.rend(), name);
+        if (it != m_names.rend()) {
+            m_names.resize(static_cast<size_t>(m_names.rend() - it - 1));
+            return false;
+        }
+        if (m_names.empty())
+            return true;
+        // An element whose end may be left out lies inside one closed later ("<TD>" in a nested table).
+        if (HasOptionalEnd(name))
+            return false;
+        // One whose end cannot be left out is no content of them: the end tags met are stray.
+        m_names.clear();
+        return true;
+    }
+
+private:
+    std::vector<std::string> m_names;
+};
+} // namespace
+
 std::optional<Tag> TagReader::StartOf(const Tag& endTag, int nLimit) const {
     const std::string element = endTag.Element();
     if (IsRawText(element))
         return RawTextStart(endTag, nLimit);
-    std::vector<std::string> closed;
+    ClosedElements closed;
     int pos = endTag.nStart;
     while (std::optional<Tag> tag = PreviousTag(pos, nLimit)) {
         pos = tag->nStart;
@@ -375,15 +537,9 @@ std::optional<Tag> TagReader::StartOf(const Tag& endTag, int nLimit) const {
             if (std::optional<Tag> start = RawTextStart(*tag, nLimit))
                 pos = start->nStart;
         } else if (tag->kind == TagKind::End) {
-            if (!IsVoidElement(name))
-                closed.push_back(name);
-        } else if (tag->kind == TagKind::Start) {
-            // End tags that no start tag between matches (a stray "</I>") are passed over.
-            const auto it = std::find(closed.rbegin(), closed.rend(), name);
-            if (it == closed.rend() && name == element)
-                return tag;
-            if (it != closed.rend())
-                closed.resize(static_cast<size_t>(closed.rend() - it - 1));
+            closed.Close(name);
+        } else if (tag->kind == TagKind::Start && closed.LeftOpen(*tag, name) && name == element) {
+            return tag;
         }
     }
     return std::nullopt;
@@ -394,7 +550,7 @@ namespace {
 // start tag left unclosed by the walk to accept, innermost first, until it takes one.
 template <class Accept>
 std::optional<Element> WalkBack(const TagReader& reader, int nPos, int nLimit, Accept accept) {
-    std::vector<std::string> closed;
+    ClosedElements closed;
     while (std::optional<Tag> tag = reader.PreviousTag(nPos, nLimit)) {
         nPos = tag->nStart;
         const std::string name = tag->Element();
@@ -403,23 +559,11 @@ std::optional<Element> WalkBack(const TagReader& reader, int nPos, int nLimit, A
                 nPos = start->nStart;
             continue;
         }
-        if (tag->kind == TagKind::End) {
-            if (!IsVoidElement(name))
-                closed.push_back(name);
-            continue;
-        }
-        if (tag->kind != TagKind::Start)
-            continue;
-        if (!closed.empty()) {
-            const auto it = std::find(closed.rbegin(), closed.rend(), name);
-            if (it != closed.rend())
-                closed.resize(static_cast<size_t>(closed.rend() - it - 1));
-            continue;
-        }
-        if (IsVoidElement(name) || tag->bSelfClosing)
-            continue;
-        if (std::optional<Element> element = accept(*tag))
-            return element;
+        if (tag->kind == TagKind::End)
+            closed.Close(name);
+        else if (tag->kind == TagKind::Start && closed.LeftOpen(*tag, name))
+            if (std::optional<Element> element = accept(*tag))
+                return element;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // that pairs with it by HTML's rules. Every scan is local: it starts at the position it is asked about,
 // reads the text in blocks through TagText, and goes no further than its bound, so that a question at the
 // end of a 100 MB document costs what it costs at its start.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ struct TagAttribute {
     std::string value; // without its quotes
     char quote = 0;    // '"' or '\'', 0 for a bare value or a flag
     bool bHasValue = false;
+    int nValueStart = 0; // where the value's first byte lies in the text
 };
 
 enum class TagKind {
@@ -94,8 +96,11 @@ class TagReader {
 public:
     explicit TagReader(const TagText& text);
 
-    // The tag whose text holds nPos (from its '<' up to its '>'): start, end, comment or declaration.
+    // The tag whose text holds nPos (from its '<' up to its '>'): start, end, comment or declaration. A
+    // position inside a comment gives the comment, whatever it holds. The scan reads no more than
+    // kTagAtBudget bytes over all the '<' it tries.
     std::optional<Tag> TagAt(int nPos) const;
+    static constexpr int kTagAtBudget = 2 * kMaxTagLength;
     // The first tag (of any kind) that starts at or after nPos and before nLimit, and the last one that
     // ends at or before nPos and starts at or after nLimit.
     std::optional<Tag> NextTag(int nPos, int nLimit) const;
@@ -125,7 +130,20 @@ private:
     char At(int nPos) const;
     // The first c in [nPos, nLimit), or -1.
     int FindForward(char c, int nPos, int nLimit) const;
-    std::optional<Tag> ParseAt(int nLt, int nLimit) const;
+    // *pnRead, when given, learns how many bytes past nLt the parse read.
+    std::optional<Tag> ParseAt(int nLt, int nLimit, int* pnRead = nullptr) const;
+    // ParseAt's work, which leaves p just past the last byte it read.
+    std::optional<Tag> ParseFrom(int nLt, int nLimit, int& p) const;
+    // ParseAt charged to a budget of bytes: it reads no further than the budget left, which it spends.
+    std::optional<Tag> ParseWithin(int nLt, int nLimit, int& nBudget) const;
+    // The tag whose quoted value holds the '<' of candidate, which is then no tag of its own; else
+    // candidate. Looks back no further than nFloor, and stops at the first whole tag before it unless
+    // (bOuter) a tag further back holds both in its values.
+    Tag Enclosing(Tag candidate, int nFloor, int& nBudget, bool bOuter) const;
+    // Whether a quote comes before nPos sooner than a '>', looking back no further than nFloor.
+    bool QuoteBefore(int nPos, int nFloor) const;
+    // The comment that holds nPos: the nearest "<!--" before it comes after the nearest "-->".
+    std::optional<Tag> CommentAround(int nPos) const;
     // The extent of a comment or of a raw-text element's content (SCRIPT, STYLE) is skipped whole.
     int SkipRawText(const Tag& startTag, int nLimit) const;
 
@@ -134,7 +152,12 @@ private:
     static constexpr int kBlock = 4096;
     mutable std::string m_block;
     mutable int m_nBlockStart = -1;
+    mutable std::string m_spareBlock; // the block read before m_block
+    mutable int m_nSpareBlockStart = -1;
     mutable long long m_nFetched = 0;
+    // The last tags ParseWithin read whole: a walk back parses the tags before each one to see whether
+    // they enclose it, and then takes them as its next tags.
+    mutable std::array<std::optional<Tag>, 2> m_parsed;
 };
 
 // Element and attribute names are compared in upper case.

@@ -298,8 +298,7 @@ void CMDIFrameWnd::LoadBarState(const CString& name) {
     if (!layout.empty())
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(layout)));
     if (m_pStatusBar)
-        m_pStatusBar->setVisible(
-            GetProfileInt(name, profile::kBarStatusBar.pszKey, profile::kBarStatusBar.nDefault) != 0);
+        m_pStatusBar->setVisible(GetProfileInt(name, profile::kBarStatusBar) != 0);
 }
 
 UINT CMDIFrameWnd::HelpContextOfActiveWindow() const {

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -462,6 +463,10 @@ int GetProfileInt(const CString& section, const CString& key, int nDefault) {
     bool ok = false;
     const int value = QString::fromStdString(GetProfileString(section, key)).trimmed().toInt(&ok);
     return ok ? value : nDefault;
+}
+
+int GetProfileInt(const CString& section, const ProfileIntKey& key) {
+    return std::clamp(GetProfileInt(section, key.pszKey, key.nDefault), key.nMin, key.nMax);
 }
 
 CString GetProfileString(const CString& section, const CString& key, const CString& strDefault) {

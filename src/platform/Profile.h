@@ -18,9 +18,11 @@ int GetProfileInt(const CString& section, const CString& key, int nDefault);
 CString GetProfileString(const CString& section, const CString& key, const CString& strDefault = {});
 bool WriteProfileInt(const CString& section, const CString& key, int nValue);
 bool WriteProfileString(const CString& section, const CString& key, const CString& strValue);
-// A row of resources/ProfileKeys.h, read with its own default or written.
+// A row of resources/ProfileKeys.h, read with its own default and held to its range, or written as
+// given. The second form reads the row's key in another section (a font kept under a name of its own).
+int GetProfileInt(const CString& section, const ProfileIntKey& key);
 inline int GetProfileInt(const ProfileIntKey& key) {
-    return GetProfileInt(key.pszSection, key.pszKey, key.nDefault);
+    return GetProfileInt(key.pszSection, key);
 }
 inline CString GetProfileString(const ProfileStringKey& key) {
     return GetProfileString(key.pszSection, key.pszKey, key.pszDefault);

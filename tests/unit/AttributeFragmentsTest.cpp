@@ -5,7 +5,8 @@
 #include "platform/Profile.h"
 
 namespace {
-// The heading's attribute set, written from its field table in the HTML 3 layout.
+// The heading's attribute set, written from its field table in the HTML 3 layout, its link targets
+// recorded.
 CString BlockAttributes(CVelmarkView& view, CString strAlign, CString strClearBy, CString strDingbat,
                         BOOL bNoWrap, int nClear, CString strSrc, CString strClearUnits, CString strSkip,
                         CString strSeqNum) {
@@ -20,7 +21,10 @@ CString BlockAttributes(CVelmarkView& view, CString strAlign, CString strClearBy
     dlg.m_strClearUnits = strClearUnits;
     dlg.m_strSkip = strSkip;
     dlg.m_strSeqNum = strSeqNum;
-    return WriteAttributes(view, dlg);
+    // Recorded as the command records them once the tag is built.
+    const LinkedText written = WriteAttributes(view, dlg);
+    RecordLinks(written.links);
+    return written.text;
 }
 } // namespace
 

@@ -42,14 +42,14 @@ template <class Dlg> CString RoundTrip(CVelmarkView& view, const CString& text, 
         dlg.m_bExpanded = result.bHtml3;
     if (pHtml3)
         *pHtml3 = result.bHtml3;
-    return WriteAttributes(view, dlg);
+    return WriteAttributes(view, dlg).text;
 }
 
 // An INPUT writes only what its type takes.
 template <class Dlg> CString InputTrip(CVelmarkView& view, const CString& text, bool*) {
     Dlg dlg;
     EXPECT_TRUE(ReadAttributes(dlg, ParseAttributes(text)).unread.empty());
-    return WriteAttributes(view, dlg, [&dlg](UINT nControl) { return dlg.TypeTakes(nControl); });
+    return WriteAttributes(view, dlg, [&dlg](UINT nControl) { return dlg.TypeTakes(nControl); }).text;
 }
 
 class FieldTableTest : public ViewTest {

@@ -127,7 +127,7 @@ TEST_F(ConvertLinkPathTest, PreferencesDecideTheConversion) {
             WriteProfileInt("Editing", "RelativePath", c.relative);
         if (c.slashes >= 0)
             WriteProfileInt("Editing", "Unix Slashes", c.slashes);
-        EXPECT_EQ(ConvertedAttribute(*view, "SRC", c.url), " SRC=\"" + c.result + "\"");
+        EXPECT_EQ(ConvertedAttribute(*view, "SRC", c.url).text, " SRC=\"" + c.result + "\"");
     }
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
@@ -153,7 +153,7 @@ TEST_F(ConvertLinkPathTest, SiteRootPathsStayAsWritten) {
     };
     for (const auto& [url, result] : cases) {
         SCOPED_TRACE(url);
-        EXPECT_EQ(ConvertedAttribute(*view, "SRC", url), " SRC=\"" + result + "\"");
+        EXPECT_EQ(ConvertedAttribute(*view, "SRC", url).text, " SRC=\"" + result + "\"");
     }
     EXPECT_TRUE(recorder.messages.isEmpty());
 }
@@ -183,21 +183,29 @@ TEST(LinkConversionTest, UnsavedDocumentIsReportedNotShown) {
 
 TEST_F(ConvertLinkPathTest, RecordsTheUrlAsGivenInTheOrderWritten) {
     doc.SetPathName("/web/docs/index.htm");
-    LinkAttribute(*view, "SRC", "/web/img/Logo.gif");
-    LinkAttribute(*view, "SRC", "");
-    EXPECT_EQ(ReadUrlHistory(), std::vector<CString>{"/web/img/Logo.gif"});
-    // A heading's image source is recorded where its field table writes it, after the earlier one.
+    // Written in one expression: the targets keep the order of the text, and building records nothing.
+    const LinkedText both = LinkAttribute(*view, "SRC", "/web/img/Logo.gif") +
+                            LinkAttribute(*view, "SRC", "") + LinkAttribute(*view, "HREF", "/web/b.htm");
+    EXPECT_EQ(both.text, " SRC=\"/web/img/Logo.gif\" HREF=\"/web/b.htm\"");
+    EXPECT_TRUE(ReadUrlHistory().empty());
+    RecordLinks(both.links);
+    EXPECT_EQ(ReadUrlHistory(), (std::vector<CString>{"/web/img/Logo.gif", "/web/b.htm"}));
+    // A heading's image source is recorded where its field table writes it, after the earlier ones.
     CHeadingDlg heading;
     heading.m_bExpanded = TRUE;
     heading.m_strSrc = "/web/img/h.gif";
-    WriteAttributes(*view, heading);
-    EXPECT_EQ(ReadUrlHistory(), (std::vector<CString>{"/web/img/Logo.gif", "/web/img/h.gif"}));
+    RecordLinks(WriteAttributes(*view, heading).links);
+    EXPECT_EQ(ReadUrlHistory(), (std::vector<CString>{"/web/img/Logo.gif", "/web/b.htm", "/web/img/h.gif"}));
 }
 
 TEST_F(ConvertLinkPathTest, UnsavedDocumentWarnsOncePerField) {
     WriteProfileInt("Editing", "Unix Slashes", 1);
-    EXPECT_EQ(LinkAttribute(*view, "HREF", "http://example.com/"), " HREF=\"http://example.com/\"");
-    EXPECT_EQ(LinkAttribute(*view, "SRC", "C:\\img\\a.gif"), " SRC=\"C:/img/a.gif\"");
+    const LinkedText href = LinkAttribute(*view, "HREF", "http://example.com/");
+    const LinkedText src = LinkAttribute(*view, "SRC", "C:\\img\\a.gif");
+    EXPECT_EQ(href.text, " HREF=\"http://example.com/\"");
+    EXPECT_EQ(src.text, " SRC=\"C:/img/a.gif\"");
+    EXPECT_TRUE(recorder.messages.isEmpty()) << "told when the tag is inserted, not while it is built";
+    RecordLinks((href + src).links);
     ASSERT_EQ(recorder.messages.size(), 2);
     EXPECT_EQ(recorder.messages[0],
               "You must save your document before Velmark can generate a relative path.  The pathname now "

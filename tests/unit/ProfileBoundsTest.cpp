@@ -47,6 +47,22 @@ TEST_F(ProfileBoundsTest, AHugeHistorySizeIsHeldToAHundred) {
     EXPECT_EQ(GetProfileString("URLs", "99"), "");
 }
 
+TEST_F(ProfileBoundsTest, TheHistoryAndPreferencesHoldTheSizeToTheirOwnRanges) {
+    // Off for the history (below 1), the smallest size Preferences takes for the dialog.
+    for (const char* size : {"0", "-2147483648"}) {
+        SCOPED_TRACE(size);
+        WriteProfileString("Editing", "URLNumber", size);
+        AddUrlToHistory("u");
+        EXPECT_TRUE(ReadUrlHistory().empty());
+        op.script = [&](CDialog& d) {
+            EXPECT_EQ(Text(d, IDC_URL_NUMBER), "1");
+            d.ClickButton(IDCANCEL);
+        };
+        OnPreferences();
+        EXPECT_EQ(GetProfileString("Editing", "URLNumber"), size) << "cancel leaves it";
+    }
+}
+
 TEST_F(ProfileBoundsTest, WindowRectanglesFitTheScreens) {
     EXPECT_EQ(ParseWindowRect("-999 0000 2147483647"), (RECT{-999, 0, INT_MAX, 83647}));
     EXPECT_EQ(ParseWindowRect(CString(30, '9')), (RECT{INT_MAX, INT_MAX, INT_MAX, INT_MAX}))

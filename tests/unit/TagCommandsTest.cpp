@@ -86,6 +86,15 @@ TEST_F(TagCommandsTest, EachCommandActsOnTheElementAtTheCaret) {
         {ID_EDIT_REMOVE_TAG, "<UL><LI>o|ne<LI>two</UL>", "<UL>[one]<LI>two</UL>", "LI", ""},
         {ID_EDIT_REMOVE_TAG, "<I>x <BR|> y</I>", "<I>x | y</I>", "BR", ""},
         {ID_EDIT_REMOVE_TAG, "plain |text", "plain |text", "", "no element"},
+        // A '<' in a quoted value is no tag; a nested table's or list's end tags stay with their own
+        // start tags; a stray end tag hides nothing; a "tag" in a comment is the comment's text.
+        {ID_EDIT_REMOVE_TAG, "<P><A TITLE=\"a<b>c\" HREF=\"x.htm\">li|nk</A> more", "<P>[link] more", "A",
+         ""},
+        {ID_EDIT_REMOVE_TAG, "<TR><TD>outer<TABLE><TR><TD>inner</TABLE></TD|></TR>",
+         "<TR>[outer<TABLE><TR><TD>inner</TABLE>]</TR>", "TD", ""},
+        {ID_EDIT_REMOVE_TAG, "<UL><LI>a<UL><LI>b</UL></LI|></UL>", "<UL>[a<UL><LI>b</UL>]</UL>", "LI", ""},
+        {ID_EDIT_REMOVE_TAG, "<DIV>a</FONT> b| c</DIV>", "[a</FONT> b c]", "DIV", ""},
+        {ID_EDIT_REMOVE_TAG, "<!-- <B|> --> x </B>", "<!-- <B|> --> x </B>", "", "no element"},
         {ID_EDIT_SELECT_ELEMENT, "<UL><LI><B>o|ne</B></UL>", "<UL><LI>[<B>one</B>]</UL>", "B", ""},
         {ID_EDIT_SELECT_ELEMENT, "<UL><LI>[<B>one</B>]</UL>", "<UL>[<LI><B>one</B>]</UL>", "LI", ""},
         {ID_EDIT_SELECT_ELEMENT, "<UL>[<LI><B>one</B>]</UL>", "[<UL><LI><B>one</B></UL>]", "UL", ""},

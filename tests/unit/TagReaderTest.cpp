@@ -102,6 +102,9 @@ TEST(TagReaderTest, FindsTheTagAtAPosition) {
         {"if a < b th|en", nullptr},
         {"<P>x</|P>", "</P>"},
         {"<!-- <B> | -->", nullptr},
+        {"<!-- <B|> --> x </B>", "<!-- <B> -->"},
+        {"<P><A TITLE=\"a<b|>c\" HREF=\"x.htm\">link</A>", "<A TITLE=\"a<b>c\" HREF=\"x.htm\">"},
+        {"<A ALT='<i>' TITLE=\"<b>\" HR|EF=x>", "<A ALT='<i>' TITLE=\"<b>\" HREF=x>"},
         {"|", nullptr},
     };
     for (const Case& c : cases) {
@@ -148,6 +151,8 @@ TEST(TagReaderTest, PairsStartAndEndTagsByHtmlRules) {
         {"<TABLE>|<TR><TD>a<TR><TD>b</TABLE>", How::Implied, "<TR><TD>b</TABLE>"},
         {"|<TABLE><TR><TD><TABLE><TR><TD>in</TD></TR></TABLE></TD></TR></TABLE>.", How::EndTag, "."},
         {"<TD>|<TABLE><TR><TD>in</TABLE>out</TD>", How::EndTag, "out</TD>"},
+        {"<TR>|<TD>outer<TABLE><TR><TD>inner</TABLE></TD></TR>", How::EndTag, "</TR>"},
+        {"<UL>|<LI>a<UL><LI>b</UL></LI></UL>", How::EndTag, "</UL>"},
         {"|<DIV>a <!-- </DIV> --> b</DIV>.", How::EndTag, "."},
         {"|<SCRIPT>if (a</b) x = '</DIV>';</SCRIPT>.", How::EndTag, "."},
         {"|<DIV>no end", How::Unknown, ""},
@@ -196,6 +201,10 @@ TEST(TagReaderTest, FindsTheElementAroundAndTheOneStillOpen) {
         {"<B>a</B> <I>b|", "<I>", "<I>"},
         {"<I>a <B>b</B> c|</I>", "<I>", "<I>"},
         {"<TD ALIGN=le|ft>x</TD>", "<TD ALIGN=left>", ""},
+        {"<P><A TITLE=\"a<b>c\" HREF=\"x.htm\">li|nk</A> more", "<A TITLE=\"a<b>c\" HREF=\"x.htm\">",
+         "<A TITLE=\"a<b>c\" HREF=\"x.htm\">"},
+        {"<DIV>a</FONT> b|</DIV>", "<DIV>", "<DIV>"},
+        {"<DIV><FONT>a</FONT></FONT> b|", "<DIV>", "<DIV>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marked);
@@ -245,4 +254,16 @@ TEST(TagReaderTest, TheScanForTheTagAtAPositionIsLocal) {
     // In plain text no '<' is found, and the search back stops at the longest tag.
     EXPECT_FALSE(reader.TagAt(LongText::kLength / 2).has_value());
     EXPECT_LE(reader.BytesFetched(), kMaxTagLength + 4 * 4096);
+}
+
+// Text full of '<' that start no tag: each one tried reads forward for its '>', and all of them
+// together read no more than the scan's budget.
+TEST(TagReaderTest, TheScanForTheTagAtAPositionStaysInItsBudget) {
+    std::string text;
+    while (text.size() < 60000)
+        text += "a<b ";
+    const StringTagText source(text);
+    const TagReader reader(source);
+    EXPECT_FALSE(reader.TagAt(static_cast<int>(text.size())).has_value());
+    EXPECT_LE(reader.BytesFetched(), kMaxTagLength + TagReader::kTagAtBudget + 4 * 4096);
 }

@@ -46,6 +46,7 @@ TEST_F(UrlHistoryTest, AddingUrls) {
         {"empty adds nothing", 3, {"A"}, "", {"A", "", ""}},
         {"a gap is filled first", 3, {"A", "", "C"}, "D", {"A", "D", "C"}},
         {"history off", 0, {}, "A", {""}},
+        {"below zero: off too", -5, {}, "A", {""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
