@@ -85,8 +85,9 @@ public:
     bool ChooseFile(const FileDialogRequest& request, QString& path) override {
         QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialPath, request.filter);
         dialog.setAcceptMode(request.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(request.bFolder ? QFileDialog::Directory
-                                           : (request.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+        dialog.setFileMode(request.bFolder
+                               ? QFileDialog::Directory
+                               : (request.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
         if (request.bFolder)
             dialog.setOption(QFileDialog::ShowDirsOnly);
         dialog.setDefaultSuffix(request.defaultExtension);
