@@ -32,12 +32,16 @@ BuiltTags RangeTags(CVelmarkView& view, const CRangeDlg& dlg) {
     return {"<RANGE" + WriteAttributes(view, dlg) + ">", {}};
 }
 
+BuiltTags StyleTags(CVelmarkView& view, const CStyleDlg& dlg) {
+    return BuiltTags("<STYLE" + WriteAttributes(view, dlg) + ">", "</STYLE>");
+}
+
 void OnStyle(CVelmarkView& view) {
     CStyleDlg dlg;
     // Confirmed with no notation chosen, the command does nothing and says nothing.
     if (dlg.DoModal() != IDOK || dlg.m_strNotation.empty())
         return;
-    InsertBuiltTags(view, BuiltTags("<STYLE" + WriteAttributes(view, dlg) + ">", "</STYLE>"));
+    InsertBuiltTags(view, StyleTags(view, dlg));
 }
 
 constexpr CommandRow kCommands[] = {
@@ -49,7 +53,7 @@ constexpr CommandRow kCommands[] = {
      EditFromDialog<CBaseNetscapeDlg, BaseNetscapeTags>},
     {ID_META, InsertFromDialog<CMetaDlg, MetaTags>, EditFromDialog<CMetaDlg, MetaTags>},
     {ID_RANGE, InsertFromDialog<CRangeDlg, RangeTags>, EditFromDialog<CRangeDlg, RangeTags>},
-    {ID_STYLE, OnStyle},
+    {ID_STYLE, OnStyle, EditFromDialog<CStyleDlg, StyleTags>},
 };
 } // namespace
 

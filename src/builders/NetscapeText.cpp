@@ -31,20 +31,13 @@ BuiltTags BaseFontTags(CVelmarkView& view, const CBaseFontDlg& dlg) {
     return {"<BASEFONT" + WriteAttributes(view, dlg) + ">", {}};
 }
 
-// The paragraph and the division: an aligned start tag on its own line, and the given closing text.
-void InsertAlignedBlock(CVelmarkView& view, const char* pszTag, const CString& strClose) {
-    CParagraphDivisionNetscapeDlg dlg;
-    if (dlg.DoModal() != IDOK)
-        return;
-    InsertBuiltTags(view, BuiltTags(CString("<") + pszTag + WriteAttributes(view, dlg) + ">\r\n", strClose));
+// The paragraph and the division: an aligned start tag on its own line, and the division's end tag.
+BuiltTags ParagraphNetscapeTags(CVelmarkView& view, const CParagraphDivisionNetscapeDlg& dlg) {
+    return BuiltTags("<P" + WriteAttributes(view, dlg) + ">\r\n", {});
 }
 
-void OnParagraphNetscape(CVelmarkView& view) {
-    InsertAlignedBlock(view, "P", {});
-}
-
-void OnDivisionNetscape(CVelmarkView& view) {
-    InsertAlignedBlock(view, "DIV", "</DIV>");
+BuiltTags DivisionNetscapeTags(CVelmarkView& view, const CParagraphDivisionNetscapeDlg& dlg) {
+    return BuiltTags("<DIV" + WriteAttributes(view, dlg) + ">\r\n", "</DIV>");
 }
 
 const CommandRow kCommands[] = {
@@ -54,8 +47,10 @@ const CommandRow kCommands[] = {
      EditFromDialog<CLineBreakNetscapeDlg, LineBreakNetscapeTags>},
     {ID_HORIZONTAL_RULE_NETSCAPE, InsertFromDialog<CHorizontalRuleNetscapeDlg, HorizontalRuleNetscapeTags>,
      EditFromDialog<CHorizontalRuleNetscapeDlg, HorizontalRuleNetscapeTags>},
-    {ID_PARAGRAPH_NETSCAPE, OnParagraphNetscape},
-    {ID_DIVISION_NETSCAPE, OnDivisionNetscape},
+    {ID_PARAGRAPH_NETSCAPE, InsertFromDialog<CParagraphDivisionNetscapeDlg, ParagraphNetscapeTags>,
+     EditFromDialog<CParagraphDivisionNetscapeDlg, ParagraphNetscapeTags>},
+    {ID_DIVISION_NETSCAPE, InsertFromDialog<CParagraphDivisionNetscapeDlg, DivisionNetscapeTags>,
+     EditFromDialog<CParagraphDivisionNetscapeDlg, DivisionNetscapeTags>},
     {ID_BASE_FONT, InsertFromDialog<CBaseFontDlg, BaseFontTags>, EditFromDialog<CBaseFontDlg, BaseFontTags>},
     {ID_FONT_NETSCAPE, InsertFromDialog<CFontNetscapeDlg, FontNetscapeTags>,
      EditFromDialog<CFontNetscapeDlg, FontNetscapeTags>},
