@@ -38,10 +38,7 @@ void SearchFolder(benchmark::State& state, const FilesQuery& query) {
         for (const QString& path : ListFiles(folder, "*.htm *.html")) {
             QByteArray bytes;
             QString reason;
-            ReadFileChunks(
-                path, [&](qint64 size) { bytes.reserve(size); },
-                [&](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); },
-                reason);
+            ReadWholeFile(path, bytes, reason);
             nMatches += SearchBytes(path, bytes, expression).size();
         }
     }

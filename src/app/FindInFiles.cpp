@@ -38,13 +38,6 @@ std::map<QString, CEditView*> OpenDocuments(const CMDIFrameWnd& frame) {
     return open;
 }
 
-bool ReadBytes(const QString& path, QByteArray& bytes, QString& reason) {
-    return ReadFileChunks(
-        path, [&](qint64 size) { bytes.reserve(size); },
-        [&](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); },
-        reason);
-}
-
 struct Search {
     QStringList files;                       // the thread's until it has set nTotal
     std::atomic<qint64> nTotal{0};           // files to search, once they are listed
@@ -69,7 +62,7 @@ bool RunSearch(Search& search, const QString& folder, const QString& patterns,
             const auto open = search.openBytes.find(QFileInfo(path).canonicalFilePath());
             if (open != search.openBytes.end())
                 bytes = open->second;
-            else if (!ReadBytes(path, bytes, reason))
+            else if (!ReadWholeFile(path, bytes, reason))
                 continue; // a file that cannot be read holds nothing to find
             for (FileMatch& match : SearchBytes(path, bytes, expression))
                 search.matches.push_back(std::move(match));
@@ -101,20 +94,6 @@ QJsonObject MatchesEvent(const std::vector<FileMatch>& matches) {
     return {{"matches", list}};
 }
 
-// The open document's new text goes in over the stretch from its first to its last match, one undo step.
-void ReplaceInView(CEditView& view, const QByteArray& before, const QByteArray& after) {
-    qsizetype nPrefix = 0;
-    while (nPrefix < before.size() && nPrefix < after.size() && before[nPrefix] == after[nPrefix])
-        ++nPrefix;
-    qsizetype nSuffix = 0;
-    while (nSuffix < before.size() - nPrefix && nSuffix < after.size() - nPrefix &&
-           before[before.size() - 1 - nSuffix] == after[after.size() - 1 - nSuffix])
-        ++nSuffix;
-    view.SetSel(view.FromFilePosition(static_cast<int>(nPrefix)),
-                view.FromFilePosition(static_cast<int>(before.size() - nSuffix), false));
-    view.ReplaceSel(after.mid(nPrefix, after.size() - nPrefix - nSuffix).toStdString(), true);
-}
-
 // Replaces in every file that had a match, read again now; the files that could not be saved, each with
 // the reason.
 QStringList ReplaceInFiles(const std::vector<FileMatch>& matches, const QRegularExpression& expression,
@@ -132,7 +111,7 @@ QStringList ReplaceInFiles(const std::vector<FileMatch>& matches, const QRegular
         QString reason;
         if (it != open.end())
             before = it->second->FileBytes(0, it->second->GetTextLength());
-        else if (!ReadBytes(match.path, before, reason)) {
+        else if (!ReadWholeFile(match.path, before, reason)) {
             failed << match.path + ": " + reason;
             continue;
         }
@@ -141,7 +120,7 @@ QStringList ReplaceInFiles(const std::vector<FileMatch>& matches, const QRegular
         if (nCount == 0)
             continue;
         if (it != open.end())
-            ReplaceInView(*it->second, before, after);
+            it->second->ReplaceFileText(0, before, after);
         else if (!WriteFileSafely(match.path, {std::string_view(after.constData(), after.size())}, reason)) {
             failed << match.path + ": " + reason;
             continue;

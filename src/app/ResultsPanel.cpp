@@ -1,5 +1,6 @@
 #include "app/ResultsPanel.h"
 
+#include "editor/ViewTagText.h"
 #include "platform/EditView.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
@@ -18,13 +19,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 namespace {
 enum Column { kSeverity, kLine, kColumn, kMessage, kElement, kColumns };
-// A tag is selected up to its '>' when it ends within this many bytes.
-constexpr int kTagReach = 64 * 1024;
 // The rows shown follow the text this long after an edit.
 constexpr int kRefreshMs = 100;
 } // namespace
@@ -303,16 +301,10 @@ void CResultsPanel::GoTo(int nRow) {
         return;
     m_pTree->setCurrentIndex(m_pModel->index(nRow, 0));
     const int nPos = std::clamp(items[static_cast<std::size_t>(nRow)].nOffset, 0, pView->GetTextLength());
-    int nEnd = nPos;
-    const int nReach = std::min(kTagReach, pView->GetTextLength() - nPos);
-    const auto* text = reinterpret_cast<const char*>(
-        pView->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, nPos, nReach));
-    if (text && nReach > 0 && text[0] == '<') {
-        const auto* close =
-            static_cast<const char*>(std::memchr(text, '>', static_cast<std::size_t>(nReach)));
-        if (close)
-            nEnd = nPos + static_cast<int>(close - text) + 1;
-    }
+    // The tag that begins there is selected whole, a '>' in a quoted value included.
+    const CViewTagText text(*pView);
+    const std::optional<html::Tag> tag = html::TagReader(text).TagAt(nPos);
+    const int nEnd = tag && tag->nStart == nPos ? tag->nEnd : nPos;
     for (QWidget* w = pView; w; w = w->parentWidget())
         if (auto* child = qobject_cast<CMDIChildWnd*>(w)) {
             if (auto* frame = qobject_cast<CMDIFrameWnd*>(window()))

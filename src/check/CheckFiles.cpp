@@ -12,13 +12,6 @@
 #include <QJsonObject>
 
 namespace {
-// The whole file, read as Open reads it: only a regular file, within the size a document takes.
-bool ReadPage(const QString& path, std::string& bytes, QString& reason) {
-    return ReadFileChunks(
-        path, [&](qint64 size) { bytes.reserve(static_cast<std::size_t>(size)); },
-        [&](const char* data, std::size_t size) { bytes.append(data, size); }, reason);
-}
-
 QByteArray TextLine(const QString& file, const Finding& finding) {
     // Put together, not through arg(): a "%1" in a file's name or a message stays as it is.
     return (file + ':' + QString::number(finding.nLine) + ':' + QString::number(finding.nColumn) + ": " +
@@ -42,13 +35,17 @@ int CheckFiles(const QStringList& files, CheckFormat format, const QString& site
                std::FILE* err) {
     int nStatus = 0;
     for (const QString& file : files) {
-        CheckRequest request;
+        QByteArray bytes;
         QString reason;
-        if (!ReadPage(file, request.text, reason)) {
+        // Only a regular file, within the size a document takes, as Open reads it.
+        if (!ReadWholeFile(file, bytes, reason)) {
             std::fprintf(err, "%s\n", qPrintable(LoadQString(IDS_CHECK_CANNOT_READ).arg(file, reason)));
             nStatus = 2;
             continue;
         }
+        CheckRequest request;
+        request.text = bytes.toStdString();
+        bytes.clear();
         request.bUtf8 = IsValidUtf8(request.text.data(), request.text.size());
         request.links = {QFileInfo(file).absolutePath().toStdString(), siteRoot.toStdString()};
         const Findings findings = CheckDocument(request, ProgramVocabulary());

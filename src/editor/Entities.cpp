@@ -139,20 +139,21 @@ void ReplaceWith(CEditView& view, const Step& step) {
         nStart = 0;
         nEnd = view.GetTextLength();
     }
-    const auto decoded = [&view](int nFrom, int nTo) {
-        const QByteArray bytes = view.FileBytes(nFrom, nTo);
+    const auto decoded = [&view](const QByteArray& bytes) {
         return view.DecodeText(bytes.constData(), static_cast<int>(bytes.size()));
     };
-    const QString before = decoded(0, nStart);
-    const QString selected = decoded(nStart, nEnd);
-    const QString text = before + selected + decoded(nEnd, view.GetTextLength());
+    const QByteArray selectedBytes = view.FileBytes(nStart, nEnd);
+    const QString before = decoded(view.FileBytes(0, nStart));
+    const QString selected = decoded(selectedBytes);
+    const QString text = before + selected + decoded(view.FileBytes(nEnd, view.GetTextLength()));
     const QString converted = ConvertRange(text, before.size(), before.size() + selected.size(), step);
     if (converted == selected)
         return;
     const QByteArray after = view.EncodeText(converted);
-    view.SetSel(nStart, nEnd);
-    view.ReplaceSel(after.toStdString(), true);
-    view.SetSel(nStart, nStart + static_cast<int>(after.size()));
+    const int nFileStart = view.ToFilePosition(nStart);
+    view.ReplaceFileText(nFileStart, selectedBytes, after);
+    view.SetSel(view.FromFilePosition(nFileStart),
+                view.FromFilePosition(nFileStart + static_cast<int>(after.size()), false));
 }
 
 qsizetype ToEntityStep(const QString& t, qsizetype i, QString& out) {

@@ -156,6 +156,10 @@ public:
     // caret move then walks.
     void setWrapMode(WrapMode mode) override;
 
+    // Replaces the file's text from nFileFrom, before (as the file has it), by after, as one undo step:
+    // only the bytes that differ, so that the text around keeps its soft breaks.
+    void ReplaceFileText(int nFileFrom, const QByteArray& before, const QByteArray& after);
+
 signals:
     // Every change of the text, before it is made, as OnTextChanging has it: for those outside the view
     // that keep positions in the text (the results of a check).
@@ -195,8 +199,6 @@ private:
     bool MoveOnFileLine(int nMove, bool bExtend);
     CEditView& LineScratch();
     static void RunInLineScratch(CEditView& scratch, int nMessage);
-    // Replaces the file's text from nFileFrom, before, by after: only the bytes that differ.
-    void ReplaceFileText(int nFileFrom, const QByteArray& before, const QByteArray& after);
     // The control's undo collection and history, with the soft breaks' record of it kept in step.
     void SetUndoCollection(bool bCollect);
     void EmptyUndoBuffer();

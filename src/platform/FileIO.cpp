@@ -370,6 +370,13 @@ bool WriteInPlace(const QString& target, const std::vector<std::string_view>& pi
 }
 } // namespace
 
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason) {
+    return ReadFileChunks(
+        path, [&bytes](qint64 size) { bytes.reserve(size); },
+        [&bytes](const char* data, std::size_t size) { bytes.append(data, static_cast<qsizetype>(size)); },
+        reason);
+}
+
 bool IsSaveTempOf(const QString& temp, const QString& target) {
     const QFileInfo tempInfo(temp);
     const QFileInfo targetInfo(target);

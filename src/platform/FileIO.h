@@ -32,6 +32,9 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
                     const std::function<void(const char* data, std::size_t size)>& sink, QString& reason,
                     FileStamp* pStamp = nullptr);
 
+// The whole file as ReadFileChunks reads it, into bytes.
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason);
+
 // Replaces the content of the file at path with the given pieces of bytes, one after the other. False
 // with reason set when it failed; the old file is then as it was. pStamp, when given, gets what the
 // file is after the write.
