@@ -35,11 +35,7 @@ void CVelmarkView::InitDisplaySettings() {
     OnCommand(ID_VIEW_WORD_WRAP, [this] { OnWordWrap(); });
     OnUpdateCommand(ID_VIEW_WORD_WRAP, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsWordWrap() ? 1 : 0); });
     OnCommand(ID_VIEW_SET_TABSTOPS, [this] { OnSetTabStops(); });
-    OnCommand(ID_VIEW_SYNTAX_COLOURING, [this] {
-        CWaitCursor wait;
-        SetSyntaxColouring(!IsSyntaxColouring());
-        WriteProfileInt(profile::kSyntaxColouring, IsSyntaxColouring() ? 1 : 0);
-    });
+    OnCommand(ID_VIEW_SYNTAX_COLOURING, [this] { OnSyntaxColouring(); });
     OnUpdateCommand(ID_VIEW_SYNTAX_COLOURING,
                     [this](CCmdUI& cmdUI) { cmdUI.SetCheck(IsSyntaxColouring() ? 1 : 0); });
     OnCommand(ID_VIEW_LINE_NUMBERS, [this] {
@@ -133,7 +129,33 @@ void CVelmarkView::OnFoldMarginClick(int nPosition, int nMargin) {
 }
 
 void CVelmarkView::SetSyntaxColouring(BOOL bColour) {
-    m_colouring.SetEnabled(bColour, m_font);
+    UseStyleBytes(bColour);
+    m_colouring.SetEnabled(bColour && HasStyleBytes(), m_font);
+}
+
+void CVelmarkView::OnDocumentReplaced() {
+    m_colouring.DocumentReplaced();
+    m_colouring.SetFolding(m_bFolding);
+    m_colouring.SetEnabled(WantsStyleBytes() && HasStyleBytes(), m_font);
+    m_matchHighlight.MarksLost();
+    m_nNumberDigits = 0;
+    // Nothing is left to undo: no tag removal either.
+    SetModify(true);
+    m_nRedoToTags = -1;
+}
+
+void CVelmarkView::OnSyntaxColouring() {
+    const BOOL bColour = !IsSyntaxColouring();
+    // A document opened without colours takes them only when made anew, which its history cannot
+    // follow: the user chooses between colours now and the history.
+    if (bColour && !HasStyleBytes() && (CanUndo() || CanRedo()) &&
+        AfxMessageBox(LoadString(IDS_COLOURING_CLEARS_UNDO), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+            IDYES)
+        EmptyUndoHistory();
+    CWaitCursor wait;
+    SetSyntaxColouring(bColour);
+    // The choice holds for documents opened from now on, whatever this one could do.
+    WriteProfileInt(profile::kSyntaxColouring, bColour ? 1 : 0);
 }
 
 void CVelmarkView::SetLineNumbers(BOOL bShow) {

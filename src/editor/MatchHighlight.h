@@ -22,6 +22,11 @@ public:
     const Marks& Current() const { return m_marks; }
     // Brings the marks up to date now (the idle timer's work).
     void Update();
+    // The view's document was made anew, without the marks: they are made again when idle.
+    void MarksLost() {
+        m_bMoved = true;
+        m_idle.start();
+    }
 
 private:
     void Mark(int nStart, int nEnd);

@@ -18,6 +18,8 @@ constexpr int kSafeStartSearch = 4096;
 // The lexer's line state at the start of a document: JavaScript as the language of scripts, of
 // client-side and of server-side ones.
 constexpr long kDocumentStartState = (1 << 8) | (1 << 4);
+// The word lists a lexer may have (Scintilla's sets 0 to 8; QScintilla numbers them from 1).
+constexpr int kKeywordSets = 9;
 // Entries of the control's cache of measured runs (its own default is 1024).
 constexpr unsigned long kMeasuredRuns = 16384;
 
@@ -116,6 +118,20 @@ void CSyntaxColouring::SetFont(const QFont& font) {
         m_pLexer->setDefaultFont(font);
         m_pLexer->setFont(font, -1);
     }
+}
+
+void CSyntaxColouring::DocumentReplaced() {
+    m_coloured.clear();
+    m_nHandedOver = -1;
+    if (!m_pLexer)
+        return;
+    // The lexer, its word lists and properties belong to the document. QScintilla's setLexer would give
+    // them, but restyles the whole text as well.
+    m_editor.SendScintilla(Base::SCI_SETLEXERLANGUAGE, 0UL, m_pLexer->lexer());
+    for (int set = 0; set < kKeywordSets; ++set)
+        if (const char* words = m_pLexer->keywords(set + 1))
+            m_editor.SendScintilla(Base::SCI_SETKEYWORDS, static_cast<unsigned long>(set), words);
+    m_pLexer->refreshProperties();
 }
 
 void CSyntaxColouring::SetFolding(bool bFold) {

@@ -34,6 +34,8 @@ public:
     void SetEnabled(bool bEnabled, const QFont& font);
     bool IsEnabled() const { return m_bColoured; }
     void SetFont(const QFont& font);
+    // The editor's document was made anew: the lexer is given to the new one, whose text has no colours.
+    void DocumentReplaced();
 
     // Before a paint: colours what it shows and is not coloured yet, or leaves that to the paint
     // itself; after it, notes what the paint coloured.

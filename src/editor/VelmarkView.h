@@ -51,7 +51,10 @@ public:
     void OnActivateView(bool bActivate) override;
 
     // HTML colouring and the line-number margin, each kept in the profile ("SyntaxColouring",
-    // "LineNumbers" in section "Settings", on by default) and read again on every activation.
+    // "LineNumbers" in section "Settings", on by default) and read again on every activation. A text
+    // in one colour is held without style bytes: a document opened so is coloured once it is made anew
+    // with them, which happens when that loses nothing (see UseStyleBytes); until then it stays in one
+    // colour and IsSyntaxColouring is false.
     BOOL IsSyntaxColouring() const { return m_colouring.IsEnabled(); }
     void SetSyntaxColouring(BOOL bColour);
     BOOL IsLineNumbers() const { return m_bLineNumbers; }
@@ -82,6 +85,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
+    void OnDocumentReplaced() override;
     // Keys typed go through the help with tags (editor/TagTyping.h).
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -96,6 +100,7 @@ private:
     void SetDisplayFont(const QFont& font);
     void OnChooseDisplayFont();
     void OnWordWrap();
+    void OnSyntaxColouring();
     void OnSetTabStops();
 
     int m_nTabStops = kDefaultTabStops;

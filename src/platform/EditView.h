@@ -160,6 +160,20 @@ public:
     // only the bytes that differ, so that the text around keeps its soft breaks.
     void ReplaceFileText(int nFileFrom, const QByteArray& before, const QByteArray& after);
 
+    // Style bytes: the control keeps one beside every byte of the text, unless its document was made
+    // without them (a text shown in one style needs none, and then takes half the memory). The document
+    // cannot gain or lose them: it is made anew, the text copied, which its undo history cannot follow.
+    bool HasStyleBytes() const;
+    bool WantsStyleBytes() const { return m_bStyleBytes; }
+    // Asks for a document with style bytes or without. It is made anew at once when that loses nothing
+    // (nothing to undo or redo, as in a new or just opened document), otherwise at the next load. A text
+    // of less than kSmallText bytes keeps its style bytes in any case: they cost little there, and it can
+    // always be coloured at once.
+    void UseStyleBytes(bool bStyles);
+    static constexpr qint64 kSmallText = 8 << 20;
+    // Empties the undo history (the user agreed to lose it, for instance to have the document made anew).
+    void EmptyUndoHistory();
+
 signals:
     // Every change of the text, before it is made, as OnTextChanging has it: for those outside the view
     // that keep positions in the text (the results of a check).
@@ -169,6 +183,10 @@ protected:
     // Every change of the text, before it is made: where it begins and how many bytes it inserts
     // (positive) or deletes (negative).
     virtual void OnTextChanging(int /*nPosition*/, int /*nDelta*/) {}
+    // The document was made anew: its text, the selection, the scroll position and the settings kept
+    // with it (encoding, line end, tabs, word characters, read-only) are as they were; what a lexer keeps
+    // there (its language, properties, styles, fold levels), the indicators and the margin's texts are not.
+    virtual void OnDocumentReplaced() {}
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     // The text around the caret that input methods ask for on every caret move: the caret's line, at
@@ -216,6 +234,19 @@ private:
     // breaks: their positions in the control's text.
     void EndLoad(bool bUtf8, std::vector<int> breaks);
     void SetEncoding(bool bUtf8);
+    // Whether a text of nLength bytes is to be held with style bytes.
+    bool NeedsStyleBytes(qint64 nLength) const { return m_bStyleBytes || nLength < kSmallText; }
+    // A new document with style bytes or without, holding the text of the old one, in its place.
+    void ReplaceDocument(bool bStyles);
+    // The settings the control keeps with its document rather than itself (get and set messages).
+    static constexpr int kDocumentSettings[][2] = {
+        {SCI_GETTABWIDTH, SCI_SETTABWIDTH},
+        {SCI_GETINDENT, SCI_SETINDENT},
+        {SCI_GETUSETABS, SCI_SETUSETABS},
+        {SCI_GETTABINDENTS, SCI_SETTABINDENTS},
+        {SCI_GETBACKSPACEUNINDENTS, SCI_SETBACKSPACEUNINDENTS},
+        {SCI_GETEOLMODE, SCI_SETEOLMODE},
+    };
     // The control's line end for Enter, its paste and a drop made the document's (LineEnd).
     void SyncEolMode() const;
     // SC_EOL_CRLF, SC_EOL_LF or SC_EOL_CR as LineEnd says.
@@ -258,6 +289,7 @@ private:
     bool m_bModify = false;
     bool m_bUtf8 = true;
     bool m_bLoading = false;
+    bool m_bStyleBytes = true;
     // False once a change that cannot be undone has made the saved text unreachable through Undo.
     bool m_bSavedTextReachable = false;
     bool m_bTypedSeparator = true;

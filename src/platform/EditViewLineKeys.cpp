@@ -187,16 +187,6 @@ template <typename Table> auto FindKey(const Table& table, int nMessage) {
                                    [&](const auto& k) { return k.nMessage == nMessage; });
     return key == std::end(table) ? nullptr : key;
 }
-
-// The settings of the view that decide what a line command does.
-constexpr int kLineSettings[][2] = {
-    {Base::SCI_GETTABWIDTH, Base::SCI_SETTABWIDTH},
-    {Base::SCI_GETINDENT, Base::SCI_SETINDENT},
-    {Base::SCI_GETUSETABS, Base::SCI_SETUSETABS},
-    {Base::SCI_GETTABINDENTS, Base::SCI_SETTABINDENTS},
-    {Base::SCI_GETBACKSPACEUNINDENTS, Base::SCI_SETBACKSPACEUNINDENTS},
-    {Base::SCI_GETEOLMODE, Base::SCI_SETEOLMODE},
-};
 } // namespace
 
 bool CEditView::RunLineKey(const QKeyEvent* event) {
@@ -383,7 +373,8 @@ CEditView& CEditView::LineScratch() {
     CEditView& scratch = *m_pLineScratch;
     if (scratch.m_bUtf8 != m_bUtf8)
         scratch.SetEncoding(m_bUtf8);
-    for (const auto& setting : kLineSettings)
+    // The settings of the view that decide what a line command does are those of its document.
+    for (const auto& setting : kDocumentSettings)
         scratch.SendScintilla(
             static_cast<unsigned int>(setting[1]),
             static_cast<unsigned long>(SendScintilla(static_cast<unsigned int>(setting[0]))));

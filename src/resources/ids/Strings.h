@@ -52,6 +52,8 @@ inline constexpr UINT IDS_RECOVERY_RENAMED_IN_PLACE = 61742;
 inline constexpr UINT IDS_RECOVERY_NOT_SET_ASIDE = 61743;
 // ...and the progress of Fold All, which reads the whole text first.
 inline constexpr UINT IDS_FOLDING = 61744;
+// ...and the question before colouring a document opened without colours, which empties its history.
+inline constexpr UINT IDS_COLOURING_CLEARS_UNDO = 61755;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
