@@ -269,6 +269,10 @@ private:
     // that replace it, false when there is none.
     using NextMatch = std::function<bool(int nPos, int& nFound, int& nEnd, QByteArray& with)>;
     int ReplaceMatches(const NextMatch& next);
+    // Puts Replace All's new text in, piece by piece (each: its old stretch, the new text and its soft
+    // breaks), as one undo step.
+    struct ReplacedPiece;
+    void PutReplacedPieces(std::vector<ReplacedPiece>& pieces);
     // Search in the file's text between file positions nFrom and nTo, as Search does.
     int SearchFileText(const QByteArray& bytes, int nFrom, int nTo, int flags, int& nEnd) const;
     // The file's text is searched in zones of kSearchZone bytes (each begun on a character); a zone
