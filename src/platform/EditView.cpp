@@ -319,59 +319,20 @@ void CEditView::EmptyUndoHistory() {
     EmptyUndoBuffer();
 }
 
-namespace {
-// The character classes the control keeps with its document: its word, blank and punctuation characters,
-// each given and read as one text.
-constexpr int kCharacterClasses[][2] = {
-    {QsciScintillaBase::SCI_GETWORDCHARS, QsciScintillaBase::SCI_SETWORDCHARS},
-    {QsciScintillaBase::SCI_GETWHITESPACECHARS, QsciScintillaBase::SCI_SETWHITESPACECHARS},
-    {QsciScintillaBase::SCI_GETPUNCTUATIONCHARS, QsciScintillaBase::SCI_SETPUNCTUATIONCHARS},
-};
-} // namespace
-
 void CEditView::ReplaceDocument(bool bStyles) {
-    const int nLength = GetTextLength();
-    const char* pText = GetTextPointer();
+    // What the control keeps with its document, and the view's place in the text.
     std::vector<long> settings;
     for (const auto& setting : kDocumentSettings)
         settings.push_back(SendScintilla(static_cast<unsigned int>(setting[0])));
-    std::vector<QByteArray> classes;
-    for (const auto& characters : kCharacterClasses) {
-        QByteArray chars(
-            SendScintilla(static_cast<unsigned int>(characters[0]), 0UL, static_cast<void*>(nullptr)), '\0');
-        SendScintilla(static_cast<unsigned int>(characters[0]), 0UL, static_cast<void*>(chars.data()));
-        classes.push_back(chars);
-    }
     const bool bReadOnly = isReadOnly();
     const long nAnchor = SendScintilla(SCI_GETANCHOR);
     const long nCaret = SendScintilla(SCI_GETCURRENTPOS);
     const long nTopLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
     const long nXOffset = SendScintilla(SCI_GETXOFFSET);
-
-    // The old document is kept until its text is copied; the control holds the new one alone.
-    void* pOld = SendScintillaPtrResult(SCI_GETDOCPOINTER);
-    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
-    const long nOptions = bStyles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
-    auto* pNew = reinterpret_cast<void*>(
-        SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(nLength + (1 << 16)), nOptions));
-    SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
-    // The text is the same: nobody is told of its arrival.
-    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    constexpr int kCopyPiece = 4 << 20;
-    for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
-        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
-                      pText + nFrom);
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kModEventMask));
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
-
+    MoveTextToNewDocument(bStyles);
     for (std::size_t i = 0; i < settings.size(); ++i)
         SendScintilla(static_cast<unsigned int>(kDocumentSettings[i][1]),
                       static_cast<unsigned long>(settings[i]));
-    // Each class's characters are set after the one before it, which resets the others.
-    for (std::size_t i = 0; i < classes.size(); ++i)
-        SendScintilla(static_cast<unsigned int>(kCharacterClasses[i][1]), 0UL, classes[i].constData());
     SetEncoding(m_bUtf8);
     SetUndoCollection(m_bCollectingUndo);
     setReadOnly(bReadOnly);
@@ -382,6 +343,28 @@ void CEditView::ReplaceDocument(bool bStyles) {
                       SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(nTopLine))));
     SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(nXOffset));
     OnDocumentReplaced();
+}
+
+void CEditView::MoveTextToNewDocument(bool bStyles) {
+    const int nLength = GetTextLength();
+    const char* pText = GetTextPointer();
+    // The old document is kept until its text is copied; then the control alone holds the new one.
+    void* pOld = SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
+    const long nOptions = bStyles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
+    auto* pNew = reinterpret_cast<void*>(
+        SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(nLength + (1 << 16)), nOptions));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
+    // The text is the same: nobody is told of its arrival, and it makes no undo step.
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    constexpr int kCopyPiece = 4 << 20;
+    for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
+        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
+                      pText + nFrom);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kModEventMask));
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
 }
 
 void CEditView::SetEncoding(bool bUtf8) {

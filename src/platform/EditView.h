@@ -238,6 +238,7 @@ private:
     bool NeedsStyleBytes(qint64 nLength) const { return m_bStyleBytes || nLength < kSmallText; }
     // A new document with style bytes or without, holding the text of the old one, in its place.
     void ReplaceDocument(bool bStyles);
+    void MoveTextToNewDocument(bool bStyles);
     // The settings the control keeps with its document rather than itself (get and set messages).
     static constexpr int kDocumentSettings[][2] = {
         {SCI_GETTABWIDTH, SCI_SETTABWIDTH},

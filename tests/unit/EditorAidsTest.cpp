@@ -9,9 +9,11 @@
 #include "platform/Dialog.h"
 #include "platform/KeyBindings.h"
 #include "platform/MDIChildWnd.h"
+#include "platform/Resources.h"
 #include "platform/StatusBar.h"
 #include "resources/ids/Framework.h"
 #include "resources/ids/Shell.h"
+#include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <Qsci/qscilexerhtml.h>
@@ -348,6 +350,95 @@ TEST_F(EditorShellTest, ColouringAndLineNumbersAreKeptAcrossARestart) {
     view->viewport()->repaint();
     EXPECT_NE(foreground(1), text);
     EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 0), 1);
+}
+
+// A large text in one colour is held without style bytes; the document is made anew with them when
+// colouring is turned on and that loses nothing, and only with the user's leave when it has changes to
+// undo. The text, its encoding, the selection, the scroll position and the document's settings stay.
+TEST_F(EditorShellTest, ALargeTextInOneColourHasNoStyleBytesUntilItCanBeColouredWithoutLoss) {
+    Start();
+    CVelmarkView* view = NewDocument();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_TRUE(view->HasStyleBytes()) << "a small text keeps them";
+    // Windows-1252 (a curly quote), a long line shown in pieces, elements to fold.
+    QByteArray text = "<DIV>\x93\r\n" + QByteArray(6000, 'w') + "\r\n";
+    while (text.size() < CEditView::kSmallText)
+        text += "<P>The <B>quick</B> brown fox</P>\r\n";
+    text += "</DIV>\r\n";
+    view->SetTextBytes(text);
+    view->MarkSaved();
+    view->GetDocument()->SetModifiedFlag(false);
+    EXPECT_FALSE(view->HasStyleBytes());
+    ASSERT_TRUE(view->HasSoftBreaks());
+    const std::vector<int> breaks = view->SoftBreakPositions();
+    view->setTabWidth(3);
+    view->setReadOnly(true);
+    view->SetSel(500000, 500010);
+    view->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 12000UL);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    const auto keptAsItWas = [&] {
+        EXPECT_TRUE(view->GetTextBytes() == text);
+        EXPECT_EQ(view->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE), 0) << "single bytes";
+        EXPECT_EQ(view->SoftBreakPositions(), breaks);
+        EXPECT_EQ(view->tabWidth(), 3);
+        EXPECT_TRUE(view->isReadOnly());
+        int nStart = 0;
+        int nEnd = 0;
+        view->GetSel(nStart, nEnd);
+        EXPECT_EQ(std::make_pair(nStart, nEnd), std::make_pair(500000, 500010));
+        EXPECT_EQ(view->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 12000);
+    };
+    const auto tagStyle = [view] {
+        view->viewport()->repaint();
+        const auto first =
+            static_cast<unsigned long>(view->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+        return StyleAt(
+            *view, static_cast<int>(view->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, first)) + 1);
+    };
+    EXPECT_EQ(tagStyle(), 0);
+
+    // Nothing to undo: coloured at once, and in one colour again without style bytes.
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_TRUE(op.messages.isEmpty());
+    EXPECT_TRUE(view->HasStyleBytes());
+    EXPECT_TRUE(view->IsSyntaxColouring());
+    keptAsItWas();
+    EXPECT_EQ(tagStyle(), Html::Tag);
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_FALSE(view->HasStyleBytes());
+    keptAsItWas();
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+    EXPECT_TRUE(view->FoldAll()) << "folding needs no style bytes";
+    EXPECT_FALSE(view->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 3UL));
+    view->UnfoldAll();
+
+    // A change to undo: the user is asked, and No keeps the history and the single colour.
+    view->setReadOnly(false);
+    view->SetSel(0, 0);
+    view->ReplaceSel("<!-- -->", true);
+    op.answers = {IDNO};
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_EQ(op.messages.front(), LoadQString(IDS_COLOURING_CLEARS_UNDO));
+    EXPECT_FALSE(view->HasStyleBytes());
+    EXPECT_FALSE(Checked(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 0), 1)
+        << "documents opened from now on are coloured";
+    view->Undo();
+    EXPECT_TRUE(view->GetTextBytes() == text);
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+
+    // Yes: coloured, the history gone, the document still modified.
+    view->Redo();
+    op.answers = {IDYES};
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_EQ(op.messages.size(), 2);
+    EXPECT_TRUE(view->HasStyleBytes());
+    EXPECT_TRUE(Checked(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_FALSE(view->CanUndo());
+    EXPECT_TRUE(view->GetTextBytes() == "<!-- -->" + text);
+    EXPECT_TRUE(view->GetDocument()->IsModified());
 }
 
 TEST_F(EditorShellTest, GoToLineBeyondTheEndGoesToTheLastLine) {

@@ -179,6 +179,36 @@ TEST_F(FindTest, ReplaceAllReportsProgressAndCanBeStopped) {
     EXPECT_EQ(Text(), text);
 }
 
+// Replace All over megabytes goes in by pieces, leaving long stretches without a match where they are,
+// and is still one undo step, which brings back the text and the pieces of its long lines.
+TEST_F(FindTest, ReplaceAllOverMegabytesIsOneUndoStep) {
+    QByteArray text;
+    const auto addLines = [&text](const QByteArray& line, qsizetype nBytes) {
+        for (const qsizetype nEnd = text.size() + nBytes; text.size() < nEnd;)
+            text += line;
+    };
+    addLines("<p><b>x</b> and some text\r\n", 5 << 20);
+    addLines("plain words only\r\n", 200 << 10); // no match in more than a piece's gap
+    addLines("<i>y</i> <b>z</b> long line ", 20 << 10);
+    text += "\r\n";
+    addLines("<b>x</b>\r\n", 1 << 20);
+    Load(text.toStdString());
+    const std::vector<int> breaks = view->SoftBreakPositions();
+    ASSERT_FALSE(breaks.empty());
+    QByteArray expected = text;
+    expected.replace("<b>", "<strong>");
+
+    EXPECT_EQ(view->ReplaceAll("<b>", "<strong>", true, false), text.count("<b>"));
+    EXPECT_TRUE(view->GetTextBytes() == expected);
+    EXPECT_EQ(view->SoftBreakPositions().size(), breaks.size()) << "the long line stays in pieces";
+    view->Undo();
+    EXPECT_TRUE(view->GetTextBytes() == text);
+    EXPECT_EQ(view->SoftBreakPositions(), breaks);
+    EXPECT_FALSE(view->CanUndo());
+    view->Redo();
+    EXPECT_TRUE(view->GetTextBytes() == expected);
+}
+
 // Regular expressions: the same syntax and replacement rules as Find and Replace in Files, positions
 // in the document's bytes (here UTF-8 with characters of two and three bytes before the matches).
 TEST_F(FindTest, RegularExpressions) {
