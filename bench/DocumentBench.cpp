@@ -1,6 +1,6 @@
 // Opening and saving a 100 MB document against the floor of the stack: a bare QScintilla window
 // loading the same file, and plain file I/O writing the same bytes. Peak memory is the rise of the
-// process's high-water mark during one open, reset before each run.
+// process's high-water mark during one open, reset before each run; open_MiB what stays held after it.
 #include "BenchFiles.h"
 #include "ViewBenchSupport.h"
 
@@ -133,6 +133,34 @@ void BM_DocumentReplaceAllPeak(benchmark::State& state) {
     state.counters["file_MiB"] = static_cast<double>(kSize) / (1 << 20);
 }
 
+// Colouring turned on for 100 MB opened with colouring off, which holds it without style bytes: the
+// document is made anew with them (nothing to undo), the text copied. Time to the paint, and the peak
+// over what the open held.
+void BM_DocumentColouringSwitch(benchmark::State& state) {
+    SetColouring(false);
+    double peakMiB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<OpenDocument>();
+        w->doc.SetView(w->view);
+        w->view->SetDocument(&w->doc);
+        w->doc.OnOpenDocument(BenchFile(100));
+        w->view->OnInitialUpdate();
+        ShowAndPaint(*w);
+        ResetPeak();
+        const long base = StatusKiB("VmRSS:");
+        state.ResumeTiming();
+        w->view->SetSyntaxColouring(TRUE);
+        w->repaint();
+        peakMiB = static_cast<double>(StatusKiB("VmHWM:") - base) / 1024;
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peakMiB;
+}
+
 void BM_DocumentSavePlainFileIO(benchmark::State& state) {
     QFile source(BenchFile(100));
     source.open(QIODevice::ReadOnly);
@@ -167,5 +195,6 @@ void BM_DocumentSave(benchmark::State& state) {
 BENCHMARK(BM_DocumentOpenBareQScintilla)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentReplaceAllPeak)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DocumentColouringSwitch)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentSavePlainFileIO)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->Iterations(3);
