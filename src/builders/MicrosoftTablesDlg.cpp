@@ -1,6 +1,7 @@
 #include "builders/MicrosoftTablesDlg.h"
 
-using namespace IDC_MICROSOFT_TABLE;
+// The fields all three dialogs share have the same numbers in each; the row's template has only them.
+using namespace IDD_TABLE_ROW_MICROSOFT;
 
 CMicrosoftTableDlg::CMicrosoftTableDlg(UINT nIDTemplate)
     : CDialog(nIDTemplate),

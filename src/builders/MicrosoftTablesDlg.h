@@ -40,7 +40,7 @@ private:
 template <class D> struct MicrosoftTableRows : TableRows<D> {
     using F = Field<D>;
     static F Border() {
-        return F::OptionalNumeral(IDC_MICROSOFT_TABLE::IDC_BORDER, &D::m_strBorder).Bare("BORDER", 20);
+        return F::OptionalNumeral(IDD_TABLE_ROW_MICROSOFT::IDC_BORDER, &D::m_strBorder).Bare("BORDER", 20);
     }
     static F Background() {
         return Colour<&IDC_COLOUR::TABLE_BACKGROUND>(&D::m_strBgColour, &D::m_strBgColourName, "BGCOLOR", 21);

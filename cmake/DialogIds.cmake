@@ -1,0 +1,58 @@
+# The ids headers of the dialogs, generated at build time from the dialog templates (as a lexer's header
+# comes from its grammar): resources/ids/<header>.h with each dialog's number and its controls' names,
+# and dialogs/values/<header>.h with the members its controls fill (cmake/GenerateDialogIds.cmake).
+# They land in include roots of their own beside the layers' (build/generated/<layer>), so that
+# "resources/ids/Lists.h" is found as before, and each is compiled alone in the resources layer's check.
+
+# The headers the templates name, read when CMake runs; a template naming a new one makes the build
+# ask for another run of CMake.
+function(velmark_dialog_headers out)
+    file(GLOB templates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/dialogs/*.json)
+    set(headers "")
+    foreach(path ${templates})
+        file(READ ${path} template)
+        string(JSON header ERROR_VARIABLE error GET "${template}" header)
+        if(NOT error)
+            list(APPEND headers ${header})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES headers)
+    list(SORT headers)
+    set(${out} "${headers}" PARENT_SCOPE)
+    set(VELMARK_DIALOG_TEMPLATES "${templates}" PARENT_SCOPE)
+endfunction()
+
+function(velmark_dialog_ids)
+    velmark_dialog_headers(headers)
+    set(ids_root ${CMAKE_BINARY_DIR}/generated/resources)
+    set(values_root ${CMAKE_BINARY_DIR}/generated/dialogs)
+    set(ids_dir ${ids_root}/resources/ids)
+    set(values_dir ${values_root}/dialogs/values)
+    file(MAKE_DIRECTORY ${ids_dir} ${values_dir})
+    set(outputs "")
+    foreach(header ${headers})
+        list(APPEND outputs ${ids_dir}/${header}.h ${values_dir}/${header}.h)
+    endforeach()
+    file(GLOB remainders CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/ids/commands/*.h)
+    add_custom_command(
+        OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DIDS_DIR=${ids_dir} -DVALUES_DIR=${values_dir}
+                "-DHEADERS=${headers}" -P ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
+        DEPENDS ${VELMARK_DIALOG_TEMPLATES} ${remainders} ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
+        COMMENT "Generating the dialogs' ids and values headers from their templates"
+        VERBATIM)
+    add_custom_target(velmark_dialog_ids DEPENDS ${outputs})
+
+    # The ids headers compiled alone, as the resources layer's own headers are (cmake/Layers.cmake).
+    set(checks "")
+    foreach(header ${headers})
+        set(unit ${CMAKE_BINARY_DIR}/layers/resources/check/generated_${header}.cpp)
+        file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"resources/ids/${header}.h\"\n")
+        list(APPEND checks ${unit})
+    endforeach()
+    target_sources(velmark_resources PRIVATE ${checks})
+    target_include_directories(velmark_resources PUBLIC ${ids_root})
+    target_include_directories(velmark_dialogs PUBLIC ${values_root})
+    add_dependencies(velmark_resources velmark_dialog_ids)
+    add_dependencies(velmark_dialogs velmark_dialog_ids)
+endfunction()
