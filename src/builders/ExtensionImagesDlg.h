@@ -3,8 +3,8 @@
 // one's fields (its map URL under other numbers) and adds an embedded video clip.
 #include "builders/FieldTable.h"
 #include "dialogs/UrlField.h"
+#include "dialogs/values/ExtensionImages.h"
 #include "platform/Dialog.h"
-#include "resources/ids/ExtensionImages.h"
 
 // The fields both images share; each dialog exchanges them in its own order.
 class CInlineImageDialog : public CDialog {
@@ -35,7 +35,7 @@ public:
     static std::span<const Field<CImageNetscapeDlg>> Fields();
 };
 
-class CImageMicrosoftDlg : public CInlineImageDialog {
+class CImageMicrosoftDlg : public CInlineImageDialog, public IDD_IMAGE_MICROSOFT::Values {
 public:
     CImageMicrosoftDlg()
         : CInlineImageDialog(IDD_IMAGE_MICROSOFT::ID, IDD_IMAGE_MICROSOFT::IDC_USEMAP,
@@ -45,9 +45,4 @@ public:
 
     CUrlField m_dynSrc{*this, IDD_IMAGE_MICROSOFT::IDC_DYNSRC, IDD_IMAGE_MICROSOFT::IDC_BROWSE_DYNSRC,
                        BrowseKind::Video, UrlRule::MaxChars};
-    CString m_strDynSrc;
-    CString m_strStart;
-    BOOL m_bControls = FALSE;
-    CString m_strLoop;
-    BOOL m_bLoopInfinite = FALSE;
 };

@@ -4,7 +4,7 @@
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
-#include "resources/ids/Forms.h"
+#include "dialogs/values/Forms.h"
 
 #include <span>
 
@@ -22,7 +22,7 @@ struct CFormFields {
     CString m_strAction;
 };
 
-class CFormDlg : public CExpandDialog, public CFormFields {
+class CFormDlg : public CExpandDialog, public CFormFields, public IDD_FORM::Values {
 public:
     CFormDlg() : CExpandDialog(IDD_FORM::ID), CFormFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -32,16 +32,13 @@ public:
     CUrlField m_script{
         *this, IDD_FORM::IDC_SCRIPT, IDD_FORM::IDC_BROWSE_SCRIPT, BrowseKind::HtmlFile, UrlRule::MaxChars,
         false};
-    CString m_strScript;
 };
 
-class CFormNetscapeDlg : public CDialog, public CFormFields {
+class CFormNetscapeDlg : public CDialog, public CFormFields, public IDD_FORM_NETSCAPE::Values {
 public:
     CFormNetscapeDlg() : CDialog(IDD_FORM_NETSCAPE::ID), CFormFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CFormNetscapeDlg>> Fields();
-
-    CString m_strTarget;
 };
 
 // The fields an input type can switch on, as a set of bits.
@@ -98,20 +95,14 @@ public:
     static std::span<const Field<CInputDlg>> Fields();
 };
 
-class CInputHtml3Dlg : public CInputDlgBase {
+class CInputHtml3Dlg : public CInputDlgBase, public IDD_INPUT_HTML3::Values {
 public:
     CInputHtml3Dlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CInputHtml3Dlg>> Fields();
-
-    CString m_strAccept;
-    BOOL m_bDisabled = FALSE;
-    CString m_strError;
-    CString m_strMax;
-    CString m_strMin;
 };
 
-class CSelectDlg : public CExpandDialog {
+class CSelectDlg : public CExpandDialog, public IDD_SELECT::Values {
 public:
     CSelectDlg() : CExpandDialog(IDD_SELECT::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -119,41 +110,18 @@ public:
 
     CUrlField m_src{*this, IDD_SELECT::IDC_SRC, IDD_SELECT::IDC_BROWSE, BrowseKind::Picture,
                     UrlRule::MaxChars};
-    CString m_strAlign;
-    BOOL m_bDisabled = FALSE;
-    CString m_strError;
-    BOOL m_bMultiple = FALSE;
-    CString m_strUnits;
-    CString m_strSrc;
-    CString m_strName;
-    CString m_strHeight;
-    CString m_strSize;
-    CString m_strWidth;
 };
 
-class COptionDlg : public CExpandDialog {
+class COptionDlg : public CExpandDialog, public IDD_OPTION::Values {
 public:
     COptionDlg() : CExpandDialog(IDD_OPTION::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<COptionDlg>> Fields();
-
-    BOOL m_bDisabled = FALSE;
-    CString m_strError;
-    BOOL m_bSelected = FALSE;
-    CString m_strShape;
-    CString m_strValue;
 };
 
-class CTextAreaDlg : public CExpandDialog {
+class CTextAreaDlg : public CExpandDialog, public IDD_TEXTAREA::Values {
 public:
     CTextAreaDlg() : CExpandDialog(IDD_TEXTAREA::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTextAreaDlg>> Fields();
-
-    CString m_strAlign;
-    BOOL m_bDisabled = FALSE;
-    CString m_strError;
-    CString m_strRows;
-    CString m_strCols;
-    CString m_strName;
 };

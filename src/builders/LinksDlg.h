@@ -4,7 +4,7 @@
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
-#include "resources/ids/Links.h"
+#include "dialogs/values/Links.h"
 
 // The fields every link shares; the target is required and at most 1024 characters.
 struct CLinkFields {
@@ -20,29 +20,25 @@ struct CLinkFields {
     CString m_strHref;
 };
 
-class CHypertextLinkDlg : public CExpandDialog, public CLinkFields {
+class CHypertextLinkDlg : public CExpandDialog, public CLinkFields, public IDD_HYPERTEXT_LINK::Values {
 public:
     CHypertextLinkDlg() : CExpandDialog(IDD_HYPERTEXT_LINK::ID), CLinkFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CHypertextLinkDlg>> Fields();
-
-    CString m_strShape; // HTML 3 layout only
 };
 
-class CHypertextLinkNetscapeDlg : public CDialog, public CLinkFields {
+class CHypertextLinkNetscapeDlg : public CDialog,
+                                  public CLinkFields,
+                                  public IDD_HYPERTEXT_LINK_NETSCAPE::Values {
 public:
     CHypertextLinkNetscapeDlg() : CDialog(IDD_HYPERTEXT_LINK_NETSCAPE::ID), CLinkFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CHypertextLinkNetscapeDlg>> Fields();
-
-    CString m_strTarget;
 };
 
-class CAnchorDlg : public CDialog {
+class CAnchorDlg : public CDialog, public IDD_ANCHOR::Values {
 public:
     CAnchorDlg() : CDialog(IDD_ANCHOR::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CAnchorDlg>> Fields();
-
-    CString m_strName;
 };

@@ -7,8 +7,8 @@
 #include "builders/FieldTable.h"
 #include "builders/MicrosoftColour.h"
 #include "builders/TableFields.h"
+#include "dialogs/values/MicrosoftTables.h"
 #include "platform/Dialog.h"
-#include "resources/ids/MicrosoftTables.h"
 
 class CMicrosoftTableDlg : public CDialog, public CTableRowFields {
 public:
@@ -70,7 +70,9 @@ private:
     }
 };
 
-class CTableMicrosoftDlg : public CMicrosoftTableDlg, public CClearTypeFields {
+class CTableMicrosoftDlg : public CMicrosoftTableDlg,
+                           public CClearTypeFields,
+                           public IDD_TABLE_MICROSOFT::Values {
 public:
     CTableMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -78,12 +80,6 @@ public:
     static std::span<const LeadingLine<CTableMicrosoftDlg>> LeadingLines() {
         return CaptionLines<CTableMicrosoftDlg>();
     }
-
-    CString m_strCaption;
-    CString m_strCaptionAlign;
-    CString m_strColSpec;
-    BOOL m_bNoFlow = FALSE;
-    CString m_strWidth;
 };
 
 class CTableRowMicrosoftDlg : public CMicrosoftTableDlg {
