@@ -36,8 +36,9 @@ function(velmark_dialog_ids)
     file(GLOB remainders CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/ids/commands/*.h)
     add_custom_command(
         OUTPUT ${outputs}
-        COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DIDS_DIR=${ids_dir} -DVALUES_DIR=${values_dir}
-                "-DHEADERS=${headers}" -P ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
+        COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${CMAKE_SOURCE_DIR}/src/resources/dialogs
+                -DCOMMANDS_DIR=${CMAKE_SOURCE_DIR}/src/resources/ids/commands -DIDS_DIR=${ids_dir}
+                -DVALUES_DIR=${values_dir} "-DHEADERS=${headers}" -P ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
         DEPENDS ${VELMARK_DIALOG_TEMPLATES} ${remainders} ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
         COMMENT "Generating the dialogs' ids and values headers from their templates"
         VERBATIM)

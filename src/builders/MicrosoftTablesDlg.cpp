@@ -13,9 +13,9 @@ CMicrosoftTableDlg::CMicrosoftTableDlg(UINT nIDTemplate)
                     {IDC_COLOUR::TABLE_LIGHT, m_strBorderColourLight, m_strBorderColourLightName, true},
                 }) {}
 
-void CMicrosoftTableDlg::CheckColours(CDataExchange* pDX) {
+void CMicrosoftTableDlg::CheckColours(CDataExchange* pDX, const CString& strBorder) {
     m_colours.CheckPairs(pDX);
-    m_colours.CheckBorderWidth(pDX, m_strBorder, IDC_BORDER);
+    m_colours.CheckBorderWidth(pDX, strBorder, IDC_BORDER);
 }
 
 CTableMicrosoftDlg::CTableMicrosoftDlg() : CMicrosoftTableDlg(IDD_TABLE_MICROSOFT::ID) {}

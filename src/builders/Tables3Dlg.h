@@ -15,14 +15,14 @@ public:
     static std::span<const LeadingLine<CTableDlg>> LeadingLines() { return CaptionLines<CTableDlg>(); }
 };
 
-class CTableRowDlg : public CDialog, public CTableRowFields {
+class CTableRowDlg : public CDialog, public IDD_TABLE_ROW::Values {
 public:
     CTableRowDlg() : CDialog(IDD_TABLE_ROW::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTableRowDlg>> Fields();
 };
 
-class CTableCellDlg : public CDialog, public CTableRowFields, public CTableCellFields {
+class CTableCellDlg : public CDialog, public IDD_TABLE_CELL::Values {
 public:
     CTableCellDlg() : CDialog(IDD_TABLE_CELL::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
