@@ -6,7 +6,8 @@
 #include "dialogs/values/ExtensionImages.h"
 #include "platform/Dialog.h"
 
-// The fields both images share; each dialog exchanges them in its own order.
+// The URL fields both images share (the values are each template's members, under the same names);
+// each dialog exchanges them in its own order.
 class CInlineImageDialog : public CDialog {
 public:
     CInlineImageDialog(UINT nIDTemplate, UINT nUseMapID, UINT nUseMapBrowseID);
@@ -14,19 +15,9 @@ public:
     // The picture combo and its Browse have the same numbers in both dialogs.
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
     CUrlField m_useMap; // the client-side map document
-    CString m_strSrc;
-    CString m_strAlign;
-    CString m_strAlt;
-    BOOL m_bIsMap = FALSE;
-    CString m_strWidth;
-    CString m_strHeight;
-    CString m_strBorder;
-    CString m_strVSpace;
-    CString m_strHSpace;
-    CString m_strUseMap;
 };
 
-class CImageNetscapeDlg : public CInlineImageDialog {
+class CImageNetscapeDlg : public CInlineImageDialog, public IDD_IMAGE_NETSCAPE::Values {
 public:
     CImageNetscapeDlg()
         : CInlineImageDialog(IDD_IMAGE_NETSCAPE::ID, IDD_IMAGE_NETSCAPE::IDC_USEMAP,

@@ -8,8 +8,8 @@
 
 #include <span>
 
-// What both FORM dialogs hold: the required action URL, the method (0 POST, 1 GET, -1 none chosen)
-// and the encoding.
+// What both FORM dialogs hold besides their templates' members (the action, the method and the
+// encoding): the required action URL's field.
 struct CFormFields {
     // A pointer: a reference would be taken for the dialog's own copy.
     explicit CFormFields(CDialog* pDlg)
@@ -17,9 +17,6 @@ struct CFormFields {
                    UrlRule::Required) {}
 
     CUrlField m_action;
-    CString m_strEncType;
-    int m_nMethod = -1;
-    CString m_strAction;
 };
 
 class CFormDlg : public CExpandDialog, public CFormFields, public IDD_FORM::Values {
@@ -70,14 +67,9 @@ public:
     void OnInputTypeChange();
 
     CUrlField m_src{*this, IDD_INPUT::IDC_SRC, IDD_INPUT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
-    CString m_strAlign;
-    BOOL m_bChecked = FALSE;
+
+    // The input type, which the base reads itself (the other fields are each template's members).
     CString m_strType;
-    CString m_strValue;
-    CString m_strName;
-    CString m_strSrc;
-    CString m_strSize;
-    CString m_strMaxLength;
 
     // Whether the INPUT of the chosen type takes the attribute of the control: a control of a field
     // that the type switches off writes nothing (a type the table lacks takes the value alone).
@@ -88,7 +80,7 @@ private:
     std::span<const InputFieldGroup> m_groups;
 };
 
-class CInputDlg : public CInputDlgBase {
+class CInputDlg : public CInputDlgBase, public IDD_INPUT::Values {
 public:
     CInputDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }

@@ -26,13 +26,12 @@ struct CRectangleFields {
     bool ReadCoords(const TagAttribute* pAttribute);
 };
 
-// What both area dialogs ask for besides the coordinates: the link target (combo 1036 with the URL
-// history and Browse for a page, empty or at most 1024 characters) and "No HTML Reference".
+// What both area dialogs ask for besides the coordinates: the link target's field (combo 1036 with the
+// URL history and Browse for a page, empty or at most 1024 characters); the target and "No HTML
+// Reference" are each template's members.
 class CAreaDlg : public CDialog {
 public:
     CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
-    CString m_strHref;
-    BOOL m_bNoHref = FALSE;
 
 protected:
     using CDialog::CDialog;

@@ -6,18 +6,14 @@
 #include "dialogs/UrlField.h"
 #include "dialogs/values/Links.h"
 
-// The fields every link shares; the target is required and at most 1024 characters.
+// The target's URL field every link has (its name, relations, title and target are each template's
+// members); the target is required and at most 1024 characters.
 struct CLinkFields {
     // A pointer: a reference would be taken for the dialog's own copy.
     explicit CLinkFields(CDialog* pDlg)
         : m_url(*pDlg, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::Required) {}
 
     CUrlField m_url;
-    CString m_strName;
-    CString m_strRel;
-    CString m_strRev;
-    CString m_strTitle;
-    CString m_strHref;
 };
 
 class CHypertextLinkDlg : public CExpandDialog, public CLinkFields, public IDD_HYPERTEXT_LINK::Values {
