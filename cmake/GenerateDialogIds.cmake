@@ -5,8 +5,8 @@
 #                          includes COMMANDS_DIR/<header>.h (the family's numbers that are no
 #                          template's) when there is one;
 #   VALUES_DIR/<header>.h  a struct Values per dialog with the members its controls fill.
-# A header is written only when its text changes, so that editing a caption rebuilds nothing. Every name
-# is checked to be an identifier before it is written into C++.
+# A header is written only when its text changes, so that editing a label or a caption rebuilds
+# nothing. Every name is checked to be an identifier before it is written into C++.
 cmake_minimum_required(VERSION 3.25)
 
 # What the walk of one template gathers, in global properties (the walk recurses through functions):
@@ -146,6 +146,7 @@ function(write_if_changed path text)
 endfunction()
 
 file(GLOB templates ${TEMPLATES_DIR}/*.json)
+set(dialogs "")
 list(SORT templates COMPARE NATURAL)
 foreach(path ${templates})
     get_filename_component(file ${path} NAME)
@@ -154,9 +155,15 @@ foreach(path ${templates})
     json_get(number "${template}" id)
     json_get(dialog "${template}" name)
     json_get(header "${template}" header)
-    json_get(caption "${template}" caption)
     check_identifier("${dialog}" "^IDD_[A-Z0-9_]+$" "${where}")
     check_identifier("${header}" "^[A-Z][A-Za-z0-9]+$" "${where}")
+    if(NOT number MATCHES "^[0-9]+$")
+        gather(problems "${where}: no dialog number\n")
+    endif()
+    if(dialog IN_LIST dialogs)
+        gather(problems "${where}: ${dialog} is another template's name too\n")
+    endif()
+    list(APPEND dialogs "${dialog}")
     if(NOT header IN_LIST HEADERS)
         gather(problems "${where}: a header \"${header}\" the build does not know yet: run cmake again\n")
     endif()
@@ -178,9 +185,8 @@ foreach(path ${templates})
     fetch(ids ids)
     fetch(values values)
 
-    string(REPLACE "\"" "\\\"" caption "${caption}")
     string(APPEND ids_${header}
-           "\n// \"${caption}\" (${where})\nnamespace ${dialog} {\n${ids}} // namespace ${dialog}\n")
+           "\n// ${where}\nnamespace ${dialog} {\n${ids}} // namespace ${dialog}\n")
     string(APPEND files_${header} " ${file}")
     if(NOT values STREQUAL "")
         string(APPEND values_${header}

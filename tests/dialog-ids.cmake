@@ -5,11 +5,15 @@
 cmake_minimum_required(VERSION 3.25)
 set(failures "")
 
-# Runs the generator over the one template text given; sets result, output and the two headers' texts.
+# Runs the generator over the template text given (and a second one, 151.json, when given); sets
+# result, output and the two headers' texts.
 function(generate template)
     file(REMOVE_RECURSE ${WORK_DIR})
     file(MAKE_DIRECTORY ${WORK_DIR}/dialogs ${WORK_DIR}/commands ${WORK_DIR}/ids ${WORK_DIR}/values)
     file(WRITE ${WORK_DIR}/dialogs/150.json "${template}")
+    if(ARGC GREATER 1)
+        file(WRITE ${WORK_DIR}/dialogs/151.json "${ARGV1}")
+    endif()
     file(WRITE ${WORK_DIR}/commands/Family.h "constexpr UINT ID_COMMAND = 32000;\n")
     execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${WORK_DIR}/dialogs -DCOMMANDS_DIR=${WORK_DIR}/commands
                             -DIDS_DIR=${WORK_DIR}/ids -DVALUES_DIR=${WORK_DIR}/values -DHEADERS=Family
@@ -36,7 +40,7 @@ endfunction()
 
 # A template with a shared Browse button, a labelled field with a member, a radio group's member with
 # its first value and comment, a check box, and its own buttons.
-generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "caption": "Sample \"quoted\"",
+generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "caption": "Sample",
   "buttons": [{"id": 1, "name": "IDC_DONE", "text": "Done"}],
   "controls": [
     {"id": 1002, "name": "IDC_SRC", "shared": true, "member": "m_strSrc", "kind": "combo"},
@@ -54,7 +58,7 @@ if(NOT result EQUAL 0)
 endif()
 foreach(line
         "#include \"resources/ids/commands/Family.h\""
-        "// \"Sample \\\"quoted\\\"\" (dialogs/150.json)\nnamespace IDD_SAMPLE {\ninline constexpr UINT ID = 150;\n"
+        "// dialogs/150.json\nnamespace IDD_SAMPLE {\ninline constexpr UINT ID = 150;\n"
         "inline constexpr UINT IDC_DONE = 1;\nusing ::IDC_SRC;\nstatic_assert(IDC_SRC == 1002,"
         "using ::IDC_BROWSE;\nstatic_assert(IDC_BROWSE == 1003,"
         "inline constexpr UINT IDC_WIDTH = 1011;\ninline constexpr UINT IDC_WIDTH_LABEL = 1115;\n"
@@ -75,7 +79,7 @@ expect_in("${ids}" "using ::IDC_OK, ::IDC_CANCEL, ::IDC_HELP;" "default buttons"
 
 # Templates the generator refuses, and what it says.
 function(expect_refusal template message)
-    generate("${template}")
+    generate("${template}" ${ARGN})
     if(result EQUAL 0)
         string(APPEND failures "accepted: ${template}\n")
     endif()
@@ -102,6 +106,11 @@ expect_controls_refused([=[{"id": 1011, "name": "IDC_X", "member": "m_strX", "co
                         "dialogs/150.json: the comment of m_strX is more than one line")
 expect_refusal([=[{"id": 150, "name": "IDD_SAMPLE;", "header": "Family", "controls": []}]=]
                "dialogs/150.json: \"IDD_SAMPLE;\" is no name")
+expect_refusal([=[{"id": "150; int y", "name": "IDD_SAMPLE", "header": "Family", "controls": []}]=]
+               "dialogs/150.json: no dialog number")
+expect_refusal([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "controls": []}]=]
+               "dialogs/151.json: IDD_SAMPLE is another template's name too"
+               [=[{"id": 151, "name": "IDD_SAMPLE", "header": "Family", "controls": []}]=])
 expect_refusal([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Other", "controls": []}]=]
                "dialogs/150.json: a header \"Other\" the build does not know yet")
 
