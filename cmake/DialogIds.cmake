@@ -2,7 +2,7 @@
 # comes from its grammar): resources/ids/<header>.h with each dialog's number and its controls' names,
 # and dialogs/values/<header>.h with the members its controls fill (cmake/GenerateDialogIds.cmake).
 # They land in include roots of their own beside the layers' (build/generated/<layer>), so that
-# "resources/ids/Lists.h" is found as before, and each is compiled alone in the resources layer's check.
+# "resources/ids/Lists.h" is found as before, and each is compiled alone in its layer.
 
 # The headers the templates name, read when CMake runs; a template naming a new one makes the build
 # ask for another run of CMake.
@@ -44,14 +44,21 @@ function(velmark_dialog_ids)
         VERBATIM)
     add_custom_target(velmark_dialog_ids DEPENDS ${outputs})
 
-    # The ids headers compiled alone, as the resources layer's own headers are (cmake/Layers.cmake).
-    set(checks "")
-    foreach(header ${headers})
-        set(unit ${CMAKE_BINARY_DIR}/layers/resources/check/generated_${header}.cpp)
-        file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"resources/ids/${header}.h\"\n")
-        list(APPEND checks ${unit})
+    # Each header compiled alone in its layer, as the resources layer's own headers are
+    # (cmake/Layers.cmake), so that one reaching for a layer its own may not use fails.
+    foreach(layer resources dialogs)
+        set(checks "")
+        foreach(header ${headers})
+            set(unit ${CMAKE_BINARY_DIR}/generated/check/${layer}_${header}.cpp)
+            if(layer STREQUAL "resources")
+                file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"resources/ids/${header}.h\"\n")
+            else()
+                file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"dialogs/values/${header}.h\"\n")
+            endif()
+            list(APPEND checks ${unit})
+        endforeach()
+        target_sources(velmark_${layer} PRIVATE ${checks})
     endforeach()
-    target_sources(velmark_resources PRIVATE ${checks})
     target_include_directories(velmark_resources PUBLIC ${ids_root})
     target_include_directories(velmark_dialogs PUBLIC ${values_root})
     add_dependencies(velmark_resources velmark_dialog_ids)
