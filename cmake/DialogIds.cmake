@@ -19,7 +19,18 @@ function(velmark_dialog_headers out)
     list(REMOVE_DUPLICATES headers)
     list(SORT headers)
     set(${out} "${headers}" PARENT_SCOPE)
-    set(VELMARK_DIALOG_TEMPLATES "${templates}" PARENT_SCOPE)
+    # The fragments that give a struct of their members, and their headers.
+    file(GLOB fragments CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/fragments/*.json)
+    set(fragment_headers "")
+    foreach(path ${fragments})
+        file(READ ${path} fragment)
+        string(JSON header ERROR_VARIABLE error GET "${fragment}" header)
+        if(NOT error)
+            list(APPEND fragment_headers ${header})
+        endif()
+    endforeach()
+    set(VELMARK_FRAGMENT_HEADERS "${fragment_headers}" PARENT_SCOPE)
+    set(VELMARK_DIALOG_TEMPLATES "${templates};${fragments}" PARENT_SCOPE)
 endfunction()
 
 function(velmark_dialog_ids)
@@ -33,12 +44,17 @@ function(velmark_dialog_ids)
     foreach(header ${headers})
         list(APPEND outputs ${ids_dir}/${header}.h ${values_dir}/${header}.h)
     endforeach()
+    foreach(header ${VELMARK_FRAGMENT_HEADERS})
+        list(APPEND outputs ${values_dir}/${header}.h)
+    endforeach()
     file(GLOB remainders CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/ids/commands/*.h)
     add_custom_command(
         OUTPUT ${outputs}
         COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${CMAKE_SOURCE_DIR}/src/resources/dialogs
+                -DFRAGMENTS_DIR=${CMAKE_SOURCE_DIR}/src/resources/fragments
                 -DCOMMANDS_DIR=${CMAKE_SOURCE_DIR}/src/resources/ids/commands -DIDS_DIR=${ids_dir}
-                -DVALUES_DIR=${values_dir} "-DHEADERS=${headers}" -P ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
+                -DVALUES_DIR=${values_dir} "-DHEADERS=${headers}" "-DFRAGMENT_HEADERS=${VELMARK_FRAGMENT_HEADERS}"
+                -P ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
         DEPENDS ${VELMARK_DIALOG_TEMPLATES} ${remainders} ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
         COMMENT "Generating the dialogs' ids and values headers from their templates"
         VERBATIM)
@@ -48,7 +64,11 @@ function(velmark_dialog_ids)
     # (cmake/Layers.cmake), so that one reaching for a layer its own may not use fails.
     foreach(layer resources dialogs)
         set(checks "")
-        foreach(header ${headers})
+        set(names ${headers})
+        if(layer STREQUAL "dialogs")
+            list(APPEND names ${VELMARK_FRAGMENT_HEADERS})
+        endif()
+        foreach(header ${names})
             set(unit ${CMAKE_BINARY_DIR}/generated/check/${layer}_${header}.cpp)
             if(layer STREQUAL "resources")
                 file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"resources/ids/${header}.h\"\n")

@@ -9,26 +9,36 @@ set(failures "")
 # result, output and the two headers' texts.
 function(generate template)
     file(REMOVE_RECURSE ${WORK_DIR})
-    file(MAKE_DIRECTORY ${WORK_DIR}/dialogs ${WORK_DIR}/commands ${WORK_DIR}/ids ${WORK_DIR}/values)
+    file(MAKE_DIRECTORY ${WORK_DIR}/dialogs ${WORK_DIR}/fragments ${WORK_DIR}/commands ${WORK_DIR}/ids
+                        ${WORK_DIR}/values)
     file(WRITE ${WORK_DIR}/dialogs/150.json "${template}")
     if(ARGC GREATER 1)
         file(WRITE ${WORK_DIR}/dialogs/151.json "${ARGV1}")
     endif()
     file(WRITE ${WORK_DIR}/commands/Family.h "constexpr UINT ID_COMMAND = 32000;\n")
-    execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${WORK_DIR}/dialogs -DCOMMANDS_DIR=${WORK_DIR}/commands
-                            -DIDS_DIR=${WORK_DIR}/ids -DVALUES_DIR=${WORK_DIR}/values -DHEADERS=Family
+    # A fragment with a struct of its members, under two numberings.
+    file(WRITE ${WORK_DIR}/fragments/group.json [=[{"struct": "CGroupFields", "header": "Group",
+      "numberings": {"a": {"units": 1020}},
+      "controls": [{"id": 1010, "member": "m_strAmount", "kind": "edit"},
+                   {"id": "$units", "member": "m_nUnits", "default": -1, "kind": "combo"}]}]=])
+    execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${WORK_DIR}/dialogs -DFRAGMENTS_DIR=${WORK_DIR}/fragments
+                            -DCOMMANDS_DIR=${WORK_DIR}/commands -DIDS_DIR=${WORK_DIR}/ids
+                            -DVALUES_DIR=${WORK_DIR}/values -DHEADERS=Family -DFRAGMENT_HEADERS=Group
                             -P ${GENERATOR}
                     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(ids "")
     set(values "")
+    set(group "")
     if(EXISTS ${WORK_DIR}/ids/Family.h)
         file(READ ${WORK_DIR}/ids/Family.h ids)
         file(READ ${WORK_DIR}/values/Family.h values)
+        file(READ ${WORK_DIR}/values/Group.h group)
     endif()
     set(result ${code} PARENT_SCOPE)
     set(output "${out}${err}" PARENT_SCOPE)
     set(ids "${ids}" PARENT_SCOPE)
     set(values "${values}" PARENT_SCOPE)
+    set(group "${group}" PARENT_SCOPE)
 endfunction()
 
 function(expect_in text wanted what)
@@ -39,7 +49,7 @@ function(expect_in text wanted what)
 endfunction()
 
 # A template with a shared Browse button, a labelled field with a member, a radio group's member with
-# its first value and comment, a check box, and its own buttons.
+# its first value and comment, a check box, the fragment's group, and its own buttons.
 generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "caption": "Sample",
   "buttons": [{"id": 1, "name": "IDC_DONE", "text": "Done"}],
   "controls": [
@@ -51,7 +61,7 @@ generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "caption": "Sa
       {"id": 1006, "name": "IDC_SECOND", "kind": "radio"}]},
     {"id": 1030, "name": "IDC_NOWRAP", "member": "m_bNoWrap", "kind": "check"},
     {"id": 1031, "name": "IDC_COUNT", "member": "m_count", "type": "int", "kind": "edit"},
-    {"include": "fragments/clear-type.json"}
+    {"include": "fragments/group.json", "numbering": "a"}
   ]}]=])
 if(NOT result EQUAL 0)
     string(APPEND failures "a good template refused: ${output}\n")
@@ -69,8 +79,10 @@ string(FIND "${ids}" "IDC_OK" at)
 if(NOT at EQUAL -1)
     string(APPEND failures "a template with its own buttons got the default row's names:\n${ids}\n")
 endif()
+expect_in("${group}" "struct CGroupFields {\n    CString m_strAmount;\n    int m_nUnits = -1;\n};" "fragment")
+expect_in("${values}" "#include \"dialogs/values/Group.h\"" "values header")
 expect_in("${values}"
-          "struct Values {\n    CString m_strSrc;\n    CString m_strWidth;\n    int m_nType = -1; // 0 first, -1 none\n    BOOL m_bNoWrap = FALSE;\n    int m_count = 0;\n};"
+          "struct Values : CGroupFields {\n    CString m_strSrc;\n    CString m_strWidth;\n    int m_nType = -1; // 0 first, -1 none\n    BOOL m_bNoWrap = FALSE;\n    int m_count = 0;\n};"
           "values header")
 
 # Without buttons of its own, the dialog has the default top row.

@@ -7,7 +7,7 @@
 #include "dialogs/UrlField.h"
 #include "dialogs/values/Breaks.h"
 
-class CHorizontalRuleDlg : public CExpandDialog, public CClearTypeFields, public IDD_HORIZONTAL_RULE::Values {
+class CHorizontalRuleDlg : public CExpandDialog, public IDD_HORIZONTAL_RULE::Values {
 public:
     CHorizontalRuleDlg() : CExpandDialog(IDD_HORIZONTAL_RULE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -23,7 +23,7 @@ public:
     static std::span<const Field<CSpotDlg>> Fields();
 };
 
-class CDivisionDlg : public CDialog, public CClearTypeFields, public IDD_DIVISION::Values {
+class CDivisionDlg : public CDialog, public IDD_DIVISION::Values {
 public:
     CDivisionDlg() : CDialog(IDD_DIVISION::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -37,7 +37,7 @@ public:
     static std::span<const Field<CTabDlg>> Fields();
 };
 
-class CNoteDlg : public CDialog, public CClearTypeFields, public IDD_NOTE::Values {
+class CNoteDlg : public CDialog, public IDD_NOTE::Values {
 public:
     CNoteDlg() : CDialog(IDD_NOTE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }

@@ -17,7 +17,7 @@ public:
     CUrlField m_src{*this, IDD_IMAGE::IDC_SRC, IDD_IMAGE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
 };
 
-class CFigureDlg : public CDialog, public CClearTypeFields, public IDD_FIGURE::Values {
+class CFigureDlg : public CDialog, public IDD_FIGURE::Values {
 public:
     CFigureDlg() : CDialog(IDD_FIGURE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }

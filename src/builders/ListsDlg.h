@@ -6,7 +6,7 @@
 #include "dialogs/UrlField.h"
 #include "dialogs/values/Lists.h"
 
-class CUnorderedListDlg : public CExpandDialog, public CClearTypeFields, public IDD_UNORDERED_LIST::Values {
+class CUnorderedListDlg : public CExpandDialog, public IDD_UNORDERED_LIST::Values {
 public:
     CUnorderedListDlg() : CExpandDialog(IDD_UNORDERED_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -16,7 +16,7 @@ public:
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
 };
 
-class COrderedListDlg : public CExpandDialog, public CClearTypeFields, public IDD_ORDERED_LIST::Values {
+class COrderedListDlg : public CExpandDialog, public IDD_ORDERED_LIST::Values {
 public:
     COrderedListDlg() : CExpandDialog(IDD_ORDERED_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -24,7 +24,7 @@ public:
     static std::span<const LeadingLine<COrderedListDlg>> LeadingLines();
 };
 
-class CListItemDlg : public CExpandDialog, public CClearTypeFields, public IDD_LIST_ITEM::Values {
+class CListItemDlg : public CExpandDialog, public IDD_LIST_ITEM::Values {
 public:
     CListItemDlg() : CExpandDialog(IDD_LIST_ITEM::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -33,7 +33,7 @@ public:
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
 };
 
-class CDefinitionListDlg : public CExpandDialog, public CClearTypeFields, public IDD_DEFINITION_LIST::Values {
+class CDefinitionListDlg : public CExpandDialog, public IDD_DEFINITION_LIST::Values {
 public:
     CDefinitionListDlg() : CExpandDialog(IDD_DEFINITION_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }

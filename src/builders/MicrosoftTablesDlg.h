@@ -70,9 +70,7 @@ private:
     }
 };
 
-class CTableMicrosoftDlg : public CMicrosoftTableDlg,
-                           public CClearTypeFields,
-                           public IDD_TABLE_MICROSOFT::Values {
+class CTableMicrosoftDlg : public CMicrosoftTableDlg, public IDD_TABLE_MICROSOFT::Values {
 public:
     CTableMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }

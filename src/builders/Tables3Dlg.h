@@ -7,7 +7,7 @@
 #include "dialogs/values/Tables3.h"
 #include "platform/Dialog.h"
 
-class CTableDlg : public CDialog, public CClearTypeFields, public IDD_TABLE::Values {
+class CTableDlg : public CDialog, public IDD_TABLE::Values {
 public:
     CTableDlg() : CDialog(IDD_TABLE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
