@@ -4,14 +4,13 @@
 # They land in include roots of their own beside the layers' (build/generated/<layer>), so that
 # "resources/ids/Lists.h" is found as before, and each is compiled alone in its layer.
 
-# The headers the templates name, read when CMake runs; a template naming a new one makes the build
-# ask for another run of CMake.
-function(velmark_dialog_headers out)
-    file(GLOB templates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/dialogs/*.json)
+# The "header" keys of the JSON files in folder (sorted, each once) into out, and the files into files.
+function(velmark_header_keys out files folder)
+    file(GLOB paths CONFIGURE_DEPENDS ${folder}/*.json)
     set(headers "")
-    foreach(path ${templates})
-        file(READ ${path} template)
-        string(JSON header ERROR_VARIABLE error GET "${template}" header)
+    foreach(path ${paths})
+        file(READ ${path} text)
+        string(JSON header ERROR_VARIABLE error GET "${text}" header)
         if(NOT error)
             list(APPEND headers ${header})
         endif()
@@ -19,16 +18,15 @@ function(velmark_dialog_headers out)
     list(REMOVE_DUPLICATES headers)
     list(SORT headers)
     set(${out} "${headers}" PARENT_SCOPE)
-    # The fragments that give a struct of their members, and their headers.
-    file(GLOB fragments CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/fragments/*.json)
-    set(fragment_headers "")
-    foreach(path ${fragments})
-        file(READ ${path} fragment)
-        string(JSON header ERROR_VARIABLE error GET "${fragment}" header)
-        if(NOT error)
-            list(APPEND fragment_headers ${header})
-        endif()
-    endforeach()
+    set(${files} "${paths}" PARENT_SCOPE)
+endfunction()
+
+# The headers the templates and the fragments name, read when CMake runs; a template naming a new one
+# makes the build ask for another run of CMake.
+function(velmark_dialog_headers out)
+    velmark_header_keys(headers templates ${CMAKE_SOURCE_DIR}/src/resources/dialogs)
+    velmark_header_keys(fragment_headers fragments ${CMAKE_SOURCE_DIR}/src/resources/fragments)
+    set(${out} "${headers}" PARENT_SCOPE)
     set(VELMARK_FRAGMENT_HEADERS "${fragment_headers}" PARENT_SCOPE)
     set(VELMARK_DIALOG_TEMPLATES "${templates};${fragments}" PARENT_SCOPE)
 endfunction()
