@@ -3,6 +3,7 @@
 // last on their route.
 #include "platform/CmdTarget.h"
 #include "platform/DocTemplate.h"
+#include "platform/Document.h"
 #include "platform/RecentFileList.h"
 
 #include <QStringList>
@@ -10,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-class CDocument;
 class CMDIFrameWnd;
 
-class CWinApp : public CCmdTarget {
+// The host of the documents while it exists.
+class CWinApp : public CCmdTarget, public CDocumentHost {
 public:
     CWinApp();
     ~CWinApp() override;
@@ -23,6 +24,9 @@ public:
     void AddDocTemplate(std::unique_ptr<CMultiDocTemplate> pTemplate);
     const std::vector<std::unique_ptr<CMultiDocTemplate>>& GetDocTemplates() const { return m_templates; }
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    std::vector<UINT> DocumentTypes() const override;
+    QStringList RecentFiles() const override;
+    void AddRecentFile(const QString& path) override;
 
     // Opens a file in a new document window of the type its extension names (the first type
     // otherwise), or brings its window to the front when it is open already; nullptr when it could
@@ -52,11 +56,5 @@ private:
 // The application object (nullptr before it exists).
 CWinApp* AfxGetApp();
 
-// The folder a file picker opens in for a document: its file's folder; for a document never saved (or
-// none), the folder of the last file opened or saved (the first of the recent-file list); empty when
-// neither is known (the picker's own choice).
-QString PickerFolder(const CDocument* pDocument);
-// The same for the document of the active document window.
+// The folder a file picker opens in (PickerFolder) for the document of the active document window.
 QString ActivePickerFolder();
-// A file name in the picker's folder: the name alone when the folder is empty.
-QString InPickerFolder(const QString& folder, const QString& name);
