@@ -35,6 +35,7 @@ QString ActivePickerFolder() {
 CWinApp::CWinApp() {
     g_pApp = this;
     SetDocumentHost(this);
+    SetFrameHost(this);
     OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
     OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
@@ -45,6 +46,8 @@ CWinApp::~CWinApp() {
         g_pApp = nullptr;
     if (GetDocumentHost() == this)
         SetDocumentHost(nullptr);
+    if (GetFrameHost() == this)
+        SetFrameHost(nullptr);
 }
 
 std::vector<UINT> CWinApp::DocumentTypes() const {

@@ -4,6 +4,7 @@
 #include "platform/CmdTarget.h"
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
+#include "platform/MDIFrameWnd.h"
 #include "platform/RecentFileList.h"
 
 #include <QStringList>
@@ -11,10 +12,8 @@
 #include <memory>
 #include <vector>
 
-class CMDIFrameWnd;
-
-// The host of the documents while it exists.
-class CWinApp : public CCmdTarget, public CDocumentHost {
+// The host of the documents and of the frame while it exists.
+class CWinApp : public CCmdTarget, public CDocumentHost, public CFrameHost {
 public:
     CWinApp();
     ~CWinApp() override;
@@ -23,7 +22,8 @@ public:
     void LoadStdProfileSettings(int nMaxMRU);
     void AddDocTemplate(std::unique_ptr<CMultiDocTemplate> pTemplate);
     const std::vector<std::unique_ptr<CMultiDocTemplate>>& GetDocTemplates() const { return m_templates; }
-    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    CRecentFileList* GetRecentFileList() const override { return m_pRecentFileList.get(); }
+    CCmdTarget* CommandTarget() override { return this; }
     std::vector<UINT> DocumentTypes() const override;
     QStringList RecentFiles() const override;
     void AddRecentFile(const QString& path) override;
@@ -31,7 +31,7 @@ public:
     // Opens a file in a new document window of the type its extension names (the first type
     // otherwise), or brings its window to the front when it is open already; nullptr when it could
     // not be opened. Recorded in the recent-file list when opened.
-    virtual CDocument* OpenDocumentFile(const QString& path);
+    CDocument* OpenDocumentFile(const QString& path) override;
     // A file named on the command line: opened, or, when it does not exist but its folder does, a new
     // empty document with its path (as other editors do; the file is made by the first save).
     CDocument* OpenCommandLineFile(const QString& path);
