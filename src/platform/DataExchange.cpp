@@ -1,6 +1,7 @@
 #include "platform/DataExchange.h"
 
-#include "platform/Dialog.h"
+#include "platform/Control.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
@@ -60,7 +61,7 @@ bool IsBlank(char c) {
 }
 } // namespace
 
-CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+CDataExchange::CDataExchange(CExchangeDialog* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
 CWnd* CDataExchange::PrepareCtrl(UINT nID) {

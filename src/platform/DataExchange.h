@@ -4,12 +4,30 @@
 // message and calls Fail, which moves the focus to the control last prepared and stops the exchange.
 #include "platform/CString.h"
 
-class CDialog;
+#include <vector>
+
+class CDialogTemplate;
 class CWnd;
+class QDialog;
+
+// The dialog as its exchange sees it (CDialog is the one): its controls by number, the focus, its radio
+// groups, and its template while the window exists.
+class CExchangeDialog {
+public:
+    virtual CWnd* GetDlgItem(UINT nID) const = 0;
+    virtual void GotoDlgCtrl(CWnd* pCtrl) = 0;
+    virtual const std::vector<std::vector<UINT>>& GetRadioGroups() const = 0;
+    virtual const CDialogTemplate* GetTemplate() const = 0;
+    virtual UINT GetTemplateID() const = 0;
+    virtual QDialog* GetDialogWindow() const = 0;
+
+protected:
+    ~CExchangeDialog() = default;
+};
 
 class CDataExchange {
 public:
-    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+    CDataExchange(CExchangeDialog* pDlgWnd, BOOL bSaveAndValidate);
 
     // The control an exchange works on; remembered for Fail and for the DDV_ rules that follow.
     CWnd* PrepareCtrl(UINT nID);
@@ -19,7 +37,7 @@ public:
     [[noreturn]] void Fail();
 
     BOOL m_bSaveAndValidate;
-    CDialog* m_pDlgWnd;
+    CExchangeDialog* m_pDlgWnd;
     UINT m_idLastControl = 0;
     BOOL m_bEditLastControl = FALSE;
 };

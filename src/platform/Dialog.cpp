@@ -58,8 +58,8 @@ int CDialog::DoModal() {
         // A dialog whose fields all wait in its hidden HTML 3 area starts on its OK button.
         GotoDlgCtrl(GetDlgItem(first != m_rendered.controls.end() ? first->nID : IDOK));
     }
-    if (!m_bEnded)
-        Operator().RunDialog(*this);
+    if (!m_bEnded && Operator().RunDialog(*this) == COperator::kRunByDialog)
+        RunModalLoop();
     // A dialog the operator left without ending it counts as cancelled: only OK after a successful
     // exchange gives IDOK.
     const int nResult = m_bEnded ? m_nModalResult : IDCANCEL;
