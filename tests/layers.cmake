@@ -66,6 +66,8 @@ foreach(rule ${rules})
     endif()
 endforeach()
 
+# One problem a line, as written (a fatal error's text would be wrapped).
 if(NOT problems STREQUAL "")
-    message(FATAL_ERROR "${problems}")
+    message(NOTICE "${problems}")
+    message(FATAL_ERROR "The layers are not as they should be (above).")
 endif()
