@@ -108,13 +108,13 @@ set(text "#pragma once
 #include \"resources/ids/Types.h\"
 
 ${constants}
-struct CommandName {
+struct NamedCommand {
     const char* szName;
     UINT nID;
 };
 
 // Every name above with its number, in the order of the numbers: the names scripts and help pages use.
-inline constexpr CommandName kCommandNames[] = {
+inline constexpr NamedCommand kNamedCommands[] = {
 ${table}};
 ")
 

@@ -16,6 +16,12 @@
 #include <vector>
 
 class CDataExchange;
+class CDialog;
+
+// Stops the run when bFound is false, the dialog's window exists and controls are checked: always in
+// a debug build, else when VELMARK_CHECK_CONTROLS=1 (the tests set it). The message names the dialog,
+// the control and szUse ("to exchange"). Elsewhere the caller goes on with what it has.
+void CheckDialogControl(const CDialog& dialog, UINT nID, bool bFound, const char* szUse);
 
 class CDialog : public CWnd, public CCmdTarget {
 public:
@@ -48,8 +54,12 @@ public:
     void EnableField(UINT nFieldID, BOOL bEnable);
     // The numbered label of a field (nullptr when it has none).
     CWnd* GetFieldLabel(UINT nFieldID) const;
-    // The control with this number while the window exists, else nullptr.
+    // The control with this number while the window exists, else nullptr. A number the template lacks
+    // is a fault of the code, which debug builds and test runs stop at (CheckDialogControl); a caller
+    // asking whether an optional control is there uses FindDlgItem.
     CWnd* GetDlgItem(UINT nID) const;
+    // The control with this number, nullptr when the dialog has none (or has no window).
+    CWnd* FindDlgItem(UINT nID) const;
     // The button that Enter presses (button 1 unless set): set while the window exists.
     void SetDefaultButton(UINT nID);
     UINT GetDefaultButton() const;
