@@ -96,3 +96,9 @@ QString NameOfCommand(UINT nID) {
                                  [nID](const NamedCommand& command) { return command.nID == nID; });
     return it == std::end(kNamedCommands) ? QString() : QString(it->szName);
 }
+
+UINT CommandOfKey(const QString& key) {
+    bool bNumber = false;
+    const UINT nID = key.toUInt(&bNumber);
+    return bNumber ? nID : CommandOfName(key);
+}

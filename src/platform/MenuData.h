@@ -38,6 +38,8 @@ const std::vector<ToolbarButtonData>& LoadToolbarResource(UINT nID);
 UINT CommandOfName(const QString& name);
 // The name of command nID in the menu data; empty when it has none.
 QString NameOfCommand(UINT nID);
+// A command as data files key it, by its number ("32964") or its name ("ID_EDIT_TAG"); 0 for neither.
+UINT CommandOfKey(const QString& key);
 
 // A command's string split into the status-bar prompt (before "\n") and the tooltip (after it).
 QString CommandPrompt(UINT nID);
