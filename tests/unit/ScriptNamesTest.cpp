@@ -129,3 +129,12 @@ TEST(CommandNames, EveryMenuCommandHasTheNameTheCodeUses) {
     EXPECT_EQ(CommandOfName("ID_NO_SUCH"), 0u);
     EXPECT_EQ(CommandOfName(""), 0u);
 }
+
+// The commands that only keys or the toolbar run have their home in the menu data's "commands" table.
+TEST(CommandNames, EveryCommandOfTheKeysAndTheToolbarHasAName) {
+    for (const AcceleratorData& accelerator : LoadAcceleratorTable(IDR_MAINFRAME))
+        EXPECT_FALSE(NameOfCommand(accelerator.nCommand).isEmpty())
+            << accelerator.key.toStdString() << " runs " << accelerator.nCommand;
+    for (const ToolbarButtonData& button : LoadToolbarResource(IDR_MAINFRAME))
+        EXPECT_TRUE(button.nCommand == 0 || !NameOfCommand(button.nCommand).isEmpty()) << button.nCommand;
+}
