@@ -1,12 +1,16 @@
 // Names in a script: commands by the menu data's names, controls by their template's, put in place of
 // the numbers before the script runs; a name that stands for nothing is refused with its step.
 #include "app/script/ScriptNames.h"
+#include "app/script/ScriptedOperator.h"
+#include "app/script/Transcript.h"
+#include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MenuData.h"
 #include "resources/resource.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,6 +111,37 @@ TEST_F(ScriptNamesTest, ANameThatStandsForNothingIsRefusedWithItsStep) {
         EXPECT_EQ(fault->nStep, c.nStep);
         EXPECT_EQ(fault->message.toStdString(), c.message);
     }
+}
+
+// The scripted operator drives the dialog the same whichever form the entry gives: what it wrote, read
+// back by an inspection, is the same.
+TEST_F(ScriptNamesTest, ANamedEntryDrivesTheDialogAsItsNumbersDo) {
+    const char* scripts[] = {
+        R"({"steps": [{"command": 1, "dialogs": [{"dialog": 9003, "do": [["set", "IDC_WIDTH", "12"],
+            ["set", "IDC_LEFT", true], ["inspect", ["IDC_WIDTH", "IDC_LEFT", 1203]], ["click", "IDC_CANCEL"]]}]}]})",
+        R"({"steps": [{"command": 1, "dialogs": [{"dialog": 9003, "do": [["set", 1201, "12"],
+            ["set", 1202, true], ["inspect", [1201, 1202, 1203]], ["click", 2]]}]}]})",
+    };
+    std::vector<QByteArray> transcripts;
+    for (const char* text : scripts) {
+        QJsonObject script = Json(text);
+        ASSERT_FALSE(ResolveScriptNames(script, ProgramNames()));
+        QTemporaryDir dir;
+        CTranscript transcript;
+        ASSERT_TRUE(transcript.Open(dir.filePath("t.jsonl")));
+        CScriptedOperator scripted(transcript, QDir(dir.path()));
+        SetOperator(&scripted);
+        scripted.BeginStep(script["steps"].toArray().at(0).toObject().value("dialogs").toArray());
+        EXPECT_EQ(CDialog(9003).DoModal(), IDCANCEL);
+        SetOperator(nullptr);
+        EXPECT_TRUE(scripted.Error().isEmpty()) << scripted.Error().toStdString();
+        QFile file(dir.filePath("t.jsonl"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        transcripts.push_back(file.readAll());
+    }
+    EXPECT_TRUE(transcripts[0].contains(R"("1201":{)")) << transcripts[0].toStdString();
+    EXPECT_TRUE(transcripts[0].contains(R"("text":"12")"));
+    EXPECT_EQ(transcripts[0], transcripts[1]);
 }
 
 // Every command of the menus has its name in the menu data, and the name leads back to the number.
