@@ -110,3 +110,31 @@ function(velmark_layer_rules out)
     string(REPLACE ";" "|" rules "${layers}")
     set(${out} "${rules}" PARENT_SCOPE)
 endfunction()
+
+# velmark_generated_header(<header> SCRIPT <script> DEPENDS <file>... [DEFINES <name=value>...]): a
+# header of the resources layer ("resources/ids/Commands.h") made at build time by
+# `cmake -D<name=value>... -DOUTPUT=<path> -P <script>`, and made again when the script or a file it
+# depends on changes (a script that leaves an unchanged text alone rebuilds nothing). It lies below the
+# layer's second root, build/layers/resources.generated, so that it is included by its path like the
+# written headers, and it is compiled alone like them.
+function(velmark_generated_header header)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SCRIPT" "DEPENDS;DEFINES")
+    set(root ${CMAKE_BINARY_DIR}/layers/resources.generated)
+    set(output ${root}/${header})
+    get_filename_component(folder ${output} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    set(defines "")
+    foreach(define ${ARG_DEFINES})
+        list(APPEND defines "-D${define}")
+    endforeach()
+    add_custom_command(OUTPUT ${output}
+                       COMMAND ${CMAKE_COMMAND} ${defines} -DOUTPUT=${output} -P ${ARG_SCRIPT}
+                       DEPENDS ${ARG_SCRIPT} ${ARG_DEPENDS}
+                       COMMENT "Generating ${header}"
+                       VERBATIM)
+    string(MAKE_C_IDENTIFIER ${header} name)
+    set(unit ${CMAKE_BINARY_DIR}/layers/resources/check/${name}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
+    target_sources(velmark_resources PRIVATE ${output} ${unit})
+    target_include_directories(velmark_resources PUBLIC ${root})
+endfunction()

@@ -14,7 +14,10 @@ class QDialog;
 // groups, and its template while the window exists.
 class CExchangeDialog {
 public:
+    // The control with this number: GetDlgItem stops debug builds and test runs on a number the
+    // template lacks (CheckDialogControl), FindDlgItem gives nullptr.
     virtual CWnd* GetDlgItem(UINT nID) const = 0;
+    virtual CWnd* FindDlgItem(UINT nID) const = 0;
     virtual void GotoDlgCtrl(CWnd* pCtrl) = 0;
     virtual const std::vector<std::vector<UINT>>& GetRadioGroups() const = 0;
     virtual const CDialogTemplate* GetTemplate() const = 0;
@@ -24,6 +27,11 @@ public:
 protected:
     ~CExchangeDialog() = default;
 };
+
+// Stops the run when bFound is false, the dialog's window exists and controls are checked: always in
+// a debug build, else when VELMARK_CHECK_CONTROLS=1 (the tests set it). The message names the dialog,
+// the control and szUse ("to exchange"). Elsewhere the caller goes on with what it has.
+void CheckDialogControl(const CExchangeDialog& dialog, UINT nID, bool bFound, const char* szUse);
 
 class CDataExchange {
 public:

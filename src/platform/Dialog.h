@@ -47,8 +47,12 @@ public:
     void EnableField(UINT nFieldID, BOOL bEnable);
     // The numbered label of a field (nullptr when it has none).
     CWnd* GetFieldLabel(UINT nFieldID) const;
-    // The control with this number while the window exists, else nullptr.
+    // The control with this number while the window exists, else nullptr. A number the template lacks
+    // is a fault of the code, which debug builds and test runs stop at (CheckDialogControl); a caller
+    // asking whether an optional control is there uses FindDlgItem.
     CWnd* GetDlgItem(UINT nID) const override;
+    // The control with this number, nullptr when the dialog has none (or has no window).
+    CWnd* FindDlgItem(UINT nID) const override;
     // The button that Enter presses (button 1 unless set): set while the window exists.
     void SetDefaultButton(UINT nID);
     UINT GetDefaultButton() const;
