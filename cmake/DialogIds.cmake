@@ -1,7 +1,7 @@
 # The ids headers of the dialogs, generated at build time from the dialog templates (as a lexer's header
 # comes from its grammar): resources/ids/<header>.h with each dialog's number and its controls' names,
 # and dialogs/values/<header>.h with the members its controls fill (cmake/GenerateDialogIds.cmake).
-# They land in include roots of their own beside the layers' (build/generated/<layer>), so that
+# They land in the layers' second include roots (build/layers/<layer>.generated), so that
 # "resources/ids/Lists.h" is found as before, and each is compiled alone in its layer.
 
 # The "header" keys of the JSON files in folder (sorted, each once) into out, and the files into files.
@@ -33,8 +33,9 @@ endfunction()
 
 function(velmark_dialog_ids)
     velmark_dialog_headers(headers)
-    set(ids_root ${CMAKE_BINARY_DIR}/generated/resources)
-    set(values_root ${CMAKE_BINARY_DIR}/generated/dialogs)
+    # The layers' second roots, where the command numbers of the menu data lie too (cmake/Layers.cmake).
+    set(ids_root ${CMAKE_BINARY_DIR}/layers/resources.generated)
+    set(values_root ${CMAKE_BINARY_DIR}/layers/dialogs.generated)
     set(ids_dir ${ids_root}/resources/ids)
     set(values_dir ${values_root}/dialogs/values)
     file(MAKE_DIRECTORY ${ids_dir} ${values_dir})
@@ -45,15 +46,13 @@ function(velmark_dialog_ids)
     foreach(header ${VELMARK_FRAGMENT_HEADERS})
         list(APPEND outputs ${values_dir}/${header}.h)
     endforeach()
-    file(GLOB remainders CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/resources/ids/commands/*.h)
     add_custom_command(
         OUTPUT ${outputs}
         COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${CMAKE_SOURCE_DIR}/src/resources/dialogs
-                -DFRAGMENTS_DIR=${CMAKE_SOURCE_DIR}/src/resources/fragments
-                -DCOMMANDS_DIR=${CMAKE_SOURCE_DIR}/src/resources/ids/commands -DIDS_DIR=${ids_dir}
+                -DFRAGMENTS_DIR=${CMAKE_SOURCE_DIR}/src/resources/fragments -DIDS_DIR=${ids_dir}
                 -DVALUES_DIR=${values_dir} "-DHEADERS=${headers}" "-DFRAGMENT_HEADERS=${VELMARK_FRAGMENT_HEADERS}"
                 -P ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
-        DEPENDS ${VELMARK_DIALOG_TEMPLATES} ${remainders} ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
+        DEPENDS ${VELMARK_DIALOG_TEMPLATES} ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
         COMMENT "Generating the dialogs' ids and values headers from their templates"
         VERBATIM)
     add_custom_target(velmark_dialog_ids DEPENDS ${outputs})
@@ -61,18 +60,17 @@ function(velmark_dialog_ids)
     # Each header compiled alone in its layer, as the resources layer's own headers are
     # (cmake/Layers.cmake), so that one reaching for a layer its own may not use fails.
     foreach(layer resources dialogs)
-        set(checks "")
         set(names ${headers})
+        set(folder resources/ids)
         if(layer STREQUAL "dialogs")
             list(APPEND names ${VELMARK_FRAGMENT_HEADERS})
+            set(folder dialogs/values)
         endif()
+        set(checks "")
         foreach(header ${names})
-            set(unit ${CMAKE_BINARY_DIR}/generated/check/${layer}_${header}.cpp)
-            if(layer STREQUAL "resources")
-                file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"resources/ids/${header}.h\"\n")
-            else()
-                file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"dialogs/values/${header}.h\"\n")
-            endif()
+            string(MAKE_C_IDENTIFIER ${folder}/${header}.h name)
+            set(unit ${CMAKE_BINARY_DIR}/layers/${layer}/check/${name}.cpp)
+            file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${folder}/${header}.h\"\n")
             list(APPEND checks ${unit})
         endforeach()
         target_sources(velmark_${layer} PRIVATE ${checks})

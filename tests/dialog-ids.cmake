@@ -9,20 +9,18 @@ set(failures "")
 # result, output and the two headers' texts.
 function(generate template)
     file(REMOVE_RECURSE ${WORK_DIR})
-    file(MAKE_DIRECTORY ${WORK_DIR}/dialogs ${WORK_DIR}/fragments ${WORK_DIR}/commands ${WORK_DIR}/ids
-                        ${WORK_DIR}/values)
+    file(MAKE_DIRECTORY ${WORK_DIR}/dialogs ${WORK_DIR}/fragments ${WORK_DIR}/ids ${WORK_DIR}/values)
     file(WRITE ${WORK_DIR}/dialogs/150.json "${template}")
     if(ARGC GREATER 1)
         file(WRITE ${WORK_DIR}/dialogs/151.json "${ARGV1}")
     endif()
-    file(WRITE ${WORK_DIR}/commands/Family.h "constexpr UINT ID_COMMAND = 32000;\n")
     # A fragment with a struct of its members, under two numberings.
     file(WRITE ${WORK_DIR}/fragments/group.json [=[{"struct": "CGroupFields", "header": "Group",
       "numberings": {"a": {"units": 1020}},
       "controls": [{"id": 1010, "member": "m_strAmount", "kind": "edit"},
                    {"id": "$units", "member": "m_nUnits", "default": -1, "kind": "combo"}]}]=])
     execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${WORK_DIR}/dialogs -DFRAGMENTS_DIR=${WORK_DIR}/fragments
-                            -DCOMMANDS_DIR=${WORK_DIR}/commands -DIDS_DIR=${WORK_DIR}/ids
+                            -DIDS_DIR=${WORK_DIR}/ids
                             -DVALUES_DIR=${WORK_DIR}/values -DHEADERS=Family -DFRAGMENT_HEADERS=Group
                             -P ${GENERATOR}
                     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -67,7 +65,7 @@ if(NOT result EQUAL 0)
     string(APPEND failures "a good template refused: ${output}\n")
 endif()
 foreach(line
-        "#include \"resources/ids/commands/Family.h\""
+        "#include \"resources/ids/Commands.h\"\n#include \"resources/ids/Common.h\"\n"
         "// dialogs/150.json\nnamespace IDD_SAMPLE {\ninline constexpr UINT ID = 150;\n"
         "inline constexpr UINT IDC_DONE = 1;\nusing ::IDC_SRC;\nstatic_assert(IDC_SRC == 1002,"
         "using ::IDC_BROWSE;\nstatic_assert(IDC_BROWSE == 1003,"

@@ -5,6 +5,7 @@
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "resources/ids/MicrosoftText.h"
+#include "resources/ids/Strings.h"
 
 namespace {
 // The LOOP of a count or the "Loop Infinite" box.
