@@ -53,6 +53,7 @@ function(velmark_dialog_ids)
                 -DVALUES_DIR=${values_dir} "-DHEADERS=${headers}" "-DFRAGMENT_HEADERS=${VELMARK_FRAGMENT_HEADERS}"
                 -P ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
         DEPENDS ${VELMARK_DIALOG_TEMPLATES} ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
+                ${CMAKE_SOURCE_DIR}/cmake/WriteIfChanged.cmake
         COMMENT "Generating the dialogs' ids and values headers from their templates"
         VERBATIM)
     add_custom_target(velmark_dialog_ids DEPENDS ${outputs})
