@@ -374,6 +374,19 @@ QString MinifiedFile() {
     return path;
 }
 
+// Paragraphs of about 300 bytes, one to a line, each wrapped to three or four lines on screen.
+QString ParagraphsFile() {
+    static const QString path = [] {
+        QByteArray text = BenchLines(qsizetype(100) << 20);
+        // Three line ends of every four become spaces.
+        for (qsizetype at = 0, n = 0; (at = text.indexOf("\r\n", at)) >= 0; at += 2)
+            if (++n % 4 != 0)
+                text.replace(at, 2, "  ");
+        return WriteBenchFile("velmark-bench-paragraphs-100mb.htm", text);
+    }();
+    return path;
+}
+
 void Press(QsciScintilla& editor, int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(&editor, &press);
@@ -531,12 +544,15 @@ const bool kRegistered = [] {
                     BM_KeysWhileWrapping(s, target(), BenchFile(100), intervalMs);
                 },
                 1);
-        Register(
-            "BM_KeysWhileWrapping/every" + std::to_string(intervalMs) + "ms/minified",
-            [intervalMs](benchmark::State& s) {
-                BM_KeysWhileWrapping(s, ProgramTarget(true), MinifiedFile(), intervalMs);
-            },
-            1);
+        using File = QString (*)();
+        for (const auto& [suffix, file] : {std::pair<const char*, File>{"/minified", MinifiedFile},
+                                           std::pair<const char*, File>{"/paragraphs", ParagraphsFile}})
+            Register(
+                "BM_KeysWhileWrapping/every" + std::to_string(intervalMs) + "ms" + suffix,
+                [intervalMs, file](benchmark::State& s) {
+                    BM_KeysWhileWrapping(s, ProgramTarget(true), file(), intervalMs);
+                },
+                1);
     }
     return true;
 }();
