@@ -145,9 +145,18 @@ public:
     // progress to the operator, and when the user stops it the text stays as it was (-1).
     int ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord,
                    bool bRegex = false);
-    // The document this view shows; the framework sets it when it creates the view.
+    // The document this view shows; the framework sets it when it creates the view. The view never calls
+    // it: it announces that its text changed, or came back to the text last saved, and the document set
+    // here takes that for its modified flag. (A template, so that this header needs no more of the
+    // document than its name.)
     CDocument* GetDocument() const { return m_pDocument; }
-    void SetDocument(CDocument* pDocument) { m_pDocument = pDocument; }
+    template <class Document> void SetDocument(Document* pDocument) {
+        m_pDocument = pDocument;
+        m_onModified = [pDocument](bool bModified) {
+            if (pDocument)
+                pDocument->SetModifiedFlag(bModified);
+        };
+    }
     // The frame tells the view of its document window's activation.
     virtual void OnActivateView(bool /*bActivate*/) {}
 
@@ -277,6 +286,7 @@ private:
     qint64 m_nLastTyped = 0;
     int m_nLimit = nMaxSize;
     CDocument* m_pDocument = nullptr;
+    std::function<void(bool bModified)> m_onModified;
     // A control that holds a zone of the file's text while it is searched, with the same rules as the
     // text; the zone loaded (file positions: the zone, and what the control holds) until the next change.
     mutable std::unique_ptr<QsciScintillaBase> m_pScratch;
