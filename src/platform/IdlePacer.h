@@ -11,11 +11,11 @@
 // The controls' timers are not reachable through QScintilla's interface: they are recognised when they
 // fire, by their owner's class.
 //
-// A slice that changes the heights of wrapped lines changes the vertical scroll bar's range, and the
-// control then paints its whole view again, though the lines off screen were all it wrapped: in text
-// whose lines wrap that was a repaint of 3-17 ms after most slices. The views' paints are held during a
-// slice; a view whose screen the slice changed (the line at its top, the heights of the lines shown, or
-// the colours of lines it had not coloured yet) is painted again in full.
+// A slice that changes the heights of wrapped lines may change the vertical scroll bar's range, and the
+// control then paints its whole view again (3-17 ms in 100 MiB of wrapped lines), though it wrapped only
+// lines off screen. The views' paints are held during a slice; a view whose screen the slice changed
+// (the line at its top, the heights of the lines shown, or the colours of lines not coloured yet) is
+// painted again in full.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
