@@ -2,6 +2,7 @@
 
 #include "platform/Document.h"
 #include "platform/EditViewAccessible.h"
+#include "platform/EditViewLoad.h"
 #include "platform/FileIO.h"
 #include "platform/IdlePacer.h"
 #include "platform/Profile.h"
@@ -231,6 +232,7 @@ QByteArray CEditView::GetTextBytes() const {
 }
 
 CLineSplitter CEditView::BeginLoad(qint64 size) {
+    DropLoad();
     m_bLoading = true;
     m_softBreaks.Clear();
     SetUndoCollection(false);
@@ -249,15 +251,23 @@ CLineSplitter CEditView::BeginLoad(qint64 size) {
     return CLineSplitter(append);
 }
 
-void CEditView::EndLoad(bool bUtf8, std::vector<int> breaks) {
-    m_softBreaks.Reset(std::move(breaks));
+void CEditView::TakeBreaks(const CLineSplitter& splitter, std::size_t& nTaken) {
+    // Break i went in after the i breaks before it.
+    const std::vector<int>& breaks = splitter.Breaks();
+    for (; nTaken < breaks.size(); ++nTaken)
+        m_softBreaks.AppendLoaded(breaks[nTaken] + static_cast<int>(nTaken));
+}
+
+void CEditView::EndLoad(bool bUtf8, bool bKeepPlace) {
     SetEncoding(bUtf8);
     SyncEolMode();
     SetUndoCollection(true);
     EmptyUndoBuffer();
     // The caret at the start before the first paint spares laying out the whole text.
-    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
-    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    if (!bKeepPlace) {
+        SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    }
     // Text that does not come from its file (a restored copy, a script's) is never the saved one.
     m_bSavedTextReachable = false;
     m_bLoading = false;
@@ -267,28 +277,9 @@ void CEditView::SetTextBytes(const QByteArray& bytes) {
     CLineSplitter splitter = BeginLoad(bytes.size());
     splitter.Feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     splitter.Finish();
-    EndLoad(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size())), splitter.ShownBreaks());
-}
-
-bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp) {
-    CUtf8Validator validator;
-    std::optional<CLineSplitter> splitter;
-    const bool bOk = ReadFileChunks(
-        path, [&](qint64 size) { splitter.emplace(BeginLoad(size)); },
-        [&](const char* piece, std::size_t size) {
-            validator.Feed(piece, size);
-            splitter->Feed(piece, size);
-        },
-        reason, pStamp);
-    if (!splitter)
-        return false;
-    splitter->Finish();
-    if (!bOk)
-        SendScintilla(SCI_CLEARALL);
-    EndLoad(!bOk || validator.IsValid(), bOk ? splitter->ShownBreaks() : std::vector<int>());
-    if (bOk)
-        MarkSaved();
-    return bOk;
+    std::size_t nTaken = 0;
+    TakeBreaks(splitter, nTaken);
+    EndLoad(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool CEditView::SaveFile(const QString& path, QString& reason, FileStamp* pStamp) const {

@@ -244,6 +244,9 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
 }
 
 int CEditView::ReplaceMatches(const NextMatch& next) {
+    // A text still loading is read-only: the control would take none of the replacements.
+    if (IsLoading())
+        return 0;
     const int length = GetTextLength();
     const QString label = LoadQString(IDS_REPLACING);
     // The new text of the span from the first match to the end of the last one, built while searching;

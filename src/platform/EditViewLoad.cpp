@@ -1,0 +1,147 @@
+// Loading a file into the view in slices: the first part at once, the rest between events.
+#include "platform/EditViewLoad.h"
+
+#include "resources/ids/Framework.h"
+#include "resources/resource.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+// The first slice takes a megabyte whatever the time, so that a file of up to that size is whole
+// when its window first shows; then slices of 4 ms (half a frame, a key waiting for one is still
+// handled within 10 ms), read 128 KiB at a time (about half a millisecond through the control).
+constexpr CEditView::LoadPace kDefaultPace{qint64(1) << 20, std::size_t(128) << 10, 4};
+CEditView::LoadPace g_pace = kDefaultPace;
+
+// What the user can do with a text still loading: read it, search it, copy from it, look at it
+// differently. Saving, printing, changing it and whatever reads it whole wait.
+constexpr UINT kWhileLoading[] = {
+    ID_EDIT_COPY,        ID_EDIT_FIND,         ID_EDIT_REPEAT,           ID_EDIT_SELECT_ALL,
+    ID_EDIT_GOTO_LINE,   ID_EDIT_MATCHING_TAG, ID_EDIT_SELECT_ELEMENT,   ID_VIEW_WORD_WRAP,
+    ID_VIEW_CHOOSE_FONT, ID_VIEW_SET_TABSTOPS, ID_VIEW_SYNTAX_COLOURING, ID_VIEW_LINE_NUMBERS,
+};
+} // namespace
+
+CEditView::LoadPace CEditView::DefaultLoadPace() {
+    return kDefaultPace;
+}
+
+void CEditView::SetLoadPace(const LoadPace& pace) {
+    g_pace = pace;
+}
+
+bool CEditView::WorksWhileLoading(UINT nID) {
+    return std::find(std::begin(kWhileLoading), std::end(kWhileLoading), nID) != std::end(kWhileLoading);
+}
+
+int CEditView::LoadedPercent() const {
+    if (!m_pLoad)
+        return 100;
+    const qint64 nSize = std::max<qint64>(1, m_pLoad->reader.Size());
+    return static_cast<int>(std::min<qint64>(100, m_pLoad->reader.BytesRead() * 100 / nSize));
+}
+
+bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp) {
+    return BeginLoadFile(path, reason, pStamp) && FinishLoading(reason, pStamp);
+}
+
+bool CEditView::BeginLoadFile(const QString& path, QString& reason, FileStamp* pStamp) {
+    auto load = std::make_unique<LoadState>();
+    if (!load->reader.Open(path, reason))
+        return false;
+    load->splitter.emplace(BeginLoad(load->reader.Size()));
+    m_pLoad = std::move(load);
+    // Nothing but the file's own text goes in until it is whole: the control refuses every other
+    // change, the user's and the program's alike, and each slice lifts that for its own bytes.
+    setReadOnly(true);
+    const LoadStep step = ReadSlice(g_pace.nFirstBytes, reason);
+    if (step == LoadStep::More) {
+        m_loadTimer.setSingleShot(true);
+        connect(&m_loadTimer, &QTimer::timeout, this, &CEditView::ContinueLoad, Qt::UniqueConnection);
+        m_loadTimer.start(0);
+        return true;
+    }
+    return EndFileLoad(step, false, pStamp);
+}
+
+CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, QString& reason) {
+    LoadState& load = *m_pLoad;
+    const auto sink = [&load](const char* bytes, std::size_t size) {
+        load.validator.Feed(bytes, size);
+        load.splitter->Feed(bytes, size);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 nBudget = qint64(g_pace.nSliceMs) * 1000000;
+    const qint64 nFrom = load.reader.BytesRead();
+    bool bOk = true;
+    SendScintilla(SCI_SETREADONLY, 0UL);
+    while (bOk && !load.reader.AtEnd() &&
+           (load.reader.BytesRead() - nFrom < nAtLeast || clock.nsecsElapsed() < nBudget))
+        bOk = load.reader.ReadPiece(g_pace.nPiece, sink, reason);
+    // A line that goes on into the next slice stays held; the rest of the slice is shown now.
+    if (bOk && load.reader.AtEnd())
+        load.splitter->Finish();
+    else
+        load.splitter->Flush();
+    SendScintilla(SCI_SETREADONLY, 1UL);
+    TakeBreaks(*load.splitter, load.nBreaksTaken);
+    if (!bOk)
+        return LoadStep::Failed;
+    // Shown as UTF-8 until a byte says otherwise; the end decides (a character cut short there).
+    if (m_bUtf8 && !load.validator.StillValid())
+        SetEncoding(false);
+    return load.reader.AtEnd() ? LoadStep::Done : LoadStep::More;
+}
+
+void CEditView::ContinueLoad() {
+    if (!m_pLoad)
+        return;
+    QString reason;
+    const LoadStep step = ReadSlice(0, reason);
+    if (step == LoadStep::More) {
+        m_loadTimer.start(0);
+        return;
+    }
+    FileStamp stamp;
+    const bool bOk = EndFileLoad(step, true, &stamp);
+    if (m_onLoadEnded)
+        m_onLoadEnded(bOk, reason, stamp);
+}
+
+bool CEditView::FinishLoading(QString& reason, FileStamp* pStamp) {
+    if (!m_pLoad)
+        return true;
+    LoadStep step = LoadStep::More;
+    while (step == LoadStep::More)
+        step = ReadSlice(std::numeric_limits<qint64>::max(), reason);
+    return EndFileLoad(step, true, pStamp);
+}
+
+bool CEditView::EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp) {
+    m_loadTimer.stop();
+    const std::unique_ptr<LoadState> load = std::move(m_pLoad);
+    setReadOnly(false);
+    if (step != LoadStep::Done) {
+        // No part of a file that could not be read whole stays to be saved over it.
+        SendScintilla(SCI_CLEARALL);
+        EndLoad(true);
+        return false;
+    }
+    EndLoad(load->validator.IsValid(), bKeepPlace);
+    MarkSaved();
+    if (pStamp)
+        *pStamp = load->reader.Stamp();
+    return true;
+}
+
+void CEditView::DropLoad() {
+    if (!m_pLoad)
+        return;
+    m_loadTimer.stop();
+    m_pLoad.reset();
+    setReadOnly(false);
+}
