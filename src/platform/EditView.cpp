@@ -231,17 +231,14 @@ QByteArray CEditView::GetTextBytes() const {
     return FileBytes(0, GetTextLength());
 }
 
-CLineSplitter CEditView::BeginLoad(qint64 size) {
+CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom) {
     DropLoad();
     m_bLoading = true;
     m_softBreaks.Clear();
     SetUndoCollection(false);
     SendScintilla(SCI_CLEARALL);
-    // Room to spare after the text: with the buffer filled to the last byte, the first look at the
-    // text (or the first keystroke) would reallocate and copy all of it. The soft breaks take at most
-    // one byte in every half piece.
+    MakeRoom(nRoom);
     const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + nBreaks + (1 << 16)));
     const auto append = [this](const char* bytes, std::size_t n) {
         SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(n), bytes);
     };
@@ -249,6 +246,14 @@ CLineSplitter CEditView::BeginLoad(qint64 size) {
     if (size + nBreaks > kMaxDocumentSize)
         return CLineSplitter(append, INT_MAX);
     return CLineSplitter(append);
+}
+
+void CEditView::MakeRoom(qint64 size) {
+    // Room to spare after the text: with the buffer filled to the last byte, the first look at the
+    // text (or the first keystroke) would reallocate and copy all of it. The soft breaks take at most
+    // one byte in every half piece.
+    const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + nBreaks + (1 << 16)));
 }
 
 void CEditView::TakeBreaks(const CLineSplitter& splitter, std::size_t& nTaken) {
@@ -274,7 +279,7 @@ void CEditView::EndLoad(bool bUtf8, bool bKeepPlace) {
 }
 
 void CEditView::SetTextBytes(const QByteArray& bytes) {
-    CLineSplitter splitter = BeginLoad(bytes.size());
+    CLineSplitter splitter = BeginLoad(bytes.size(), bytes.size());
     splitter.Feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     splitter.Finish();
     std::size_t nTaken = 0;

@@ -201,6 +201,8 @@ protected:
     // (positive) or deletes (negative).
     virtual void OnTextChanging(int /*nPosition*/, int /*nDelta*/) {}
     void keyPressEvent(QKeyEvent* event) override;
+    // A load in slices goes on once its first screen has been painted.
+    void paintEvent(QPaintEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     // The text around the caret that input methods ask for on every caret move: the caret's line, at
     // most kInputMethodBytes either side of the caret. QScintilla gives the paragraph, which in HTML
@@ -243,16 +245,25 @@ private:
     void NoteTyping(const QString& text);
     // Loading: the text goes in through the splitter returned, which shows long lines in pieces; then
     // the encoding and the line end that Enter inserts are taken. A load under way is dropped first.
-    CLineSplitter BeginLoad(qint64 size);
+    // nRoom: the bytes to make room for at once (the control's buffer is filled with zeros when it is
+    // made, which for a large file takes long: a load in slices makes room for the rest after its
+    // first screen).
+    CLineSplitter BeginLoad(qint64 size, qint64 nRoom);
+    void MakeRoom(qint64 size);
     // The breaks the splitter has passed on since nTaken (counted) become the view's.
     void TakeBreaks(const CLineSplitter& splitter, std::size_t& nTaken);
     // bKeepPlace: the caret and the scroll position stay where the user has put them meanwhile.
     void EndLoad(bool bUtf8, bool bKeepPlace = false);
-    // A load in slices: one slice (at least nAtLeast bytes), the next slice from the timer, the end.
+    // A load in slices: one slice (at least nAtLeast bytes, else nSliceMs long), the next slice from
+    // the timer, the end.
     struct LoadState;
     enum class LoadStep { More, Done, Failed };
-    LoadStep ReadSlice(qint64 nAtLeast, QString& reason);
+    LoadStep ReadSlice(qint64 nAtLeast, int nSliceMs, QString& reason);
     void ContinueLoad();
+    // Whether the end of the text lies below the lines on screen.
+    bool EndIsOffScreen() const;
+    // Makes room for the whole file unless that is done; whether it was made now.
+    bool MadeRoomNow();
     bool EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp);
     void DropLoad();
     void SetEncoding(bool bUtf8);

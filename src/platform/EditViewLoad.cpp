@@ -1,6 +1,7 @@
 // Loading a file into the view in slices: the first part at once, the rest between events.
 #include "platform/EditViewLoad.h"
 
+#include "platform/IdlePacer.h"
 #include "resources/ids/Framework.h"
 #include "resources/resource.h"
 
@@ -15,6 +16,11 @@ namespace {
 // handled within 10 ms), read 128 KiB at a time (about half a millisecond through the control).
 constexpr CEditView::LoadPace kDefaultPace{qint64(1) << 20, std::size_t(128) << 10, 4};
 CEditView::LoadPace g_pace = kDefaultPace;
+// While input holds background work back, a slice of the load runs this often, and this long.
+constexpr qint64 kHeldPaceMs = 16;
+constexpr int kHeldSliceMs = 2;
+// A view that is not painted goes on loading after this long.
+constexpr int kUnpaintedMs = 100;
 
 // What the user can do with a text still loading: read it, search it, copy from it, look at it
 // differently. Saving, printing, changing it and whatever reads it whole wait.
@@ -52,22 +58,26 @@ bool CEditView::BeginLoadFile(const QString& path, QString& reason, FileStamp* p
     auto load = std::make_unique<LoadState>();
     if (!load->reader.Open(path, reason))
         return false;
-    load->splitter.emplace(BeginLoad(load->reader.Size()));
+    const qint64 nSize = load->reader.Size();
+    load->bRoomMade = nSize <= g_pace.nFirstBytes;
+    load->splitter.emplace(BeginLoad(nSize, std::min(nSize, g_pace.nFirstBytes)));
     m_pLoad = std::move(load);
     // Nothing but the file's own text goes in until it is whole: the control refuses every other
     // change, the user's and the program's alike, and each slice lifts that for its own bytes.
     setReadOnly(true);
-    const LoadStep step = ReadSlice(g_pace.nFirstBytes, reason);
+    const LoadStep step = ReadSlice(g_pace.nFirstBytes, g_pace.nSliceMs, reason);
     if (step == LoadStep::More) {
+        // The next step makes room for the whole file, which takes long: it waits for the first
+        // screen to be painted (or a moment, for a view that is not shown).
         m_loadTimer.setSingleShot(true);
         connect(&m_loadTimer, &QTimer::timeout, this, &CEditView::ContinueLoad, Qt::UniqueConnection);
-        m_loadTimer.start(0);
+        m_loadTimer.start(kUnpaintedMs);
         return true;
     }
     return EndFileLoad(step, false, pStamp);
 }
 
-CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, QString& reason) {
+CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, int nSliceMs, QString& reason) {
     LoadState& load = *m_pLoad;
     const auto sink = [&load](const char* bytes, std::size_t size) {
         load.validator.Feed(bytes, size);
@@ -75,9 +85,13 @@ CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, QString& reason) {
     };
     QElapsedTimer clock;
     clock.start();
-    const qint64 nBudget = qint64(g_pace.nSliceMs) * 1000000;
+    const qint64 nBudget = qint64(nSliceMs) * 1000000;
     const qint64 nFrom = load.reader.BytesRead();
     bool bOk = true;
+    // The control repaints its whole window whenever lines are added; what a slice adds below the
+    // lines on screen changes nothing there (the scroll bar, its own widget, still follows).
+    const bool bUnseen = EndIsOffScreen();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, bUnseen);
     SendScintilla(SCI_SETREADONLY, 0UL);
     while (bOk && !load.reader.AtEnd() &&
            (load.reader.BytesRead() - nFrom < nAtLeast || clock.nsecsElapsed() < nBudget))
@@ -88,6 +102,7 @@ CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, QString& reason) {
     else
         load.splitter->Flush();
     SendScintilla(SCI_SETREADONLY, 1UL);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
     TakeBreaks(*load.splitter, load.nBreaksTaken);
     if (!bOk)
         return LoadStep::Failed;
@@ -97,11 +112,40 @@ CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, QString& reason) {
     return load.reader.AtEnd() ? LoadStep::Done : LoadStep::More;
 }
 
+void CEditView::paintEvent(QPaintEvent* event) {
+    QsciScintilla::paintEvent(event);
+    if (m_pLoad && !m_pLoad->bRoomMade)
+        m_loadTimer.start(0);
+}
+
+bool CEditView::EndIsOffScreen() const {
+    const auto first = static_cast<unsigned long>(SendScintilla(SCI_GETFIRSTVISIBLELINE));
+    const auto nShown = static_cast<unsigned long>(SendScintilla(SCI_LINESONSCREEN));
+    const long nLastShown = SendScintilla(SCI_DOCLINEFROMVISIBLE, first + nShown + 1);
+    return nLastShown < SendScintilla(SCI_GETLINECOUNT) - 1;
+}
+
 void CEditView::ContinueLoad() {
     if (!m_pLoad)
         return;
+    // The room for the whole file is made once the first screen is up: a step of its own, since
+    // the control fills it with zeros (about a millisecond a megabyte).
+    if (MadeRoomNow()) {
+        m_loadTimer.start(0);
+        return;
+    }
+    // While the user types or scrolls, the slices make way for the input as the control's own
+    // background work does, but go on in short slices at a slower pace, so that the load ends even
+    // under constant input: a key then seldom finds a slice running, and waits at most for a short one.
+    const bool bHeld = CIdlePacer::Instance().IsHolding();
+    const qint64 nSince = m_pLoad->sinceSlice.isValid() ? m_pLoad->sinceSlice.elapsed() : kHeldPaceMs;
+    if (bHeld && nSince < kHeldPaceMs) {
+        m_loadTimer.start(static_cast<int>(kHeldPaceMs - nSince));
+        return;
+    }
+    m_pLoad->sinceSlice.start();
     QString reason;
-    const LoadStep step = ReadSlice(0, reason);
+    const LoadStep step = ReadSlice(0, bHeld ? kHeldSliceMs : g_pace.nSliceMs, reason);
     if (step == LoadStep::More) {
         m_loadTimer.start(0);
         return;
@@ -112,12 +156,21 @@ void CEditView::ContinueLoad() {
         m_onLoadEnded(bOk, reason, stamp);
 }
 
+bool CEditView::MadeRoomNow() {
+    if (m_pLoad->bRoomMade)
+        return false;
+    MakeRoom(m_pLoad->reader.Size());
+    m_pLoad->bRoomMade = true;
+    return true;
+}
+
 bool CEditView::FinishLoading(QString& reason, FileStamp* pStamp) {
     if (!m_pLoad)
         return true;
+    MadeRoomNow();
     LoadStep step = LoadStep::More;
     while (step == LoadStep::More)
-        step = ReadSlice(std::numeric_limits<qint64>::max(), reason);
+        step = ReadSlice(std::numeric_limits<qint64>::max(), g_pace.nSliceMs, reason);
     return EndFileLoad(step, true, pStamp);
 }
 

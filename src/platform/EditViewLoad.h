@@ -5,6 +5,8 @@
 #include "platform/SoftBreaks.h"
 #include "platform/TextEncoding.h"
 
+#include <QElapsedTimer>
+
 #include <optional>
 
 struct CEditView::LoadState {
@@ -13,4 +15,8 @@ struct CEditView::LoadState {
     std::optional<CLineSplitter> splitter;
     // The splitter's breaks already in the view's record.
     std::size_t nBreaksTaken = 0;
+    // Whether the control's buffer has room for the whole file yet.
+    bool bRoomMade = false;
+    // Since the last slice began.
+    QElapsedTimer sinceSlice;
 };
