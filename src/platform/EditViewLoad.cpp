@@ -93,9 +93,11 @@ CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, int nSliceMs, QString&
     const bool bUnseen = EndIsOffScreen();
     viewport()->setAttribute(Qt::WA_UpdatesDisabled, bUnseen);
     SendScintilla(SCI_SETREADONLY, 0UL);
-    while (bOk && !load.reader.AtEnd() &&
-           (load.reader.BytesRead() - nFrom < nAtLeast || clock.nsecsElapsed() < nBudget))
+    // One piece at least, so that every slice moves the load on.
+    do
         bOk = load.reader.ReadPiece(g_pace.nPiece, sink, reason);
+    while (bOk && !load.reader.AtEnd() &&
+           (load.reader.BytesRead() - nFrom < nAtLeast || clock.nsecsElapsed() < nBudget));
     // A line that goes on into the next slice stays held; the rest of the slice is shown now.
     if (bOk && load.reader.AtEnd())
         load.splitter->Finish();
