@@ -23,11 +23,13 @@ constexpr int kHeldSliceMs = 2;
 constexpr int kUnpaintedMs = 100;
 
 // What the user can do with a text still loading: read it, search it, copy from it, look at it
-// differently. Saving, printing, changing it and whatever reads it whole wait.
+// differently, and show its file in the browser (a document still loading has no changes to save
+// first). Saving, printing, changing it and whatever reads it whole wait.
 constexpr UINT kWhileLoading[] = {
     ID_EDIT_COPY,        ID_EDIT_FIND,         ID_EDIT_REPEAT,           ID_EDIT_SELECT_ALL,
     ID_EDIT_GOTO_LINE,   ID_EDIT_MATCHING_TAG, ID_EDIT_SELECT_ELEMENT,   ID_VIEW_WORD_WRAP,
     ID_VIEW_CHOOSE_FONT, ID_VIEW_SET_TABSTOPS, ID_VIEW_SYNTAX_COLOURING, ID_VIEW_LINE_NUMBERS,
+    ID_BROWSER_TEST,
 };
 } // namespace
 

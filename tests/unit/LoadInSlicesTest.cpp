@@ -140,10 +140,10 @@ TEST_F(LoadInSlicesTest, WhileLoadingTheTextCanBeReadButNotChangedNorSaved) {
     // Reading commands run; those that change, save, print or read the whole text wait.
     view.SetSel(0, 5);
     for (const UINT nID : {ID_EDIT_COPY, ID_EDIT_FIND, ID_EDIT_SELECT_ALL, ID_EDIT_GOTO_LINE, ID_FILE_CLOSE,
-                           ID_FILE_OPEN, ID_VIEW_WORD_WRAP})
+                           ID_FILE_OPEN, ID_VIEW_WORD_WRAP, ID_BROWSER_TEST})
         EXPECT_TRUE(Commands().QueryCommand(nID).m_bEnabled) << nID;
     for (const UINT nID : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_EDIT_PASTE, ID_EDIT_CUT, ID_EDIT_UNDO,
-                           ID_EDIT_REPLACE, ID_FILE_PRINT, ID_CHECK_DOCUMENT, ID_BROWSER_TEST, kBoldCommand})
+                           ID_EDIT_REPLACE, ID_FILE_PRINT, ID_CHECK_DOCUMENT, kBoldCommand})
         EXPECT_FALSE(Commands().QueryCommand(nID).m_bEnabled) << nID;
     EXPECT_TRUE(Frame().GetStatusBar()->IdleMessage().startsWith("Loading page.html")) << "says so";
 
