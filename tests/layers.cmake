@@ -1,10 +1,14 @@
 # cmake -DRULES=<layer=used,used|...> -DSOURCE_DIR=<repository> -P layers.cmake
 # The include roots make an upward include by path below src/ fail to build; a relative path ("../")
-# would get round them, so none may leave its folder. The layer table of docs/ARCHITECTURE.md must name,
-# for every layer, the layers its library links (words of the "may use" column that are no layer, such
-# as Qt, are passed over).
+# would get round them, so none may leave its folder. Inside a library no include may go round in a
+# cycle, and every file of src/platform is in one of its libraries. The layer table of
+# docs/ARCHITECTURE.md must name, for every layer, the layers its library links (words of the "may use"
+# column that are no layer, such as Qt, are passed over).
 cmake_minimum_required(VERSION 3.25)
 set(problems "")
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Layers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LayerCycles.cmake)
+include(${SOURCE_DIR}/src/platform/Libraries.cmake)
 
 file(GLOB_RECURSE files ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 foreach(file ${files})
@@ -15,6 +19,8 @@ foreach(file ${files})
     endforeach()
 endforeach()
 
+velmark_check_libraries(problems)
+
 string(REPLACE "|" ";" rules "${RULES}")
 set(layers "")
 foreach(rule ${rules})
@@ -22,20 +28,27 @@ foreach(rule ${rules})
     list(APPEND layers ${layer})
 endforeach()
 
-file(STRINGS ${SOURCE_DIR}/docs/ARCHITECTURE.md rows REGEX "^\\| `src/[a-z]+/` \\|")
+# A folder's row begins "| `src/<folder>/` |", that of one of the platform's libraries
+# "| `src/platform/` <library> |".
+file(STRINGS ${SOURCE_DIR}/docs/ARCHITECTURE.md rows REGEX "^\\| `src/[a-z]+/`( [a-z]+)? \\|")
 foreach(rule ${rules})
     string(REGEX REPLACE "=.*" "" layer "${rule}")
     string(REGEX REPLACE ".*=" "" linked "${rule}")
     string(REPLACE "," ";" linked "${linked}")
     list(SORT linked)
+    set(head "`src/${layer}/`")
+    if(layer IN_LIST VELMARK_PLATFORM_LIBRARIES)
+        set(head "`src/platform/` ${layer}")
+    endif()
     set(row "")
     foreach(candidate ${rows})
-        if(candidate MATCHES "^\\| `src/${layer}/` \\|")
+        string(FIND "${candidate}" "| ${head} |" at)
+        if(at EQUAL 0)
             set(row "${candidate}")
         endif()
     endforeach()
     if(row STREQUAL "")
-        string(APPEND problems "docs/ARCHITECTURE.md: no row for src/${layer}/\n")
+        string(APPEND problems "docs/ARCHITECTURE.md: no row for ${head}\n")
         continue()
     endif()
     string(REGEX REPLACE ".*\\|([^|]*)\\|[ \t]*$" "\\1" column "${row}")
@@ -49,10 +62,12 @@ foreach(rule ${rules})
     list(SORT documented)
     if(NOT documented STREQUAL linked)
         string(APPEND problems
-               "docs/ARCHITECTURE.md: src/${layer}/ may use \"${documented}\", its library links \"${linked}\"\n")
+               "docs/ARCHITECTURE.md: ${head} may use \"${documented}\", its library links \"${linked}\"\n")
     endif()
 endforeach()
 
+# One problem a line, as written (a fatal error's text would be wrapped).
 if(NOT problems STREQUAL "")
-    message(FATAL_ERROR "${problems}")
+    message(NOTICE "${problems}")
+    message(FATAL_ERROR "The layers are not as they should be (above).")
 endif()

@@ -8,6 +8,7 @@
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/Operator.h"
+#include "platform/RecoveryStore.h"
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
 #include "resources/ids/Shell.h"
@@ -121,7 +122,8 @@ QStringList ReplaceInFiles(const std::vector<FileMatch>& matches, const QRegular
             continue;
         if (it != open.end())
             it->second->ReplaceFileText(0, before, after);
-        else if (!WriteFileSafely(match.path, {std::string_view(after.constData(), after.size())}, reason)) {
+        else if (!WriteFileSafely(match.path, {std::string_view(after.constData(), after.size())},
+                                  recovery::saveSafety(), reason)) {
             failed << match.path + ": " + reason;
             continue;
         }

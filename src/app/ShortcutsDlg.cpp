@@ -16,7 +16,6 @@
 using namespace IDD_SHORTCUTS;
 
 namespace {
-constexpr UINT ID_ANCHOR = 32911;
 const QString kSelectAllKey = "Ctrl+A";
 
 void CollectCommands(const std::vector<MenuItemData>& items, const QString& path,

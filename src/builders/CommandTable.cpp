@@ -1,7 +1,24 @@
 #include "builders/CommandTable.h"
 
-#include "builders/TagEditing.h"
 #include "editor/VelmarkView.h"
+
+#include <map>
+
+namespace {
+std::map<UINT, RegisteredEditor>& Editors() {
+    static std::map<UINT, RegisteredEditor> editors;
+    return editors;
+}
+} // namespace
+
+void RegisterTagEditor(UINT nCommand, TagEditor editor, const char* pszTag) {
+    Editors()[nCommand] = {editor, pszTag};
+}
+
+std::optional<RegisteredEditor> FindTagEditor(UINT nCommand) {
+    const auto it = Editors().find(nCommand);
+    return it == Editors().end() ? std::nullopt : std::optional(it->second);
+}
 
 void AttachCommandTable(CVelmarkView& view, std::span<const CommandRow> rows) {
     for (const CommandRow& row : rows) {

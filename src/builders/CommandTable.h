@@ -49,6 +49,14 @@ struct UpdateRow {
     void (*pfnUpdate)(CVelmarkView&, CCmdUI&);
 };
 
+// The editors of the commands, as their rows attach them; nothing for a command without one.
+void RegisterTagEditor(UINT nCommand, TagEditor editor, const char* pszTag = nullptr);
+struct RegisteredEditor {
+    TagEditor editor;
+    const char* pszTag;
+};
+std::optional<RegisteredEditor> FindTagEditor(UINT nCommand);
+
 void AttachCommandTable(CVelmarkView& view, std::span<const CommandRow> rows);
 void AttachCommandTable(CVelmarkView& view, std::span<const TagCommandRow> rows);
 void AttachUpdateTable(CVelmarkView& view, std::span<const UpdateRow> rows);

@@ -38,14 +38,10 @@ BuiltTags AddressTags(CVelmarkView& view, const CAddressDlg& dlg) {
 
 const CommandRow kCommands[] = {
     {ID_HEADING1, InsertFromDialog<CHeadingDlg, HeadingTags<1>>, EditFromDialog<CHeadingDlg, HeadingTags<1>>},
-    {ID_HEADING1 + 1, InsertFromDialog<CHeadingDlg, HeadingTags<2>>,
-     EditFromDialog<CHeadingDlg, HeadingTags<2>>},
-    {ID_HEADING1 + 2, InsertFromDialog<CHeadingDlg, HeadingTags<3>>,
-     EditFromDialog<CHeadingDlg, HeadingTags<3>>},
-    {ID_HEADING1 + 3, InsertFromDialog<CHeadingDlg, HeadingTags<4>>,
-     EditFromDialog<CHeadingDlg, HeadingTags<4>>},
-    {ID_HEADING1 + 4, InsertFromDialog<CHeadingDlg, HeadingTags<5>>,
-     EditFromDialog<CHeadingDlg, HeadingTags<5>>},
+    {ID_HEADING2, InsertFromDialog<CHeadingDlg, HeadingTags<2>>, EditFromDialog<CHeadingDlg, HeadingTags<2>>},
+    {ID_HEADING3, InsertFromDialog<CHeadingDlg, HeadingTags<3>>, EditFromDialog<CHeadingDlg, HeadingTags<3>>},
+    {ID_HEADING4, InsertFromDialog<CHeadingDlg, HeadingTags<4>>, EditFromDialog<CHeadingDlg, HeadingTags<4>>},
+    {ID_HEADING5, InsertFromDialog<CHeadingDlg, HeadingTags<5>>, EditFromDialog<CHeadingDlg, HeadingTags<5>>},
     {ID_HEADING6, InsertFromDialog<CHeadingDlg, HeadingTags<6>>, EditFromDialog<CHeadingDlg, HeadingTags<6>>},
     {ID_PARAGRAPH, InsertFromDialog<CParagraphDlg, ParagraphTags>,
      EditFromDialog<CParagraphDlg, ParagraphTags>},

@@ -1,6 +1,7 @@
 #include "builders/TagEditing.h"
 
 #include "editor/TagCommand.h"
+#include "editor/VelmarkView.h"
 #include "html/ElementCatalogue.h"
 #include "html/Standards.h"
 #include "resources/resource.h"
@@ -12,11 +13,6 @@ using namespace tag_command;
 using html::UpperCase;
 
 namespace {
-
-std::map<UINT, RegisteredEditor>& Editors() {
-    static std::map<UINT, RegisteredEditor> editors;
-    return editors;
-}
 
 std::vector<std::string> UpperNames(const Tag& tag) {
     std::vector<std::string> names;
@@ -228,15 +224,6 @@ Opening SplitOpening(const CString& open) {
 bool SameElement(const CString& startTag, const std::string& element) {
     const std::optional<Tag> tag = html::ParseTag(startTag);
     return tag && tag->Element() == element;
-}
-
-void RegisterTagEditor(UINT nCommand, TagEditor editor, const char* pszTag) {
-    Editors()[nCommand] = {editor, pszTag};
-}
-
-std::optional<RegisteredEditor> FindTagEditor(UINT nCommand) {
-    const auto it = Editors().find(nCommand);
-    return it == Editors().end() ? std::nullopt : std::optional(it->second);
 }
 
 void AttachTagEditing(CVelmarkView& view) {

@@ -59,14 +59,6 @@ CString LeadingStartTag(const CString& open);
 // Whether a start tag the builder wrote is of the element (upper case).
 bool SameElement(const CString& startTag, const std::string& element);
 
-// The editors of the commands, as their rows attach them; nothing for a command without one.
-void RegisterTagEditor(UINT nCommand, TagEditor editor, const char* pszTag = nullptr);
-struct RegisteredEditor {
-    TagEditor editor;
-    const char* pszTag;
-};
-std::optional<RegisteredEditor> FindTagEditor(UINT nCommand);
-
 // Edit > Edit Tag (ID_EDIT_TAG) on the view.
 void AttachTagEditing(CVelmarkView& view);
 

@@ -106,7 +106,7 @@ UINT PreviewBoxOf(const CDialogTemplate& dialogTemplate, UINT nEditID) {
 
 void BindColourPreview(CDialog& dlg, UINT nEditID, UINT nNameID) {
     const CDialogTemplate* pTemplate = dlg.GetTemplate();
-    CWnd* pBox = pTemplate ? dlg.GetDlgItem(PreviewBoxOf(*pTemplate, nEditID)) : nullptr;
+    CWnd* pBox = pTemplate ? dlg.FindDlgItem(PreviewBoxOf(*pTemplate, nEditID)) : nullptr;
     auto* pEdit =
         qobject_cast<QLineEdit*>(dlg.GetDlgItem(nEditID) ? dlg.GetDlgItem(nEditID)->GetWidget() : nullptr);
     if (!pBox || !pEdit)

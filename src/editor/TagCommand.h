@@ -2,7 +2,6 @@
 // What the commands that read the tags back share: the reader over the view's text as the command
 // found it, and the report of what was read (a `tag` event for the operator, a message for the user
 // when there is nothing to act on).
-#include "editor/VelmarkView.h"
 #include "editor/ViewTagText.h"
 #include "platform/Document.h"
 #include "platform/Operator.h"
@@ -39,7 +38,7 @@ constexpr Refusal kUnknownElement{"unknown element", IDS_UNKNOWN_ELEMENT};
 // A command's reading of the view: the reader over its text as it stands.
 class TagCommand {
 public:
-    TagCommand(CVelmarkView& view, UINT nCommand)
+    TagCommand(CEditView& view, UINT nCommand)
         : m_view(view), m_text(view), m_reader(m_text), m_nCommand(nCommand) {
         m_view.GetSel(m_nStart, m_nEnd);
     }
@@ -91,7 +90,7 @@ public:
             pDoc->SetModifiedFlag();
     }
 
-    CVelmarkView& m_view;
+    CEditView& m_view;
     const CViewTagText m_text;
     const TagReader m_reader;
     const UINT m_nCommand;

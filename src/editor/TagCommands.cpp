@@ -1,7 +1,6 @@
 #include "editor/TagCommands.h"
 
 #include "editor/TagCommand.h"
-#include "editor/VelmarkView.h"
 #include "resources/resource.h"
 
 using namespace html;
@@ -9,7 +8,7 @@ using namespace tag_command;
 
 namespace {
 
-void OnRemoveTag(CVelmarkView& view) {
+void OnRemoveTag(CEditView& view) {
     TagCommand command(view, ID_EDIT_REMOVE_TAG);
     const std::optional<Element> element = command.ElementHere();
     if (!element) {
@@ -35,7 +34,7 @@ void OnRemoveTag(CVelmarkView& view) {
     command.Changed();
 }
 
-void OnSelectElement(CVelmarkView& view) {
+void OnSelectElement(CEditView& view) {
     TagCommand command(view, ID_EDIT_SELECT_ELEMENT);
     const std::optional<Element> element =
         command.m_reader.ElementAround(command.m_nStart, command.m_nEnd, 0);
@@ -48,7 +47,7 @@ void OnSelectElement(CVelmarkView& view) {
     view.ScrollCaret();
 }
 
-void OnCloseCurrentTag(CVelmarkView& view) {
+void OnCloseCurrentTag(CEditView& view) {
     TagCommand command(view, ID_EDIT_CLOSE_TAG);
     const int nCaret = command.m_nEnd;
     if (std::optional<Tag> tag = command.m_reader.TagAt(nCaret);
@@ -75,7 +74,7 @@ void OnCloseCurrentTag(CVelmarkView& view) {
     command.Changed();
 }
 
-void OnGoToMatchingTag(CVelmarkView& view) {
+void OnGoToMatchingTag(CEditView& view) {
     TagCommand command(view, ID_EDIT_MATCHING_TAG);
     const std::optional<Tag> tag = command.m_reader.TagAt(command.m_nEnd);
     if (!tag || !tag->IsElement()) {
@@ -98,7 +97,7 @@ void OnGoToMatchingTag(CVelmarkView& view) {
 
 } // namespace
 
-void AttachTagCommands(CVelmarkView& view) {
+void AttachTagCommands(CEditView& view) {
     view.OnCommand(ID_EDIT_REMOVE_TAG, [&view] { OnRemoveTag(view); });
     view.OnCommand(ID_EDIT_SELECT_ELEMENT, [&view] { OnSelectElement(view); });
     view.OnCommand(ID_EDIT_CLOSE_TAG, [&view] { OnCloseCurrentTag(view); });

@@ -4,6 +4,7 @@
 #include "editor/TagCommands.h"
 #include "html/FixedTags.h"
 #include "platform/Document.h"
+#include "platform/EditViewAccessible.h"
 #include "platform/FindReplaceDialog.h"
 #include "platform/MenuData.h"
 #include "platform/Print.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 CVelmarkView::CVelmarkView(QWidget* parent) : CEditView(parent) {
+    InstallEditViewAccessibility();
     AttachFindReplace(*this);
     AttachPrinting(*this);
     AttachEntityCommands(*this);

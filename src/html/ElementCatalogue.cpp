@@ -1,6 +1,7 @@
 #include "html/ElementCatalogue.h"
 
 #include "html/FixedTags.h"
+#include "platform/HelpPages.h"
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
 #include "resources/resource.h"
@@ -78,7 +79,6 @@ const ElementCatalogue& ElementCatalogue::Get() {
 }
 
 ElementCatalogue::ElementCatalogue() {
-    const QJsonObject dialogs = LoadJsonResource("help/commands.json").object();
     const QJsonObject built = LoadJsonResource("elements.json").object();
     for (const MenuPlace& place : MenuPlaces()) {
         ElementBuilder builder{place.nCommand, 0, place.standard, {}, {}, true, {}};
@@ -98,7 +98,7 @@ ElementCatalogue::ElementCatalogue() {
         const QJsonObject row = built.value(QString::number(place.nCommand)).toObject();
         if (row.isEmpty())
             continue; // a command that builds no element: the shell's, a comment, a DOCTYPE
-        builder.nDialog = static_cast<UINT>(dialogs.value(QString::number(place.nCommand))["dialog"].toInt());
+        builder.nDialog = static_cast<UINT>(CommandHelp(place.nCommand).value("dialog").toInt());
         const std::string element = row["element"].toString().toStdString();
         for (const QJsonValue& line : row["lines"].toArray()) {
             const Standard standard = line["html3"].toBool() && builder.standard == Standard::Html2

@@ -1,6 +1,7 @@
 #include "platform/DataExchange.h"
 
-#include "platform/Dialog.h"
+#include "platform/Control.h"
+#include "platform/DialogTemplate.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
@@ -14,10 +15,8 @@
 #include <string>
 
 namespace {
-// A wrong control number in an exchange would otherwise pass unseen unless a test touched the field:
-// debug builds and test runs (VELMARK_CHECK_CONTROLS=1) stop at once; elsewhere the exchange goes on
-// with a stand-in control.
-bool CheckControls() {
+// A wrong control number would otherwise pass unseen unless a test touched the control.
+bool ControlsChecked() {
 #ifdef NDEBUG
     static const bool bCheck = qEnvironmentVariableIntValue("VELMARK_CHECK_CONTROLS") != 0;
     return bCheck;
@@ -26,9 +25,11 @@ bool CheckControls() {
 #endif
 }
 
+// An exchange with a control the template lacks stops debug builds and test runs; elsewhere it goes on
+// with a stand-in control.
 void CheckControl(const CDataExchange* pDX, UINT nIDC, bool bFound) {
-    if (!bFound && pDX->m_pDlgWnd && pDX->m_pDlgWnd->GetDialogWindow() && CheckControls())
-        qFatal("Dialog %u has no control %u to exchange", pDX->m_pDlgWnd->GetTemplateID(), nIDC);
+    if (pDX->m_pDlgWnd)
+        CheckDialogControl(*pDX->m_pDlgWnd, nIDC, bFound, "to exchange");
 }
 
 CWnd& Control(CDataExchange* pDX, UINT nIDC) {
@@ -60,12 +61,17 @@ bool IsBlank(char c) {
 }
 } // namespace
 
-CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+void CheckDialogControl(const CExchangeDialog& dialog, UINT nID, bool bFound, const char* szUse) {
+    if (!bFound && dialog.GetDialogWindow() && ControlsChecked())
+        qFatal("Dialog %u has no control %u %s", dialog.GetTemplateID(), nID, szUse);
+}
+
+CDataExchange::CDataExchange(CExchangeDialog* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
 CWnd* CDataExchange::PrepareCtrl(UINT nID) {
     m_idLastControl = nID;
-    CWnd* pCtrl = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(nID) : nullptr;
+    CWnd* pCtrl = m_pDlgWnd ? m_pDlgWnd->FindDlgItem(nID) : nullptr;
     m_bEditLastControl = pCtrl && (pCtrl->IsEdit() || (pCtrl->IsComboBox() && !pCtrl->IsDropList()));
     return pCtrl;
 }

@@ -4,12 +4,38 @@
 // message and calls Fail, which moves the focus to the control last prepared and stops the exchange.
 #include "platform/CString.h"
 
-class CDialog;
+#include <vector>
+
+class CDialogTemplate;
 class CWnd;
+class QDialog;
+
+// The dialog as its exchange sees it (CDialog is the one): its controls by number, the focus, its radio
+// groups, and its template while the window exists.
+class CExchangeDialog {
+public:
+    // The control with this number: GetDlgItem stops debug builds and test runs on a number the
+    // template lacks (CheckDialogControl), FindDlgItem gives nullptr.
+    virtual CWnd* GetDlgItem(UINT nID) const = 0;
+    virtual CWnd* FindDlgItem(UINT nID) const = 0;
+    virtual void GotoDlgCtrl(CWnd* pCtrl) = 0;
+    virtual const std::vector<std::vector<UINT>>& GetRadioGroups() const = 0;
+    virtual const CDialogTemplate* GetTemplate() const = 0;
+    virtual UINT GetTemplateID() const = 0;
+    virtual QDialog* GetDialogWindow() const = 0;
+
+protected:
+    ~CExchangeDialog() = default;
+};
+
+// Stops the run when bFound is false, the dialog's window exists and controls are checked: always in
+// a debug build, else when VELMARK_CHECK_CONTROLS=1 (the tests set it). The message names the dialog,
+// the control and szUse ("to exchange"). Elsewhere the caller goes on with what it has.
+void CheckDialogControl(const CExchangeDialog& dialog, UINT nID, bool bFound, const char* szUse);
 
 class CDataExchange {
 public:
-    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+    CDataExchange(CExchangeDialog* pDlgWnd, BOOL bSaveAndValidate);
 
     // The control an exchange works on; remembered for Fail and for the DDV_ rules that follow.
     CWnd* PrepareCtrl(UINT nID);
@@ -19,7 +45,7 @@ public:
     [[noreturn]] void Fail();
 
     BOOL m_bSaveAndValidate;
-    CDialog* m_pDlgWnd;
+    CExchangeDialog* m_pDlgWnd;
     UINT m_idLastControl = 0;
     BOOL m_bEditLastControl = FALSE;
 };

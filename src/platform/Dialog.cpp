@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -56,10 +57,10 @@ int CDialog::DoModal() {
     if (OnInitDialog()) {
         const auto first = std::find_if(m_rendered.controls.begin(), m_rendered.controls.end(), TakesFocus);
         // A dialog whose fields all wait in its hidden HTML 3 area starts on its OK button.
-        GotoDlgCtrl(GetDlgItem(first != m_rendered.controls.end() ? first->nID : IDOK));
+        GotoDlgCtrl(FindDlgItem(first != m_rendered.controls.end() ? first->nID : IDOK));
     }
-    if (!m_bEnded)
-        Operator().RunDialog(*this);
+    if (!m_bEnded && Operator().RunDialog(*this) == COperator::kRunByDialog)
+        RunModalLoop();
     // A dialog the operator left without ending it counts as cancelled: only OK after a successful
     // exchange gives IDOK.
     const int nResult = m_bEnded ? m_nModalResult : IDCANCEL;
@@ -103,7 +104,7 @@ void CDialog::DestroyDialogWindow() {
 BOOL CDialog::OnInitDialog() {
     if (m_pTemplate) {
         for (const RenderedControl& control : m_rendered.controls) {
-            CWnd* pItem = GetDlgItem(control.nID);
+            CWnd* pItem = FindDlgItem(control.nID);
             if (control.pTemplate && pItem)
                 for (const QString& item : control.pTemplate->items)
                     pItem->AddString(item.toStdString());
@@ -149,6 +150,12 @@ void CDialog::EndDialog(int nResult) {
 }
 
 CWnd* CDialog::GetDlgItem(UINT nID) const {
+    CWnd* pItem = FindDlgItem(nID);
+    CheckDialogControl(*this, nID, pItem != nullptr, "to look up");
+    return pItem;
+}
+
+CWnd* CDialog::FindDlgItem(UINT nID) const {
     const auto it = m_items.find(nID);
     return it == m_items.end() ? nullptr : it->second.get();
 }
@@ -163,7 +170,7 @@ std::vector<UINT> CDialog::GetControlIDs() const {
 CWnd* CDialog::GetFieldLabel(UINT nFieldID) const {
     for (const RenderedControl& control : m_rendered.controls)
         if (nFieldID != 0 && control.nLabelFor == nFieldID)
-            return GetDlgItem(control.nID);
+            return FindDlgItem(control.nID);
     return nullptr;
 }
 
@@ -205,7 +212,7 @@ int CDialog::RunModalLoop() {
 }
 
 bool CDialog::ClickButton(UINT nID) {
-    CWnd* pItem = GetDlgItem(nID);
+    CWnd* pItem = FindDlgItem(nID);
     if (!pItem || !pItem->IsButton())
         return false;
     pItem->Click();
@@ -213,7 +220,7 @@ bool CDialog::ClickButton(UINT nID) {
 }
 
 bool CDialog::ChooseItem(UINT nID, const CString& text) {
-    CWnd* pItem = GetDlgItem(nID);
+    CWnd* pItem = FindDlgItem(nID);
     if (!pItem || !pItem->IsComboBox() || !pItem->IsWindowEnabled())
         return false;
     int nIndex = -1;

@@ -8,6 +8,7 @@
 // until IsEnded(). The window is destroyed when DoModal returns; the members stay.
 #include "platform/CmdTarget.h"
 #include "platform/Control.h"
+#include "platform/DataExchange.h"
 #include "platform/DialogRenderer.h"
 
 #include <functional>
@@ -15,9 +16,7 @@
 #include <memory>
 #include <vector>
 
-class CDataExchange;
-
-class CDialog : public CWnd, public CCmdTarget {
+class CDialog : public CWnd, public CCmdTarget, public CExchangeDialog {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
@@ -41,24 +40,28 @@ public:
     virtual void OnHelp();
     void EndDialog(int nResult);
 
-    UINT GetTemplateID() const { return m_nIDTemplate; }
+    UINT GetTemplateID() const override { return m_nIDTemplate; }
     // The template while the window exists, else nullptr.
-    const CDialogTemplate* GetTemplate() const { return m_pWindow ? m_pTemplate.get() : nullptr; }
+    const CDialogTemplate* GetTemplate() const override { return m_pWindow ? m_pTemplate.get() : nullptr; }
     // Enables or disables a field together with its numbered label.
     void EnableField(UINT nFieldID, BOOL bEnable);
     // The numbered label of a field (nullptr when it has none).
     CWnd* GetFieldLabel(UINT nFieldID) const;
-    // The control with this number while the window exists, else nullptr.
-    CWnd* GetDlgItem(UINT nID) const;
+    // The control with this number while the window exists, else nullptr. A number the template lacks
+    // is a fault of the code, which debug builds and test runs stop at (CheckDialogControl); a caller
+    // asking whether an optional control is there uses FindDlgItem.
+    CWnd* GetDlgItem(UINT nID) const override;
+    // The control with this number, nullptr when the dialog has none (or has no window).
+    CWnd* FindDlgItem(UINT nID) const override;
     // The button that Enter presses (button 1 unless set): set while the window exists.
     void SetDefaultButton(UINT nID);
     UINT GetDefaultButton() const;
     // Moves the focus to a control; for an edit (or combo edit part) its text is selected.
-    void GotoDlgCtrl(CWnd* pCtrl);
+    void GotoDlgCtrl(CWnd* pCtrl) override;
     // The control the focus was last moved to (0 for none); kept for controls that cannot take the
     // focus right now, such as the disabled HTML 3 area.
     UINT GetFocusID() const { return m_nFocusID; }
-    const std::vector<std::vector<UINT>>& GetRadioGroups() const { return m_rendered.radioGroups; }
+    const std::vector<std::vector<UINT>>& GetRadioGroups() const override { return m_rendered.radioGroups; }
     // Every numbered control (top-row buttons, numbered labels included) in template order.
     std::vector<UINT> GetControlIDs() const;
 
@@ -70,7 +73,7 @@ public:
     void OnInitPart(std::function<void()> init) { m_partInits.push_back(std::move(init)); }
 
     // For the operators.
-    QDialog* GetDialogWindow() const { return m_pWindow.get(); }
+    QDialog* GetDialogWindow() const override { return m_pWindow.get(); }
     // Shows the window and waits until the dialog ends; returns its result.
     int RunModalLoop();
     // Clicks a button as the user would (a disabled one does nothing); false if nID is no button.

@@ -99,6 +99,7 @@ DialogControlTemplate ParseControl(const QJsonObject& object, QStringList& error
         errors << QString("control %1: unknown kind \"%2\"")
                       .arg(control.nID)
                       .arg(object.value("kind").toString());
+    control.name = object.value("name").toString();
     control.label = object.value("label").toString();
     control.nLabelID = static_cast<UINT>(object.value("labelId").toInt());
     control.bLabelDisabled = object.value("labelDisabled").toBool();
@@ -163,20 +164,21 @@ std::shared_ptr<const CDialogTemplate> ParseDialogTemplate(const QJsonObject& ob
     QStringList problems;
     auto pTemplate = std::make_shared<CDialogTemplate>();
     pTemplate->nID = static_cast<UINT>(object.value("id").toInt());
+    pTemplate->name = object.value("name").toString();
     pTemplate->caption = object.value("caption").toString();
     ParseControls(object.value("controls").toArray(), pTemplate->controls, problems);
     if (object.contains("buttons")) {
         for (const QJsonValue& value : object.value("buttons").toArray()) {
             const QJsonObject button = value.toObject();
-            pTemplate->buttons.push_back(
-                {static_cast<UINT>(button.value("id").toInt()), button.value("text").toString()});
+            pTemplate->buttons.push_back({static_cast<UINT>(button.value("id").toInt()),
+                                          button.value("text").toString(), button.value("name").toString()});
         }
     } else {
-        pTemplate->buttons = {{IDC_OK, LoadQString(IDS_BUTTON_OK)},
-                              {IDC_CANCEL, LoadQString(IDS_BUTTON_CANCEL)},
-                              {IDC_HELP, LoadQString(IDS_BUTTON_HELP)}};
+        pTemplate->buttons = {{IDC_OK, LoadQString(IDS_BUTTON_OK), "IDC_OK"},
+                              {IDC_CANCEL, LoadQString(IDS_BUTTON_CANCEL), "IDC_CANCEL"},
+                              {IDC_HELP, LoadQString(IDS_BUTTON_HELP), "IDC_HELP"}};
         if (FindMarker(pTemplate->controls))
-            pTemplate->buttons.push_back({IDC_HTML3_TOGGLE, LoadQString(IDS_EXPAND)});
+            pTemplate->buttons.push_back({IDC_HTML3_TOGGLE, LoadQString(IDS_EXPAND), "IDC_HTML3_TOGGLE"});
     }
     if (const DialogControlTemplate* pMarker = FindMarker(pTemplate->controls)) {
         pTemplate->nMarkerID = pMarker->nID;
@@ -265,4 +267,16 @@ std::vector<const DialogControlTemplate*> AllControls(const CDialogTemplate& dia
     std::vector<const DialogControlTemplate*> out;
     Collect(dialogTemplate.controls, out);
     return out;
+}
+
+UINT ControlOfName(const CDialogTemplate& dialogTemplate, const QString& name) {
+    if (name.isEmpty())
+        return 0;
+    for (const DialogControlTemplate* pControl : AllControls(dialogTemplate))
+        if (pControl->nID != 0 && pControl->name == name)
+            return pControl->nID;
+    for (const DialogButtonTemplate& button : dialogTemplate.buttons)
+        if (button.name == name)
+            return button.nID;
+    return 0;
 }

@@ -13,6 +13,7 @@
 struct DialogControlTemplate {
     enum class Kind { Edit, Combo, Check, Radio, Button, Static, Group, Marker };
     UINT nID = 0; // 0 for a label or group box nobody refers to
+    QString name; // what code, scripts and help pages call it ("IDC_WIDTH"); empty when unnamed
     Kind kind = Kind::Static;
     QString label;     // the label left of the field
     UINT nLabelID = 0; // the label's own control number (0: the label has none)
@@ -34,10 +35,12 @@ struct DialogControlTemplate {
 struct DialogButtonTemplate {
     UINT nID = 0;
     QString text;
+    QString name; // the default buttons are IDC_OK, IDC_CANCEL, IDC_HELP and IDC_HTML3_TOGGLE
 };
 
 struct CDialogTemplate {
     UINT nID = 0;
+    QString name; // "IDD_LIST_ITEM"; empty when unnamed
     QString caption;
     // The top row: OK, Cancel and Help unless the template says otherwise, and the layout toggle
     // (button 4) when the dialog has a marker.
@@ -64,5 +67,7 @@ QString ControlName(const DialogControlTemplate& control);
 // The name the user reads for field nID: its own (ControlName), else that of the control it stands
 // beside, else its group's title; empty when the template has no such field or nothing names it.
 QString FieldName(const CDialogTemplate& dialogTemplate, UINT nID);
+// The number of the control or top-row button named so in the template; 0 when none is.
+UINT ControlOfName(const CDialogTemplate& dialogTemplate, const QString& name);
 // Every control of the template, those inside group boxes included, in template order.
 std::vector<const DialogControlTemplate*> AllControls(const CDialogTemplate& dialogTemplate);

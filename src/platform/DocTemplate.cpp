@@ -38,7 +38,7 @@ CMDIChildWnd* CMultiDocTemplate::NewWindow(CMDIFrameWnd& frame) {
     std::unique_ptr<CDocument> document = m_classes.newDocument();
     CEditView* view = m_classes.newView();
     CDocument* pDocument = document.get();
-    auto* child = new CMDIChildWnd(*this, std::move(document), view);
+    auto* child = new CMDIChildWnd(*this, m_nIDResource, std::move(document), view);
     pDocument->SetView(view);
     view->SetDocument(pDocument);
     frame.AddChild(child);

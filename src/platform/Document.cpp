@@ -5,7 +5,6 @@
 #include "platform/Operator.h"
 #include "platform/RecoveryCopy.h"
 #include "platform/Resources.h"
-#include "platform/WinApp.h"
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
@@ -19,13 +18,10 @@
 
 namespace {
 
-// The document types the application registered, in their order.
+CDocumentHost* g_pHost = nullptr;
+
 std::vector<UINT> DocTypes() {
-    std::vector<UINT> types;
-    if (const CWinApp* pApp = AfxGetApp())
-        for (const auto& pTemplate : pApp->GetDocTemplates())
-            types.push_back(pTemplate->GetResourceID());
-    return types;
+    return g_pHost ? g_pHost->DocumentTypes() : std::vector<UINT>{};
 }
 
 // Field n of a document type's string: 1 the document name, 3 the filter name, 4 the extension.
@@ -44,6 +40,27 @@ QString Filter(UINT nIDResource) {
 }
 } // namespace
 
+void SetDocumentHost(CDocumentHost* pHost) {
+    g_pHost = pHost;
+}
+
+CDocumentHost* GetDocumentHost() {
+    return g_pHost;
+}
+
+QString PickerFolder(const CDocument* pDocument) {
+    if (pDocument && !pDocument->GetPathName().isEmpty())
+        return QFileInfo(pDocument->GetPathName()).absolutePath();
+    const QStringList recent = g_pHost ? g_pHost->RecentFiles() : QStringList();
+    return recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
+}
+
+QString InPickerFolder(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return name;
+    return name.isEmpty() ? folder : QDir(folder).filePath(name);
+}
+
 CDocument::CDocument() {
     OnCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
     OnCommand(ID_FILE_SAVE_AS, [this] { DoSave({}); });
@@ -53,7 +70,10 @@ CDocument::~CDocument() = default;
 
 void CDocument::SetView(CEditView* pView) {
     m_pView = pView;
-    m_pRecovery = pView ? std::make_unique<CRecoveryCopy>(*this, *pView) : nullptr;
+    const auto state = [this] {
+        return CRecoveryCopy::DocumentState{m_bModified, m_strPathName, m_strTitle, m_nDocType, m_fileStamp};
+    };
+    m_pRecovery = pView ? std::make_unique<CRecoveryCopy>(*pView, state) : nullptr;
 }
 
 void CDocument::Changed() const {
@@ -211,8 +231,8 @@ bool CDocument::DoSave(const QString& path) {
         return false;
     SetPathName(target);
     // A document just saved, under a new name or its own, is as recent as one just opened.
-    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetRecentFileList())
-        pApp->GetRecentFileList()->Add(QFileInfo(target).absoluteFilePath());
+    if (g_pHost)
+        g_pHost->AddRecentFile(QFileInfo(target).absoluteFilePath());
     return true;
 }
 

@@ -8,12 +8,30 @@
 #include "resources/resource.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CEditView;
 class CRecoveryCopy;
+
+// What a document asks of the application, which makes itself the host of all documents
+// (SetDocumentHost) while it exists: the document types it registered, in their order, and its
+// recent-file list, the latest first.
+class CDocumentHost {
+public:
+    virtual std::vector<UINT> DocumentTypes() const = 0;
+    virtual QStringList RecentFiles() const = 0;
+    // A file just saved, as recent as one just opened.
+    virtual void AddRecentFile(const QString& path) = 0;
+
+protected:
+    ~CDocumentHost() = default;
+};
+void SetDocumentHost(CDocumentHost* pHost);
+CDocumentHost* GetDocumentHost();
 
 class CDocument : public CCmdTarget {
 public:
@@ -107,3 +125,10 @@ private:
     FileStamp m_fileStamp;
     std::unique_ptr<CRecoveryCopy> m_pRecovery;
 };
+
+// The folder a file picker opens in for a document: its file's folder; for a document never saved (or
+// none), the folder of the last file opened or saved (the first of the recent-file list); empty when
+// neither is known (the picker's own choice).
+QString PickerFolder(const CDocument* pDocument);
+// A file name in the picker's folder: the name alone when the folder is empty.
+QString InPickerFolder(const QString& folder, const QString& name);

@@ -1,11 +1,9 @@
 #include "platform/EditView.h"
 
-#include "platform/Document.h"
-#include "platform/EditViewAccessible.h"
-#include "platform/EditViewLoad.h"
 #include "platform/FileIO.h"
 #include "platform/IdlePacer.h"
 #include "platform/Profile.h"
+#include "platform/RecoveryStore.h"
 #include "platform/TextEncoding.h"
 #include "resources/resource.h"
 
@@ -53,7 +51,6 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     // out at once when word wrap is on, instead of only the lines on screen.
     SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     SetEncoding(true);
-    InstallEditViewAccessibility();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 OnTextModified(position, length, type);
@@ -86,8 +83,8 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     TrackFirstLineEnd(position);
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
-    if (m_pDocument && !m_bLoading)
-        m_pDocument->SetModifiedFlag();
+    if (m_onModified && !m_bLoading)
+        m_onModified(true);
 }
 
 void CEditView::MarkSaved() {
@@ -98,8 +95,8 @@ void CEditView::MarkSaved() {
 void CEditView::OnSavePointReached() {
     // The control also counts a text it cannot undo back to as saved (an emptied history starts at its
     // save point): only a save point set by a load or a save stands for the file's text.
-    if (m_bSavedTextReachable && !m_bLoading && m_pDocument)
-        m_pDocument->SetModifiedFlag(false);
+    if (m_bSavedTextReachable && !m_bLoading && m_onModified)
+        m_onModified(false);
 }
 
 void CEditView::setWrapMode(WrapMode mode) {
@@ -289,7 +286,7 @@ void CEditView::SetTextBytes(const QByteArray& bytes) {
 
 bool CEditView::SaveFile(const QString& path, QString& reason, FileStamp* pStamp) const {
     // The text where it lies, without a copy: the gap stays put.
-    return WriteFileSafely(path, FilePieces(0, GetTextLength()), reason, pStamp);
+    return WriteFileSafely(path, FilePieces(0, GetTextLength()), recovery::saveSafety(), reason, pStamp);
 }
 
 void CEditView::SetEncoding(bool bUtf8) {

@@ -176,9 +176,18 @@ public:
     // progress to the operator, and when the user stops it the text stays as it was (-1).
     int ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord,
                    bool bRegex = false);
-    // The document this view shows; the framework sets it when it creates the view.
+    // The document this view shows; the framework sets it when it creates the view. The view never calls
+    // it: it announces that its text changed, or came back to the text last saved, and the document set
+    // here takes that for its modified flag. (A template, so that this header needs no more of the
+    // document than its name.)
     CDocument* GetDocument() const { return m_pDocument; }
-    void SetDocument(CDocument* pDocument) { m_pDocument = pDocument; }
+    template <class Document> void SetDocument(Document* pDocument) {
+        m_pDocument = pDocument;
+        m_onModified = [pDocument](bool bModified) {
+            if (pDocument)
+                pDocument->SetModifiedFlag(bModified);
+        };
+    }
     // The frame tells the view of its document window's activation.
     virtual void OnActivateView(bool /*bActivate*/) {}
 
@@ -256,7 +265,11 @@ private:
     void EndLoad(bool bUtf8, bool bKeepPlace = false);
     // A load in slices: one slice (at least nAtLeast bytes, else nSliceMs long), the next slice from
     // the timer, the end.
+    // Its state is known to EditViewLoad.cpp alone, which also deletes it.
     struct LoadState;
+    struct LoadStateDeleter {
+        void operator()(LoadState* pState) const;
+    };
     enum class LoadStep { More, Done, Failed };
     LoadStep ReadSlice(qint64 nAtLeast, int nSliceMs, QString& reason);
     void ContinueLoad();
@@ -328,6 +341,7 @@ private:
     qint64 m_nLastTyped = 0;
     int m_nLimit = nMaxSize;
     CDocument* m_pDocument = nullptr;
+    std::function<void(bool bModified)> m_onModified;
     // A control that holds a zone of the file's text while it is searched, with the same rules as the
     // text; the zone loaded (file positions: the zone, and what the control holds) until the next change.
     mutable std::unique_ptr<QsciScintillaBase> m_pScratch;
@@ -341,6 +355,6 @@ private:
     // A view without soft breaks, never shown, that runs the line commands on a file's lines.
     std::unique_ptr<CEditView> m_pLineScratch;
     // The file being read in slices, and the timer of its next slice.
-    std::unique_ptr<LoadState> m_pLoad;
+    std::unique_ptr<LoadState, LoadStateDeleter> m_pLoad;
     QTimer m_loadTimer;
 };

@@ -10,7 +10,8 @@
 
 class CEditView;
 
-// Makes every edit view answer with the interface below; the edit view calls it when it is made.
+// Makes every edit view answer with the interface below; the view of a document window calls it when
+// it is made (the interface reads the view, so the edit view itself cannot).
 void InstallEditViewAccessibility();
 
 class CEditViewAccessible : public QAccessibleWidget,

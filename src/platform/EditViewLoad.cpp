@@ -1,7 +1,10 @@
 // Loading a file into the view in slices: the first part at once, the rest between events.
-#include "platform/EditViewLoad.h"
+#include "platform/EditView.h"
 
+#include "platform/FileIO.h"
 #include "platform/IdlePacer.h"
+#include "platform/SoftBreaks.h"
+#include "platform/TextEncoding.h"
 #include "resources/ids/Framework.h"
 #include "resources/resource.h"
 
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 // The first slice takes a megabyte whatever the time, so that a file of up to that size is whole
@@ -32,6 +36,22 @@ constexpr UINT kWhileLoading[] = {
     ID_BROWSER_TEST,
 };
 } // namespace
+
+struct CEditView::LoadState {
+    CFileReader reader;
+    CUtf8Validator validator;
+    std::optional<CLineSplitter> splitter;
+    // The splitter's breaks already in the view's record.
+    std::size_t nBreaksTaken = 0;
+    // Whether the control's buffer has room for the whole file yet.
+    bool bRoomMade = false;
+    // Since the last slice began.
+    QElapsedTimer sinceSlice;
+};
+
+void CEditView::LoadStateDeleter::operator()(LoadState* pState) const {
+    delete pState;
+}
 
 CEditView::LoadPace CEditView::DefaultLoadPace() {
     return kDefaultPace;
@@ -57,7 +77,7 @@ bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp
 }
 
 bool CEditView::BeginLoadFile(const QString& path, QString& reason, FileStamp* pStamp) {
-    auto load = std::make_unique<LoadState>();
+    std::unique_ptr<LoadState, LoadStateDeleter> load(new LoadState);
     if (!load->reader.Open(path, reason))
         return false;
     const qint64 nSize = load->reader.Size();
@@ -180,7 +200,7 @@ bool CEditView::FinishLoading(QString& reason, FileStamp* pStamp) {
 
 bool CEditView::EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp) {
     m_loadTimer.stop();
-    const std::unique_ptr<LoadState> load = std::move(m_pLoad);
+    const std::unique_ptr<LoadState, LoadStateDeleter> load = std::move(m_pLoad);
     setReadOnly(false);
     if (step != LoadStep::Done) {
         // No part of a file that could not be read whole stays to be saved over it.

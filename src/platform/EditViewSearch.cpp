@@ -11,6 +11,22 @@
 #include <algorithm>
 #include <optional>
 
+namespace {
+// The view's file text as a regular expression's scan reads it.
+CExpressionScan::Source ScanSource(const CEditView& view) {
+    return {view.GetFileLength(),
+            [&view](int nFilePos) {
+                return view.ToFilePosition(view.CharStart(view.FromFilePosition(nFilePos)));
+            },
+            [&view](int nFrom, int nTo) {
+                const QByteArray bytes =
+                    view.FileBytes(view.FromFilePosition(nFrom), view.FromFilePosition(nTo, false));
+                return view.DecodeText(bytes.constData(), static_cast<int>(bytes.size()));
+            },
+            view.IsUtf8Document()};
+}
+} // namespace
+
 int CEditView::Search(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const {
     SendScintilla(SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), static_cast<long>(to));
@@ -127,7 +143,7 @@ bool CEditView::FindExpression(const QRegularExpression& expression, bool bNext,
     const int nFileStart = ToFilePosition(nStart);
     const int nFileEnd = ToFilePosition(nSelEnd);
     const int nLength = GetFileLength();
-    CExpressionScan scan(*this, expression);
+    CExpressionScan scan(ScanSource(*this), expression);
     std::optional<CExpressionScan::Match> match =
         bNext ? scan.Next(nFileEnd, nLength) : scan.Previous(0, nFileStart);
     if (!match) // round the end of the text
@@ -187,7 +203,7 @@ bool CEditView::ReplaceSelectedMatch(const QString& strFind, const QString& strR
         if (!expression)
             return false;
         const std::optional<CExpressionScan::Match> match =
-            CExpressionScan(*this, *expression).Next(nFileStart, nFileStart + 1);
+            CExpressionScan(ScanSource(*this), *expression).Next(nFileStart, nFileStart + 1);
         if (!match || match->nEnd != nFileEnd)
             return false;
         with = EncodeText(ExpandReplacement(query, match->match));
@@ -218,7 +234,7 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
         const std::optional<QRegularExpression> expression = ExpressionOf(query);
         if (!expression)
             return 0;
-        CExpressionScan scan(*this, *expression);
+        CExpressionScan scan(ScanSource(*this), *expression);
         const int nFileLength = GetFileLength();
         return ReplaceMatches([&](int nPos, int& nFound, int& nEnd, QByteArray& with) {
             const std::optional<CExpressionScan::Match> match = scan.Next(ToFilePosition(nPos), nFileLength);

@@ -1,6 +1,5 @@
 #include "platform/ExpressionScan.h"
 
-#include "platform/EditView.h"
 #include "platform/SearchExpression.h"
 
 #include <algorithm>
@@ -11,23 +10,21 @@ namespace {
 constexpr auto kValidSubject = QRegularExpression::DontCheckSubjectStringMatchOption;
 } // namespace
 
-CExpressionScan::CExpressionScan(const CEditView& view, const QRegularExpression& expression)
-    : m_view(view), m_expression(expression), m_nFileLength(view.GetFileLength()) {}
+CExpressionScan::CExpressionScan(Source source, const QRegularExpression& expression)
+    : m_source(std::move(source)), m_expression(expression), m_nFileLength(m_source.nFileLength) {}
 
 int CExpressionScan::FileCharStart(int nFilePos) const {
     if (nFilePos >= m_nFileLength)
         return m_nFileLength;
-    return m_view.ToFilePosition(m_view.CharStart(m_view.FromFilePosition(std::max(0, nFilePos))));
+    return m_source.charStart(std::max(0, nFilePos));
 }
 
 void CExpressionScan::Load(int nFrom, int nTo) {
     m_nSearchFrom = nFrom;
     m_nLoadedFrom = FileCharStart(nFrom - kContext);
     m_nLoadedTo = FileCharStart(nTo);
-    const QByteArray bytes =
-        m_view.FileBytes(m_view.FromFilePosition(m_nLoadedFrom), m_view.FromFilePosition(m_nLoadedTo, false));
-    m_subject = m_view.DecodeText(bytes.constData(), static_cast<int>(bytes.size()));
-    m_walk.emplace(m_subject, m_view.IsUtf8Document());
+    m_subject = m_source.text(m_nLoadedFrom, m_nLoadedTo);
+    m_walk.emplace(m_subject, m_source.bUtf8);
 }
 
 int CExpressionScan::FilePosition(qsizetype nChar) const {

@@ -8,13 +8,20 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <functional>
 #include <optional>
-
-class CEditView;
 
 class CExpressionScan {
 public:
-    CExpressionScan(const CEditView& view, const QRegularExpression& expression);
+    // The view's file text as the scan reads it, in file positions: its length, where the character
+    // that holds a byte starts, the characters of a range, and whether it is UTF-8.
+    struct Source {
+        int nFileLength = 0;
+        std::function<int(int nFilePos)> charStart;
+        std::function<QString(int nFrom, int nTo)> text;
+        bool bUtf8 = true;
+    };
+    CExpressionScan(Source source, const QRegularExpression& expression);
 
     // A match, in file positions.
     struct Match {
@@ -39,7 +46,7 @@ private:
     int FilePosition(qsizetype nChar) const;
     qsizetype CharIndex(int nFilePos) const;
 
-    const CEditView& m_view;
+    Source m_source;
     const QRegularExpression& m_expression;
     int m_nFileLength;
     QString m_subject;

@@ -1,7 +1,6 @@
 #include "platform/FileIO.h"
 
 #include "platform/NativePath.h"
-#include "platform/RecoveryStore.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
 
@@ -237,25 +236,17 @@ enum class RenameResult { Done, Failed, InPlace };
 
 // The bytes into a temporary file beside the target, then renamed over it.
 RenameResult WriteByRename(const QString& target, const std::vector<std::string_view>& pieces,
-                           const FileStamp& before, qint64 nTotal, QString& reason, quint64& hash) {
+                           const FileStamp& before, qint64 nTotal, CSaveSafety& safety, QString& reason,
+                           quint64& hash) {
     const QString temp = TemporaryNameFor(target);
-    // Written before the temporary file exists: a kill from here to the rename leaves the note, and the
+    // Noted before the temporary file exists: a kill from here to the rename leaves the note, and the
     // next start finds the file through it.
-    RecoveryHeader note;
-    note.kind = "saving";
-    note.path = target;
-    note.title = QFileInfo(target).fileName();
-    note.time = QDateTime::currentDateTime();
-    note.temp = temp;
-    note.size = nTotal;
-    const QString noteName = recovery::newName("save");
-    QString noteReason;
-    const bool bNoted = recovery::write(noteName, note, {}, noteReason);
+    const QString noteName = safety.NoteSaving(target, temp, nTotal);
     const auto fail = [&](const QString& why, RenameResult result = RenameResult::Failed) {
         reason = why;
         ::unlink(Native(temp).constData());
-        if (bNoted)
-            recovery::remove(noteName);
+        if (!noteName.isEmpty())
+            safety.Remove(noteName);
         return result;
     };
 
@@ -282,60 +273,51 @@ RenameResult WriteByRename(const QString& target, const std::vector<std::string_
     if (::rename(Native(temp).constData(), Native(target).constData()) != 0)
         return fail(ErrnoText());
     SyncDirectory(target);
-    if (bNoted)
-        recovery::remove(noteName);
+    if (!noteName.isEmpty())
+        safety.Remove(noteName);
     hash = content.Result();
     return RenameResult::Done;
 }
 
-// Copies the file's bytes after the header into a safety copy in the recovery folder.
-bool MakeSafetyCopy(const QString& target, const QString& name, QString& reason) {
+// Keeps a safety copy of the file's bytes; its name, empty with reason set when none could be kept.
+QString MakeSafetyCopy(const QString& target, CSaveSafety& safety, QString& reason) {
     QFile old;
     const int fd = ::open(Native(target).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || !old.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         reason = ErrnoText();
         if (fd >= 0)
             ::close(fd);
-        return false;
+        return {};
     }
-    RecoveryHeader header;
-    header.kind = "before";
-    header.path = target;
-    header.title = QFileInfo(target).fileName();
-    header.time = QDateTime::currentDateTime();
     const QByteArray bytes = old.readAll();
     if (bytes.size() != old.size()) {
         reason = old.errorString();
-        return false;
+        return {};
     }
-    return recovery::write(
-        name, header, {std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))}, reason);
+    return safety.KeepCopy(target, bytes, reason);
 }
 
 // Puts the old bytes back from the safety copy; false when that failed too.
-bool RestoreFromSafetyCopy(int fd, const QString& name) {
-    QFile copy(recovery::pathOf(name));
-    if (!copy.open(QIODevice::ReadOnly))
-        return false;
-    copy.readLine(1 << 20); // the header
-    const QByteArray bytes = copy.readAll();
-    return WriteAt(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), 0) &&
+bool RestoreFromSafetyCopy(int fd, CSaveSafety& safety, const QString& name) {
+    QByteArray bytes;
+    return safety.ReadCopy(name, bytes) &&
+           WriteAt(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), 0) &&
            ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && Sync(fd);
 }
 
 // The bytes into the file itself, after a safety copy of it.
 bool WriteInPlace(const QString& target, const std::vector<std::string_view>& pieces, const FileStamp& before,
-                  qint64 nTotal, QString& reason, quint64& hash) {
-    const QString name = recovery::newName("before");
+                  qint64 nTotal, CSaveSafety& safety, QString& reason, quint64& hash) {
     QString why;
-    if (!MakeSafetyCopy(target, name, why)) {
+    const QString name = MakeSafetyCopy(target, safety, why);
+    if (name.isEmpty()) {
         reason = LoadQString(IDS_NO_SAFETY_COPY).arg(why);
         return false;
     }
     const int fd = ::open(Native(target).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         reason = ErrnoText();
-        recovery::remove(name);
+        safety.Remove(name);
         return false;
     }
     // The room the longer text needs is taken first, so that a full disk is found before a byte changes.
@@ -344,7 +326,7 @@ bool WriteInPlace(const QString& target, const std::vector<std::string_view>& pi
         if (error == ENOSPC || error == EFBIG || error == EDQUOT) {
             reason = QString::fromLocal8Bit(std::strerror(error));
             ::close(fd);
-            recovery::remove(name);
+            safety.Remove(name);
             return false;
         }
     }
@@ -352,7 +334,7 @@ bool WriteInPlace(const QString& target, const std::vector<std::string_view>& pi
     if (WritePieces(fd, pieces, content) && ::ftruncate(fd, static_cast<off_t>(nTotal)) == 0 && Sync(fd)) {
         const bool bClosed = ::close(fd) == 0;
         if (bClosed) {
-            recovery::remove(name);
+            safety.Remove(name);
             hash = content.Result();
             return true;
         }
@@ -360,10 +342,10 @@ bool WriteInPlace(const QString& target, const std::vector<std::string_view>& pi
         return false;
     }
     reason = ErrnoText();
-    if (RestoreFromSafetyCopy(fd, name)) {
-        recovery::remove(name);
+    if (RestoreFromSafetyCopy(fd, safety, name)) {
+        safety.Remove(name);
     } else {
-        reason += ". " + LoadQString(IDS_SAFETY_COPY_KEPT).arg(recovery::pathOf(name));
+        reason += ". " + LoadQString(IDS_SAFETY_COPY_KEPT).arg(safety.Where(name));
     }
     ::close(fd);
     return false;
@@ -486,8 +468,8 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
     return true;
 }
 
-bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, QString& reason,
-                     FileStamp* pStamp) {
+bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, CSaveSafety& safety,
+                     QString& reason, FileStamp* pStamp) {
     QString target;
     if (!FollowLinks(path, target, reason))
         return false;
@@ -504,11 +486,12 @@ bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& p
     quint64 hash = 0;
     bool bOk = false;
     if (before.bExists && OnlyInPlaceKeepsIt(before)) {
-        bOk = WriteInPlace(target, pieces, before, nTotal, reason, hash);
+        bOk = WriteInPlace(target, pieces, before, nTotal, safety, reason, hash);
     } else {
-        const RenameResult result = WriteByRename(target, pieces, before, nTotal, reason, hash);
+        const RenameResult result = WriteByRename(target, pieces, before, nTotal, safety, reason, hash);
         bOk = result == RenameResult::Done ||
-              (result == RenameResult::InPlace && WriteInPlace(target, pieces, before, nTotal, reason, hash));
+              (result == RenameResult::InPlace &&
+               WriteInPlace(target, pieces, before, nTotal, safety, reason, hash));
     }
     if (bOk && pStamp) {
         *pStamp = StampOf(target);

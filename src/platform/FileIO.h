@@ -71,11 +71,31 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
 // The whole file as ReadFileChunks reads it, into bytes.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason);
 
-// Replaces the content of the file at path with the given pieces of bytes, one after the other. False
-// with reason set when it failed; the old file is then as it was. pStamp, when given, gets what the
-// file is after the write.
-bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, QString& reason,
-                     FileStamp* pStamp = nullptr);
+// Where a save keeps, while it runs, what a start after a kill needs to finish or undo it: the
+// recovery folder (recovery::saveSafety). Each thing is kept under a name and removed once the save no
+// longer needs it.
+class CSaveSafety {
+public:
+    // A note that target's nSize bytes are being written to temp; its name, empty when none was kept.
+    virtual QString NoteSaving(const QString& target, const QString& temp, qint64 nSize) = 0;
+    // A copy of bytes, target's before they are overwritten; its name, empty with reason set when it
+    // could not be kept.
+    virtual QString KeepCopy(const QString& target, const QByteArray& bytes, QString& reason) = 0;
+    // The bytes of the copy kept under name; false when they cannot be read.
+    virtual bool ReadCopy(const QString& name, QByteArray& bytes) = 0;
+    // Where the copy kept under name is, to tell the user.
+    virtual QString Where(const QString& name) const = 0;
+    virtual void Remove(const QString& name) = 0;
+
+protected:
+    ~CSaveSafety() = default;
+};
+
+// Replaces the content of the file at path with the given pieces of bytes, one after the other, what a
+// kill halfway would need kept in safety. False with reason set when it failed; the old file is then as
+// it was. pStamp, when given, gets what the file is after the write.
+bool WriteFileSafely(const QString& path, const std::vector<std::string_view>& pieces, CSaveSafety& safety,
+                     QString& reason, FileStamp* pStamp = nullptr);
 
 // Whether temp is a name that a save of target gives its temporary file (beside it, hidden, marked as
 // this program's): a temporary file that a note in the recovery folder names is removed only then.

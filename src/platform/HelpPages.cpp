@@ -86,7 +86,7 @@ void FieldRows(const std::vector<DialogControlTemplate>& controls, const QJsonOb
             FieldRows(control.children, fields, rows);
             continue;
         }
-        const QString text = fields.value(QString::number(control.nID)).toString();
+        const QString text = FieldHelp(fields, control);
         if (control.kind == DialogControlTemplate::Kind::Marker || text.isEmpty())
             continue;
         rows += "<tr><td valign=\"top\"><b>" + Escaped(ControlName(control)) + "</b></td><td>" + text +
@@ -125,8 +125,7 @@ HelpPage DialogPage(UINT nDialog) {
 
 HelpPage CommandPage(UINT nCommand) {
     const QString path = CommandMenuPath(nCommand);
-    const QJsonObject entry =
-        LoadJsonResource("help/commands.json").object().value(QString::number(nCommand)).toObject();
+    const QJsonObject entry = CommandHelp(nCommand);
     QString body = entry.value("text").toString();
     if (body.isEmpty())
         body = FixedTagText(nCommand);
@@ -190,6 +189,20 @@ QString ResourceOf(UINT nContext) {
 }
 
 } // namespace
+
+QString FieldHelp(const QJsonObject& fields, const DialogControlTemplate& control) {
+    const QString number = QString::number(control.nID);
+    if (control.nID != 0 && fields.contains(number))
+        return fields.value(number).toString();
+    return control.name.isEmpty() ? QString() : fields.value(control.name).toString();
+}
+
+QJsonObject CommandHelp(UINT nCommand) {
+    const QJsonObject pages = LoadJsonResource("help/commands.json").object();
+    const QString number = QString::number(nCommand);
+    return pages.contains(number) ? pages.value(number).toObject()
+                                  : pages.value(NameOfCommand(nCommand)).toObject();
+}
 
 QString CommandMenuPath(UINT nCommand) {
     for (const auto& [nID, path] : MenuCommands())

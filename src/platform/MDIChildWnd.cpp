@@ -1,6 +1,5 @@
 #include "platform/MDIChildWnd.h"
 
-#include "platform/DocTemplate.h"
 #include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/Resources.h"
@@ -10,18 +9,16 @@
 #include <QIcon>
 #include <QMenu>
 
-namespace {}
-
-CMDIChildWnd::CMDIChildWnd(CMultiDocTemplate& docTemplate, std::unique_ptr<CDocument> document,
-                           CEditView* view)
-    : m_template(docTemplate), m_document(std::move(document)), m_pView(view) {
+CMDIChildWnd::CMDIChildWnd(CMultiDocTemplate& docTemplate, UINT nIDTemplate,
+                           std::unique_ptr<CDocument> document, CEditView* view)
+    : m_template(docTemplate), m_nIDTemplate(nIDTemplate), m_document(std::move(document)), m_pView(view) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
     // The window menu's own keys (Ctrl+W closes, Ctrl+F6 moves on) belong to the program's accelerators.
     if (QMenu* menu = systemMenu())
         for (QAction* action : menu->actions())
             action->setShortcuts({});
-    setWindowIcon(QIcon(QString(":/icons/doc%1.svg").arg(docTemplate.GetResourceID())));
+    setWindowIcon(QIcon(QString(":/icons/doc%1.svg").arg(nIDTemplate)));
     m_document->m_onChanged = [this] { UpdateTitle(); };
     OnCommand(ID_FILE_CLOSE, [this] {
         if (m_document->SaveModified())

@@ -15,10 +15,13 @@ class CMultiDocTemplate;
 class CMDIChildWnd : public QMdiSubWindow, public CCmdTarget {
     Q_OBJECT
 public:
-    CMDIChildWnd(CMultiDocTemplate& docTemplate, std::unique_ptr<CDocument> document, CEditView* view);
+    // nIDTemplate: the resource number of docTemplate (menu, icon, help context).
+    CMDIChildWnd(CMultiDocTemplate& docTemplate, UINT nIDTemplate, std::unique_ptr<CDocument> document,
+                 CEditView* view);
     ~CMDIChildWnd() override;
 
     CMultiDocTemplate& GetTemplate() const { return m_template; }
+    UINT GetTemplateID() const { return m_nIDTemplate; }
     CDocument* GetDocument() const { return m_document.get(); }
     CEditView* GetView() const { return m_pView; }
 
@@ -35,6 +38,7 @@ protected:
 
 private:
     CMultiDocTemplate& m_template;
+    UINT m_nIDTemplate;
     std::unique_ptr<CDocument> m_document;
     CEditView* m_pView;
     bool m_bAsked = false;

@@ -1,6 +1,5 @@
 #include "platform/MDIFrameWnd.h"
 
-#include "platform/DocTemplate.h"
 #include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/HelpContexts.h"
@@ -10,7 +9,6 @@
 #include "platform/RecentFileList.h"
 #include "platform/Resources.h"
 #include "platform/StatusBar.h"
-#include "platform/WinApp.h"
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
@@ -30,7 +28,17 @@
 namespace {
 constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
 constexpr int kMaxWindowList = 9;
+
+CFrameHost* g_pHost = nullptr;
 } // namespace
+
+void SetFrameHost(CFrameHost* pHost) {
+    g_pHost = pHost;
+}
+
+CFrameHost* GetFrameHost() {
+    return g_pHost;
+}
 
 CMDIFrameWnd::CMDIFrameWnd()
     : m_pMdiArea(new QMdiArea(this)), m_commands(*this, [this] { return RoutingTargets(); }) {
@@ -39,11 +47,10 @@ CMDIFrameWnd::CMDIFrameWnd()
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] { OnChildActivated(); });
     m_commands.m_recentFiles = [] {
         std::vector<std::pair<UINT, QString>> entries;
-        if (CWinApp* app = AfxGetApp(); app && app->GetRecentFileList()) {
-            const QStringList files = app->GetRecentFileList()->GetList();
+        if (const CRecentFileList* pList = g_pHost ? g_pHost->GetRecentFileList() : nullptr) {
+            const QStringList files = pList->GetList();
             for (int i = 0; i < files.size(); ++i)
-                entries.emplace_back(app->GetRecentFileList()->GetStartID() + i,
-                                     CRecentFileList::MenuLabel(i, files[i]));
+                entries.emplace_back(pList->GetStartID() + i, CRecentFileList::MenuLabel(i, files[i]));
         }
         return entries;
     };
@@ -218,7 +225,7 @@ std::vector<CCmdTarget*> CMDIFrameWnd::RoutingTargets() const {
         targets.push_back(child);
     }
     targets.push_back(const_cast<CMDIFrameWnd*>(this));
-    targets.push_back(AfxGetApp());
+    targets.push_back(g_pHost ? g_pHost->CommandTarget() : nullptr);
     return targets;
 }
 
@@ -239,7 +246,7 @@ void CMDIFrameWnd::CloseAllDocuments() {
 void CMDIFrameWnd::OnChildActivated() {
     CMDIChildWnd* child = MDIGetActive();
     if (child)
-        m_commands.SetMenu(child->GetTemplate().GetResourceID());
+        m_commands.SetMenu(child->GetTemplateID());
     else if (GetChildren().empty())
         m_commands.SetMenu(m_nIDResource);
     if (child && child->GetView())
@@ -324,7 +331,7 @@ void CMDIFrameWnd::LoadBarState(const CString& name) {
 
 UINT CMDIFrameWnd::HelpContextOfActiveWindow() const {
     CMDIChildWnd* child = MDIGetActive();
-    return HID_BASE_RESOURCE + (child ? child->GetTemplate().GetResourceID() : m_nIDResource);
+    return HID_BASE_RESOURCE + (child ? child->GetTemplateID() : m_nIDResource);
 }
 
 void CMDIFrameWnd::OnHelpIndex() {
@@ -376,7 +383,7 @@ void CMDIFrameWnd::AcceptFileDrops(QWidget* widget) {
 }
 
 void CMDIFrameWnd::OpenDroppedFiles(const QMimeData* mime) {
-    CWinApp* app = AfxGetApp();
+    CFrameHost* app = g_pHost;
     if (!app || !mime)
         return;
     activateWindow();

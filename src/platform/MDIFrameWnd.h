@@ -9,7 +9,9 @@
 
 #include <vector>
 
+class CDocument;
 class CMDIChildWnd;
+class CRecentFileList;
 class CStatusBar;
 class QMdiArea;
 class QMimeData;
@@ -21,6 +23,21 @@ constexpr int SW_SHOWMINIMIZED = 2;
 constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 constexpr int SW_SHOWMINNOACTIVE = 7;
+
+// What the frame asks of the application, which makes itself the frame's host (SetFrameHost) while it
+// exists: the last target of the command route, the recent-file list of the File menu, and the opening of
+// files dropped on the frame.
+class CFrameHost {
+public:
+    virtual CCmdTarget* CommandTarget() = 0;
+    virtual CRecentFileList* GetRecentFileList() const = 0;
+    virtual CDocument* OpenDocumentFile(const QString& path) = 0;
+
+protected:
+    ~CFrameHost() = default;
+};
+void SetFrameHost(CFrameHost* pHost);
+CFrameHost* GetFrameHost();
 
 class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
     Q_OBJECT

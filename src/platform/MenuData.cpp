@@ -1,10 +1,13 @@
 #include "platform/MenuData.h"
 
 #include "platform/Resources.h"
+#include "resources/ids/Commands.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -80,4 +83,22 @@ QString CommandPrompt(UINT nID) {
 }
 QString CommandTooltip(UINT nID) {
     return StringPart(nID, true);
+}
+
+UINT CommandOfName(const QString& name) {
+    const auto it = std::find_if(std::begin(kNamedCommands), std::end(kNamedCommands),
+                                 [&name](const NamedCommand& command) { return name == command.szName; });
+    return it == std::end(kNamedCommands) ? 0 : it->nID;
+}
+
+QString NameOfCommand(UINT nID) {
+    const auto it = std::find_if(std::begin(kNamedCommands), std::end(kNamedCommands),
+                                 [nID](const NamedCommand& command) { return command.nID == nID; });
+    return it == std::end(kNamedCommands) ? QString() : QString(it->szName);
+}
+
+UINT CommandOfKey(const QString& key) {
+    bool bNumber = false;
+    const UINT nID = key.toUInt(&bNumber);
+    return bNumber ? nID : CommandOfName(key);
 }

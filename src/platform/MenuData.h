@@ -34,6 +34,13 @@ const std::vector<MenuItemData>& LoadMenuResource(UINT nID);
 const std::vector<AcceleratorData>& LoadAcceleratorTable(UINT nID);
 const std::vector<ToolbarButtonData>& LoadToolbarResource(UINT nID);
 
+// The number of the command (or indicator) named so in the menu data ("ID_EDIT_TAG"); 0 when none is.
+UINT CommandOfName(const QString& name);
+// The name of command nID in the menu data; empty when it has none.
+QString NameOfCommand(UINT nID);
+// A command as data files key it, by its number ("32964") or its name ("ID_EDIT_TAG"); 0 for neither.
+UINT CommandOfKey(const QString& key);
+
 // A command's string split into the status-bar prompt (before "\n") and the tooltip (after it).
 QString CommandPrompt(UINT nID);
 QString CommandTooltip(UINT nID);

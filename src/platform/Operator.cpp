@@ -1,6 +1,5 @@
 #include "platform/Operator.h"
 
-#include "platform/Dialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/Resources.h"
 #include "resources/ids/Strings.h"
@@ -79,8 +78,6 @@ public:
             return IDOK;
         }
     }
-
-    int RunDialog(CDialog& dialog) override { return dialog.RunModalLoop(); }
 
     bool ChooseFile(const FileDialogRequest& request, QString& path) override {
         QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialPath, request.filter);
@@ -182,6 +179,10 @@ COperator& Operator() {
 
 void SetOperator(COperator* pOperator) {
     g_pOperator = pOperator;
+}
+
+int COperator::RunDialog(CDialog&) {
+    return kRunByDialog;
 }
 
 void COperator::ShowModeless(QDialog& dialog) {

@@ -47,8 +47,10 @@ public:
     virtual ~COperator() = default;
     // A message box; nType combines the buttons and icon above. Returns IDOK, IDCANCEL, IDYES or IDNO.
     virtual int MessageBox(const QString& text, const QString& caption, UINT nType) = 0;
-    // Runs one of the program's dialogs modally; returns IDOK or IDCANCEL.
-    virtual int RunDialog(CDialog& dialog) = 0;
+    // Runs one of the program's dialogs modally; returns IDOK or IDCANCEL. This one leaves that to the
+    // dialog, which shows its window and waits for the user (CDialog::RunModalLoop): kRunByDialog.
+    virtual int RunDialog(CDialog& dialog);
+    static constexpr int kRunByDialog = -2;
     // File, colour and font pickers: false when cancelled.
     virtual bool ChooseFile(const FileDialogRequest& request, QString& path) = 0;
     virtual bool ChooseColour(QColor& colour) = 0;

@@ -1,6 +1,5 @@
 #include "platform/RecoveryCopy.h"
 
-#include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/FileIO.h"
 #include "platform/RecoveryStore.h"
@@ -23,8 +22,8 @@ constexpr qint64 kPiece = 1 << 20;
 constexpr qint64 kSliceMs = 4;
 } // namespace
 
-CRecoveryCopy::CRecoveryCopy(CDocument& document, CEditView& view)
-    : m_document(document), m_pView(&view), m_name(recovery::newName("doc")) {
+CRecoveryCopy::CRecoveryCopy(CEditView& view, std::function<DocumentState()> document)
+    : m_document(std::move(document)), m_pView(&view), m_name(recovery::newName("doc")) {
     m_delay.setSingleShot(true);
     m_slice.setSingleShot(true);
     connect(&m_delay, &QTimer::timeout, this, [this] { Begin(); });
@@ -77,11 +76,12 @@ bool CRecoveryCopy::WriteNow() {
 RecoveryHeader CRecoveryCopy::Header() const {
     RecoveryHeader header;
     header.kind = "changes";
-    header.path = m_document.GetPathName();
-    header.title = m_document.GetTitle();
-    header.nDocType = m_document.GetDocType();
+    const DocumentState document = m_document();
+    header.path = document.path;
+    header.title = document.title;
+    header.nDocType = document.nDocType;
     header.time = QDateTime::currentDateTime();
-    header.file = m_document.GetFileStamp();
+    header.file = document.file;
     return header;
 }
 
@@ -104,7 +104,7 @@ void CRecoveryCopy::Abort() {
 
 void CRecoveryCopy::Begin() {
     // A text still loading is the file's, and cannot be changed until it is whole.
-    if (!m_pView || m_pView->IsLoading() || !m_document.IsModified())
+    if (!m_pView || m_pView->IsLoading() || !m_document().bModified)
         return;
     const QString target = recovery::pathOf(m_name);
     if (target.isEmpty())
@@ -170,7 +170,7 @@ void CRecoveryCopy::Slice() {
 void CRecoveryCopy::Publish(quint64 nGeneration, bool bSynced) {
     const QString part = PartOf(nGeneration);
     const QString target = recovery::pathOf(m_name);
-    if (!bSynced || nGeneration != m_nGeneration || !m_document.IsModified() || target.isEmpty() ||
+    if (!bSynced || nGeneration != m_nGeneration || !m_document().bModified || target.isEmpty() ||
         ::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(part);
         return;

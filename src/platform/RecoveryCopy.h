@@ -4,12 +4,16 @@
 // after the last change, in slices between events so that typing never waits for it, even in a document
 // of a hundred megabytes, and synced to disk away from the user-interface thread; it takes the place of
 // the previous copy only once it is whole. It goes when the document is saved or closed.
+#include "platform/CString.h"
+#include "platform/FileStamp.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
-class CDocument;
+#include <functional>
+
 class CEditView;
 struct RecoveryHeader;
 
@@ -19,7 +23,16 @@ public:
     // Quiet time after the last change before the copy is written.
     static constexpr int kDelay = 3000;
 
-    CRecoveryCopy(CDocument& document, CEditView& view);
+    // What the copy asks of its document when it writes: whether it is modified (a document that is not
+    // keeps no copy), and its path, title, type and file stamp for the copy's header.
+    struct DocumentState {
+        bool bModified = false;
+        QString path;
+        QString title;
+        UINT nDocType = 0;
+        FileStamp file;
+    };
+    CRecoveryCopy(CEditView& view, std::function<DocumentState()> document);
     // The document is closed: its copy goes.
     ~CRecoveryCopy() override;
 
@@ -42,7 +55,7 @@ private:
     // The copy of a generation while it is being written.
     QString PartOf(quint64 nGeneration) const;
 
-    CDocument& m_document;
+    std::function<DocumentState()> m_document;
     QPointer<CEditView> m_pView;
     QTimer m_delay;
     QTimer m_slice;

@@ -259,6 +259,43 @@ RecoverySetAside SetAsidePath(const QString& file, const QString& reason) {
         return {renamed, reason, Outcome::RenamedInPlace, why};
     return {file, reason, Outcome::Kept, why + "; " + ErrnoText()};
 }
+// A save's note and safety copy as recovery files of this session.
+class CRecoverySaveSafety final : public CSaveSafety {
+public:
+    QString NoteSaving(const QString& target, const QString& temp, qint64 nSize) override {
+        RecoveryHeader note = HeaderFor("saving", target);
+        note.temp = temp;
+        note.size = nSize;
+        const QString name = recovery::newName("save");
+        QString reason;
+        return recovery::write(name, note, {}, reason) ? name : QString();
+    }
+    QString KeepCopy(const QString& target, const QByteArray& bytes, QString& reason) override {
+        const QString name = recovery::newName("before");
+        const std::string_view piece(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return recovery::write(name, HeaderFor("before", target), {piece}, reason) ? name : QString();
+    }
+    bool ReadCopy(const QString& name, QByteArray& bytes) override {
+        QFile copy(recovery::pathOf(name));
+        if (!copy.open(QIODevice::ReadOnly))
+            return false;
+        copy.readLine(1 << 20); // the header
+        bytes = copy.readAll();
+        return true;
+    }
+    QString Where(const QString& name) const override { return recovery::pathOf(name); }
+    void Remove(const QString& name) override { recovery::remove(name); }
+
+private:
+    static RecoveryHeader HeaderFor(const char* kind, const QString& target) {
+        RecoveryHeader header;
+        header.kind = kind;
+        header.path = target;
+        header.title = QFileInfo(target).fileName();
+        header.time = QDateTime::currentDateTime();
+        return header;
+    }
+};
 } // namespace
 
 namespace recovery {
@@ -376,6 +413,11 @@ bool write(const QString& name, const RecoveryHeader& header, const std::vector<
 void remove(const QString& name) {
     if (!g_session.isEmpty())
         QFile::remove(g_session + "/" + name + kSuffix);
+}
+
+CSaveSafety& saveSafety() {
+    static CRecoverySaveSafety safety;
+    return safety;
 }
 } // namespace recovery
 

@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+class CSaveSafety;
+
 struct RecoveryHeader {
     QString kind;  // "changes", "saving" or "before"
     QString path;  // the document's file; empty for a document never saved
@@ -62,6 +64,10 @@ void remove(const QString& name);
 
 // The header line of a recovery file.
 QByteArray headerLine(const RecoveryHeader& header);
+
+// What a save keeps in this session's folder while it runs (WriteFileSafely): a "saving" note, a
+// "before" safety copy.
+CSaveSafety& saveSafety();
 } // namespace recovery
 
 // A file that a session left and that cannot be offered, where it is now, and why.

@@ -8,7 +8,6 @@
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -28,28 +27,15 @@ CWinApp* AfxGetApp() {
     return g_pApp;
 }
 
-QString PickerFolder(const CDocument* pDocument) {
-    if (pDocument && !pDocument->GetPathName().isEmpty())
-        return QFileInfo(pDocument->GetPathName()).absolutePath();
-    if (!g_pApp || !g_pApp->GetRecentFileList())
-        return {};
-    const QStringList recent = g_pApp->GetRecentFileList()->GetList();
-    return recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
-}
-
 QString ActivePickerFolder() {
     const CMDIChildWnd* pChild = g_pApp && g_pApp->m_pMainWnd ? g_pApp->m_pMainWnd->MDIGetActive() : nullptr;
     return PickerFolder(pChild ? pChild->GetDocument() : nullptr);
 }
 
-QString InPickerFolder(const QString& folder, const QString& name) {
-    if (folder.isEmpty())
-        return name;
-    return name.isEmpty() ? folder : QDir(folder).filePath(name);
-}
-
 CWinApp::CWinApp() {
     g_pApp = this;
+    SetDocumentHost(this);
+    SetFrameHost(this);
     OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
     OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
@@ -58,6 +44,26 @@ CWinApp::CWinApp() {
 CWinApp::~CWinApp() {
     if (g_pApp == this)
         g_pApp = nullptr;
+    if (GetDocumentHost() == this)
+        SetDocumentHost(nullptr);
+    if (GetFrameHost() == this)
+        SetFrameHost(nullptr);
+}
+
+std::vector<UINT> CWinApp::DocumentTypes() const {
+    std::vector<UINT> types;
+    for (const auto& pTemplate : m_templates)
+        types.push_back(pTemplate->GetResourceID());
+    return types;
+}
+
+QStringList CWinApp::RecentFiles() const {
+    return m_pRecentFileList ? m_pRecentFileList->GetList() : QStringList();
+}
+
+void CWinApp::AddRecentFile(const QString& path) {
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(path);
 }
 
 void CWinApp::LoadStdProfileSettings(int nMaxMRU) {

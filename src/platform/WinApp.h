@@ -3,6 +3,8 @@
 // last on their route.
 #include "platform/CmdTarget.h"
 #include "platform/DocTemplate.h"
+#include "platform/Document.h"
+#include "platform/MDIFrameWnd.h"
 #include "platform/RecentFileList.h"
 
 #include <QStringList>
@@ -10,10 +12,8 @@
 #include <memory>
 #include <vector>
 
-class CDocument;
-class CMDIFrameWnd;
-
-class CWinApp : public CCmdTarget {
+// The host of the documents and of the frame while it exists.
+class CWinApp : public CCmdTarget, public CDocumentHost, public CFrameHost {
 public:
     CWinApp();
     ~CWinApp() override;
@@ -22,12 +22,16 @@ public:
     void LoadStdProfileSettings(int nMaxMRU);
     void AddDocTemplate(std::unique_ptr<CMultiDocTemplate> pTemplate);
     const std::vector<std::unique_ptr<CMultiDocTemplate>>& GetDocTemplates() const { return m_templates; }
-    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    CRecentFileList* GetRecentFileList() const override { return m_pRecentFileList.get(); }
+    CCmdTarget* CommandTarget() override { return this; }
+    std::vector<UINT> DocumentTypes() const override;
+    QStringList RecentFiles() const override;
+    void AddRecentFile(const QString& path) override;
 
     // Opens a file in a new document window of the type its extension names (the first type
     // otherwise), or brings its window to the front when it is open already; nullptr when it could
     // not be opened. Recorded in the recent-file list when opened.
-    virtual CDocument* OpenDocumentFile(const QString& path);
+    CDocument* OpenDocumentFile(const QString& path) override;
     // A file named on the command line: opened, or, when it does not exist but its folder does, a new
     // empty document with its path (as other editors do; the file is made by the first save).
     CDocument* OpenCommandLineFile(const QString& path);
@@ -52,11 +56,5 @@ private:
 // The application object (nullptr before it exists).
 CWinApp* AfxGetApp();
 
-// The folder a file picker opens in for a document: its file's folder; for a document never saved (or
-// none), the folder of the last file opened or saved (the first of the recent-file list); empty when
-// neither is known (the picker's own choice).
-QString PickerFolder(const CDocument* pDocument);
-// The same for the document of the active document window.
+// The folder a file picker opens in (PickerFolder) for the document of the active document window.
 QString ActivePickerFolder();
-// A file name in the picker's folder: the name alone when the folder is empty.
-QString InPickerFolder(const QString& folder, const QString& name);

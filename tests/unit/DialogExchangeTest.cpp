@@ -266,3 +266,25 @@ TEST_F(DialogExchangeTest, ExchangeWithAControlTheTemplateLacksStops) {
     for (const auto& exchange : exchanges)
         EXPECT_DEATH(WrongNumberDlg(exchange).DoModal(), "Dialog 9001 has no control 1[09][39] to exchange");
 }
+
+// Looking up a control the template lacks stops the run too, by the same check; asking whether an
+// optional control is there (FindDlgItem) does not, and neither does either call without a window.
+TEST_F(DialogExchangeTest, LookingUpAControlTheTemplateLacksStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto lookUp = [this](std::function<void(CDialog&)> use) {
+        op.script = [&](CDialog& d) {
+            use(d);
+            d.ClickButton(IDCANCEL);
+        };
+        CExchangeDlg().DoModal();
+    };
+    EXPECT_DEATH(lookUp([](CDialog& d) { d.GetDlgItem(199); }), "Dialog 9001 has no control 199 to look up");
+    lookUp([](CDialog& d) {
+        EXPECT_EQ(d.FindDlgItem(199), nullptr);
+        EXPECT_NE(d.FindDlgItem(100), nullptr);
+        EXPECT_EQ(d.GetDlgItem(100), d.FindDlgItem(100));
+        EXPECT_FALSE(d.ClickButton(199)) << "the operators probe with ClickButton";
+    });
+    CExchangeDlg closed;
+    EXPECT_EQ(closed.GetDlgItem(199), nullptr);
+}

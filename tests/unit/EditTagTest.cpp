@@ -11,6 +11,7 @@
 #include "editor/VelmarkView.h"
 #include "html/ElementCatalogue.h"
 #include "platform/Document.h"
+#include "platform/MenuData.h"
 #include "platform/Profile.h"
 #include "platform/Resources.h"
 #include "resources/ids/Breaks.h"
@@ -106,7 +107,7 @@ const auto kCancel = [](CDialog& dialog) { dialog.ClickButton(IDCANCEL); };
 TEST_F(EditTagTest, EveryDialogReadsBackWhatItWrote) {
     const QJsonObject pages = LoadJsonResource("help/commands.json").object();
     for (auto it = pages.begin(); it != pages.end(); ++it) {
-        const UINT nCommand = it.key().toUInt();
+        const UINT nCommand = CommandOfKey(it.key());
         const UINT nDialog = static_cast<UINT>(it.value().toObject()["dialog"].toInt());
         if (nDialog == 0 || !FindTagEditor(nCommand))
             continue;

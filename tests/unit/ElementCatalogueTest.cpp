@@ -12,6 +12,7 @@
 #include "html/ElementCatalogue.h"
 #include "html/FixedTags.h"
 #include "platform/Document.h"
+#include "platform/MenuData.h"
 #include "platform/Resources.h"
 
 #include <QJsonObject>
@@ -102,7 +103,7 @@ TEST_F(ElementCatalogueTest, AgreesWithWhatTheBuildersWrite) {
     const QJsonObject pages = LoadJsonResource("help/commands.json").object();
     const ElementCatalogue& catalogue = ElementCatalogue::Get();
     for (auto it = pages.begin(); it != pages.end(); ++it) {
-        const UINT nCommand = it.key().toUInt();
+        const UINT nCommand = CommandOfKey(it.key());
         const UINT nDialog = static_cast<UINT>(it.value().toObject()["dialog"].toInt());
         if (nDialog == 0)
             continue;

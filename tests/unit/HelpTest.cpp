@@ -8,6 +8,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
+#include "resources/resource.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -80,7 +82,7 @@ TEST(Help, EveryDialogHasAPageNamingEachOfItsControls) {
                                              << control.nID << " \"" << name.toStdString() << "\"";
             // A field without a label of its own is described all the same.
             if (control.nID && control.kind != DialogControlTemplate::Kind::Group && !bInGroup) {
-                EXPECT_TRUE(fields.contains(QString::number(control.nID)))
+                EXPECT_FALSE(FieldHelp(fields, control).isEmpty())
                     << "dialog " << nDialog << " does not describe control " << control.nID;
             }
         });
@@ -268,4 +270,46 @@ TEST(Help, ReadmeListsTheShortcutsOfTheAcceleratorTable) {
     EXPECT_EQ(text.mid(from + begin.size(), to - from - begin.size()), ShortcutTable())
         << "Put this between the markers of README.md:\n"
         << ShortcutTable().toStdString();
+}
+
+// The help data names commands and fields by number or by name: every key stands for a command, none
+// twice, and a field is found under either key (its number first).
+TEST(Help, PagesKeyCommandsAndFieldsByNumberOrName) {
+    const QJsonObject pages = LoadJsonResource("help/commands.json").object();
+    std::set<UINT> described;
+    for (const QString& key : pages.keys()) {
+        const UINT nCommand = CommandOfKey(key);
+        EXPECT_FALSE(NameOfCommand(nCommand).isEmpty()) << key.toStdString() << " is no command";
+        EXPECT_TRUE(described.insert(nCommand).second) << key.toStdString() << " is described twice";
+    }
+    EXPECT_EQ(CommandHelp(ID_EDIT_TAG), pages.value("ID_EDIT_TAG").toObject());
+    EXPECT_FALSE(CommandHelp(ID_EDIT_TAG).isEmpty());
+    EXPECT_TRUE(CommandHelp(0).isEmpty());
+
+    DialogControlTemplate skip;
+    skip.nID = 1011;
+    skip.name = "IDC_SKIP";
+    DialogControlTemplate unnamed;
+    unnamed.nID = 1012;
+    const QJsonObject byName{{"IDC_SKIP", "by name"}, {"1012", "by number"}};
+    EXPECT_EQ(FieldHelp(byName, skip), "by name");
+    EXPECT_EQ(FieldHelp(byName, unnamed), "by number");
+    EXPECT_EQ(FieldHelp(QJsonObject{{"1011", "number"}, {"IDC_SKIP", "name"}}, skip), "number");
+    EXPECT_EQ(FieldHelp(QJsonObject{{"", "nothing"}}, DialogControlTemplate{}), "");
+
+    // A field of the program's own dialogs is described under one key only.
+    for (UINT nContext : HelpTopics()) {
+        if (nContext < HID_BASE_RESOURCE || nContext >= HELP_CONTEXT_USING)
+            continue;
+        const UINT nDialog = nContext - HID_BASE_RESOURCE;
+        const auto pTemplate = LoadDialogTemplate(nDialog);
+        const QJsonObject fields = LoadJsonResource(QString("help/dialogs/%1.json").arg(nDialog))
+                                       .object()
+                                       .value("fields")
+                                       .toObject();
+        for (const DialogControlTemplate* pControl : AllControls(*pTemplate))
+            EXPECT_FALSE(!pControl->name.isEmpty() && fields.contains(pControl->name) &&
+                         fields.contains(QString::number(pControl->nID)))
+                << "dialog " << nDialog << " describes " << pControl->name.toStdString() << " twice";
+    }
 }

@@ -11,11 +11,6 @@
 
 #include <functional>
 
-namespace {
-constexpr UINT ID_BOLD = 32774;
-constexpr UINT ID_HEAD = 32792;
-} // namespace
-
 TEST_F(ViewTest, WorkedExampleBoldThenUndo) {
     Load("say hello now");
     view->SetSel(4, 9);

@@ -24,8 +24,6 @@
 #include <QtTest/QTest>
 
 namespace {
-constexpr UINT ID_BOLD = 32774;
-
 CVelmarkView* ActiveView(CMainFrame& frame) {
     CMDIChildWnd* child = frame.MDIGetActive();
     return child ? static_cast<CVelmarkView*>(child->GetView()) : nullptr;

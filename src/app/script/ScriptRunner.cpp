@@ -4,6 +4,7 @@
 #include "app/VelmarkApp.h"
 #include "app/WindowPlacement.h"
 #include "app/script/ScriptCheck.h"
+#include "app/script/ScriptNames.h"
 #include "app/script/ScriptedOperator.h"
 #include "app/script/StateEvents.h"
 #include "app/script/Transcript.h"
@@ -458,26 +459,33 @@ int RunScript(const ScriptOptions& options) {
         return failScript(
             -1,
             QString("the script %1 is not a JSON object: %2").arg(options.script, parseError.errorString()));
-    if (const std::optional<ScriptFault> fault = CheckScript(script.object(), CScriptRun::FormOf))
-        return failScript(fault->nStep, fault->message);
+    // Names stand for their numbers from here on. Of a name that stands for nothing and a mistake of
+    // form, the one of the earlier step is reported (the name's at the same step: it says more).
+    QJsonObject body = script.object();
+    const std::optional<ScriptFault> nameFault = ResolveScriptNames(body, ProgramNames());
+    const std::optional<ScriptFault> formFault = CheckScript(body, CScriptRun::FormOf);
+    if (nameFault && (!formFault || nameFault->nStep <= formFault->nStep))
+        return failScript(nameFault->nStep, nameFault->message);
+    if (formFault)
+        return failScript(formFault->nStep, formFault->message);
 
     QTemporaryDir scratch;
     if (options.profile.isEmpty()) {
         // A throwaway run: its profile and its recovery copies go with it, and it finds none of another.
         profile::setPath(scratch.filePath("velmark.ini"));
         recovery::setRoot(scratch.filePath("recovery"));
-        SeedProfile(script.object().value("profile").toObject());
+        SeedProfile(body.value("profile").toObject());
     } else {
         profile::setPath(options.profile);
     }
 
     CScriptRun run(transcript, QFileInfo(options.script).absoluteDir());
     int status = 0;
-    if (const std::optional<QString> error = run.Start(script.object().value("startup").toArray())) {
+    if (const std::optional<QString> error = run.Start(body.value("startup").toArray())) {
         run.ReportError(-1, *error);
         status = 2;
     }
-    const QJsonArray steps = script.object().value("steps").toArray();
+    const QJsonArray steps = body.value("steps").toArray();
     for (qsizetype i = 0; i < steps.size() && status == 0; ++i) {
         const auto outcome = run.RunStep(static_cast<int>(i), steps.at(i).toObject());
         if (outcome == CScriptRun::Outcome::Error)

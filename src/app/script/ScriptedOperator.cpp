@@ -178,7 +178,7 @@ bool CScriptedOperator::RunAction(CDialog& dialog, const QJsonArray& action) {
         Fail(QString("unknown dialog action \"%1\"").arg(verb));
         return false;
     }
-    CWnd* pControl = dialog.GetDlgItem(nID);
+    CWnd* pControl = dialog.FindDlgItem(nID);
     if (!pControl) {
         Fail(QString("dialog %1 has no control %2").arg(dialog.GetTemplateID()).arg(nID));
         return false;
@@ -227,7 +227,7 @@ bool CScriptedOperator::Inspect(CDialog& dialog, const QJsonValue& which) {
         ids = dialog.GetControlIDs();
     QJsonObject controls;
     for (UINT nID : ids) {
-        const CWnd* pControl = dialog.GetDlgItem(nID);
+        const CWnd* pControl = dialog.FindDlgItem(nID);
         if (!pControl) {
             Fail(QString("dialog %1 has no control %2").arg(dialog.GetTemplateID()).arg(nID));
             return false;

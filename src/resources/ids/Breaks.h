@@ -1,14 +1,8 @@
 #pragma once
-// Command, dialog and control numbers of the break, rule and HTML 3 body element commands. The line
+// Dialog and control numbers of the break, rule and HTML 3 body element commands. The line
 // break runs the list family's IDD_CLEAR_TYPE (137).
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_LINE_BREAK = 32800;
-constexpr UINT ID_HORIZONTAL_RULE = 32801;
-constexpr UINT ID_SPOT = 32890;
-constexpr UINT ID_DIVISION = 32901;
-constexpr UINT ID_TAB = 32902;
-constexpr UINT ID_NOTE = 32903;
 
 namespace IDD_HORIZONTAL_RULE {
 inline constexpr UINT ID = 158;

@@ -1,11 +1,9 @@
 #pragma once
-// Command, dialog and control numbers of the Netscape and Microsoft inline image commands and their dialogs.
+// Dialog and control numbers of the Netscape and Microsoft inline image commands and their dialogs.
 // The Microsoft dialog repeats the Netscape one's controls, its map URL under other numbers, and adds the
 // video.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_IMAGE_NETSCAPE = 32835;
-constexpr UINT ID_IMAGE_MICROSOFT = 32927;
 
 namespace IDD_IMAGE_NETSCAPE {
 inline constexpr UINT ID = 161;

@@ -1,14 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the form commands.
+// Dialog and control numbers of the form commands.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_FORM = 32874;
-constexpr UINT ID_INPUT = 32875;
-constexpr UINT ID_SELECT = 32876;
-constexpr UINT ID_OPTION = 32877;
-constexpr UINT ID_TEXTAREA = 32878;
-constexpr UINT ID_INPUT_HTML3 = 32892;
-constexpr UINT ID_FORM_NETSCAPE = 32937;
 
 // The Netscape form has the same action, method and encoding controls.
 namespace IDD_FORM {

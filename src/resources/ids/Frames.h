@@ -1,9 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the frame commands, and the messages of the size dialog.
+// Dialog and control numbers of the frame commands, and the messages of the size dialog.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_FRAMESET = 32932;
-constexpr UINT ID_FRAME = 32933;
 
 namespace IDD_FRAMESET {
 inline constexpr UINT ID = 212;

@@ -1,14 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the head element commands.
+// Dialog and control numbers of the head element commands.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_ISINDEX = 32795;
-constexpr UINT ID_ISINDEX_NETSCAPE = 32829;
-constexpr UINT ID_BASE = 32897;
-constexpr UINT ID_BASE_NETSCAPE = 32935;
-constexpr UINT ID_META = 32898;
-constexpr UINT ID_RANGE = 32899;
-constexpr UINT ID_STYLE = 32900;
 
 namespace IDD_ISINDEX {
 inline constexpr UINT ID = 148;

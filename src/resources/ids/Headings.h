@@ -1,14 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the headings and the paragraph-like blocks.
+// Dialog and control numbers of the headings and the paragraph-like blocks.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-// Levels 1 to 6 are ID_HEADING1 + 0 ... + 5.
-constexpr UINT ID_HEADING1 = 32809;
-constexpr UINT ID_HEADING6 = 32814;
-constexpr UINT ID_PARAGRAPH = 32799;
-constexpr UINT ID_PREFORMATTED = 32802;
-constexpr UINT ID_BLOCKQUOTE = 32804;
-constexpr UINT ID_ADDRESS = 32805;
 
 namespace IDD_HEADING {
 inline constexpr UINT ID = 139;

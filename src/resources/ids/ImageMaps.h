@@ -1,10 +1,7 @@
 #pragma once
 // Numbers of the client-side image map commands, their dialogs and their messages.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_MAP = 32941;
-constexpr UINT ID_AREA_NETSCAPE = 32942;
-constexpr UINT ID_AREA_MICROSOFT = 32949;
 
 // Messages (strings/maps-and-microsoft.json).
 constexpr UINT IDS_SHAPE_FIRST = 15001;

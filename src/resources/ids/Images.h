@@ -1,10 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the image and figure commands.
+// Dialog and control numbers of the image and figure commands.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_IMAGE = 32806;
-constexpr UINT ID_FIGURE = 32884;
-constexpr UINT ID_OVERLAY = 32885;
 
 namespace IDD_IMAGE {
 inline constexpr UINT ID = 160;

@@ -1,11 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the hypertext commands.
+// Dialog and control numbers of the hypertext commands.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_HYPERTEXT_LINK = 32910;
-constexpr UINT ID_ANCHOR = 32911;
-constexpr UINT ID_LINK = 32912;
-constexpr UINT ID_HYPERTEXT_LINK_NETSCAPE = 32936;
 
 // The link, also serving the head element LINK.
 namespace IDD_HYPERTEXT_LINK {

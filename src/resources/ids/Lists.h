@@ -1,15 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the list commands.
+// Dialog and control numbers of the list commands.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_LIST_ITEM = 32784;
-constexpr UINT ID_UNORDERED_LIST = 32785;
-constexpr UINT ID_ORDERED_LIST = 32786;
-constexpr UINT ID_DIRECTORY = 32787;
-constexpr UINT ID_MENU_LIST = 32788;
-constexpr UINT ID_DEFINITION_LIST = 32789;
-constexpr UINT ID_DEFINITION_TERM = 32790;
-constexpr UINT ID_DEFINITION_ITEM = 32872;
 
 namespace IDD_UNORDERED_LIST {
 inline constexpr UINT ID = 132;

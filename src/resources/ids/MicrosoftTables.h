@@ -1,12 +1,8 @@
 #pragma once
 // Numbers of the Microsoft table commands and their dialogs. The colour rows are named in
 // ids/MicrosoftColour.h; the "Clear Type:" group of the table dialog in its table numbering.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_TABLE_MICROSOFT = 32921;
-constexpr UINT ID_TABLE_ROW_MICROSOFT = 32922;
-constexpr UINT ID_TABLE_HEADER_MICROSOFT = 32923;
-constexpr UINT ID_TABLE_DATA_MICROSOFT = 32924;
 
 // The fields every Microsoft table dialog has.
 namespace IDC_MICROSOFT_TABLE {

@@ -1,12 +1,8 @@
 #pragma once
 // Numbers of the Microsoft body, font, background sound and marquee commands, their dialogs and their
 // message. The colour rows are named in ids/MicrosoftColour.h.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_BODY_MICROSOFT = 32919;
-constexpr UINT ID_FONT_MICROSOFT = 32951;
-constexpr UINT ID_BACKGROUND_SOUND = 32925;
-constexpr UINT ID_MARQUEE = 32926;
 
 constexpr UINT IDS_WATERMARK_NEEDS_BACKGROUND = 15020;
 

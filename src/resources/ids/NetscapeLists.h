@@ -1,10 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the Netscape list commands and their dialogs.
+// Dialog and control numbers of the Netscape list commands and their dialogs.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_UNORDERED_LIST_NETSCAPE = 32837;
-constexpr UINT ID_ORDERED_LIST_NETSCAPE = 32839;
-constexpr UINT ID_LIST_ITEM_NETSCAPE = 32838;
 
 namespace IDD_UNORDERED_LIST_NETSCAPE {
 inline constexpr UINT ID = 153;

@@ -1,11 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the Netscape table commands and their dialogs.
+// Dialog and control numbers of the Netscape table commands and their dialogs.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_TABLE_NETSCAPE = 32893;
-constexpr UINT ID_TABLE_ROW_NETSCAPE = 32894;
-constexpr UINT ID_TABLE_HEADER_NETSCAPE = 32895;
-constexpr UINT ID_TABLE_DATA_NETSCAPE = 32896;
 
 namespace IDD_TABLE_NETSCAPE {
 inline constexpr UINT ID = 178;

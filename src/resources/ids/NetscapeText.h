@@ -1,15 +1,8 @@
 #pragma once
-// Command, dialog and control numbers of the Netscape body, break, rule, paragraph, division and font
+// Dialog and control numbers of the Netscape body, break, rule, paragraph, division and font
 // commands and their dialogs.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_BODY_NETSCAPE = 32841;
-constexpr UINT ID_LINE_BREAK_NETSCAPE = 32831;
-constexpr UINT ID_HORIZONTAL_RULE_NETSCAPE = 32830;
-constexpr UINT ID_PARAGRAPH_NETSCAPE = 32939;
-constexpr UINT ID_DIVISION_NETSCAPE = 32940;
-constexpr UINT ID_BASE_FONT = 32818;
-constexpr UINT ID_FONT_NETSCAPE = 32817;
 
 namespace IDD_BODY_NETSCAPE {
 inline constexpr UINT ID = 152;

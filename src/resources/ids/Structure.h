@@ -1,13 +1,7 @@
 #pragma once
-// Command, dialog and control numbers of the document structure commands.
+// Dialog and control numbers of the document structure commands.
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_HTML = 32791;
-constexpr UINT ID_BODY = 32794;
-constexpr UINT ID_INSERT_STANDARD_TAGS = 32909; // also run by the view for a new document
-constexpr UINT ID_COMMENT = 32915;
-constexpr UINT ID_ID_CLASS_LANG = 32889;
-constexpr UINT ID_DOCUMENT_TYPE = 32917;
 
 namespace IDD_ID_CLASS_LANG {
 inline constexpr UINT ID = 134;

@@ -1,12 +1,8 @@
 #pragma once
-// Command, dialog and control numbers of the HTML 3 table commands. The table dialog's "Clear Type:"
+// Dialog and control numbers of the HTML 3 table commands. The table dialog's "Clear Type:"
 // group has the table numbering (ids/Common.h).
+#include "resources/ids/Commands.h"
 #include "resources/ids/Common.h"
-
-constexpr UINT ID_TABLE = 32879;
-constexpr UINT ID_TABLE_ROW = 32881;
-constexpr UINT ID_TABLE_HEADER = 32882;
-constexpr UINT ID_TABLE_DATA = 32883;
 
 namespace IDD_TABLE {
 inline constexpr UINT ID = 175;

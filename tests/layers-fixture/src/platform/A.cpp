@@ -1,0 +1,3 @@
+#include "platform/A.h"
+
+#include "platform/B.h"

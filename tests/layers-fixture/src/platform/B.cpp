@@ -1,0 +1,3 @@
+#include "platform/B.h"
+
+#include "platform/A.h"

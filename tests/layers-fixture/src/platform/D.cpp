@@ -1,0 +1,3 @@
+#include "platform/D.h"
+
+#include "platform/A.h"
