@@ -10,6 +10,8 @@
 // accessibility bus: bench/with-accessibility.sh build/bench/velmark_bench --benchmark_filter=BM_Edit
 // (the label of each figure says whether accessibility was on).
 #include "BenchFiles.h"
+#include "PassClock.h"
+#include "ViewBenchSupport.h"
 
 #include "app/MainFrame.h"
 #include "app/VelmarkApp.h"
@@ -24,10 +26,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <Qsci/qscilexerhtml.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -310,24 +315,116 @@ void BM_OpenWrapped(benchmark::State& state) {
     state.counters["background_s"] = backgroundSeconds / static_cast<double>(state.iterations());
 }
 
-// Keys while the program works in the background: 100 MiB opened with word wrap on, then for ten
+// What keys go to while the background work runs: the program's view of the document opened from its
+// file (coloured or not), or a bare QScintilla window of the view's size holding the file's bytes (with
+// QScintilla's HTML lexer, or none), with word wrap on either way. The program's pacer holds the bare
+// window's idle work after input too (it knows a control's idle timer by its class alone).
+struct KeysTarget {
+    std::function<QsciScintilla&(const QString& path)> open;
+    std::function<void()> close;
+};
+
+KeysTarget ProgramTarget(bool bColour) {
+    return {[bColour](const QString& path) -> QsciScintilla& {
+                Program& program = TheProgram();
+                program.Close();
+                WriteProfileInt("Settings", "WordWrap", 1);
+                WriteProfileInt("Settings", "SyntaxColouring", bColour ? 1 : 0);
+                return program.OpenShown(path);
+            },
+            [] {
+                Program& program = TheProgram();
+                program.View()->SetWordWrap(FALSE);
+                program.Close();
+                WriteProfileInt("Settings", "WordWrap", 0);
+                WriteProfileInt("Settings", "SyntaxColouring", 1);
+            }};
+}
+
+KeysTarget BareTarget(bool bLexer) {
+    static std::unique_ptr<QsciScintilla> editor;
+    return {[bLexer](const QString& path) -> QsciScintilla& {
+                // The size the program's view has in its maximized document window.
+                TheProgram().OpenShown(BenchFile(1));
+                const QSize size = TheProgram().View()->size();
+                TheProgram().Close();
+                editor = std::make_unique<QsciScintilla>();
+                editor->resize(size);
+                if (bLexer)
+                    editor->setLexer(new QsciLexerHTML(editor.get()));
+                QFile file(path);
+                file.open(QIODevice::ReadOnly);
+                const QByteArray bytes = file.readAll();
+                editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
+                                      static_cast<unsigned long>(bytes.size()), bytes.constData());
+                editor->setWrapMode(QsciScintilla::WrapWord);
+                editor->show();
+                editor->setFocus();
+                QApplication::processEvents();
+                editor->viewport()->repaint();
+                return *editor;
+            },
+            [] {
+                editor.reset();
+                QApplication::processEvents();
+            }};
+}
+
+// Minified HTML: all on one line, which the program shows in pieces.
+QString MinifiedFile() {
+    static const QString path =
+        WriteBenchFile("velmark-bench-minified-100mb.html", MakePage(qsizetype(100) << 20, true, true));
+    return path;
+}
+
+// Paragraphs of about 300 bytes, one to a line, each wrapped to three or four lines on screen.
+QString ParagraphsFile() {
+    static const QString path = [] {
+        QByteArray text = BenchLines(qsizetype(100) << 20);
+        // Three line ends of every four become spaces.
+        for (qsizetype at = 0, n = 0; (at = text.indexOf("\r\n", at)) >= 0; at += 2)
+            if (++n % 4 != 0)
+                text.replace(at, 2, "  ");
+        return WriteBenchFile("velmark-bench-paragraphs-100mb.htm", text);
+    }();
+    return path;
+}
+
+void Press(QsciScintilla& editor, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&editor, &release);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
+}
+
+// Keys while the program works in the background: the file opened with word wrap on, then for ten
 // seconds a key every 100 ms (or 500 ms), a typed character and a move down a line in turn (so that no line
 // grows until it wraps, which costs the control 100-200 ms at this size the first time, and is not background
-// work). A key arriving while a slice of
-// background work runs waits for it, so each latency runs from the key's due time (which the loop
-// notices only between passes of the event loop) to the paint it causes. The median, the worst and the
-// longest pass of the event loop are counters.
-void BM_KeysWhileWrapping(benchmark::State& state, int intervalMs) {
+// work). A key arriving while a slice of background work runs waits for it, so each latency runs from the
+// key's due time (which the loop notices only between passes of the event loop) to the paint it causes.
+// Counters: the median and the worst latency, the same without the wait (handling), the longest pass
+// of the event loop, and the control's slices of idle work (how many, the median, the 99th percentile
+// and the longest); the label names the sources of the longest dispatches of events ("class/event type
+// longest ms (count)").
+void BM_KeysWhileWrapping(benchmark::State& state, const KeysTarget& target, const QString& path,
+                          int intervalMs) {
     const std::chrono::milliseconds interval(intervalMs);
     using Clock = std::chrono::steady_clock;
-    Program& program = TheProgram();
-    program.Close();
-    WriteProfileInt("Settings", "WordWrap", 1);
     std::vector<double> latencies;
     std::vector<double> handling; // from the key's handling to its paint, without the wait before it
     double longestPassMs = 0;
+    CBenchApplication* pApp = CBenchApplication::Instance();
     for (auto _ : state) {
-        CVelmarkView& view = program.OpenShown(BenchFile(100));
+        QsciScintilla& editor = target.open(path);
+        if (pApp)
+            pApp->Reset();
         const auto opened = Clock::now();
         auto due = opened + interval;
         for (int n = 0; Clock::now() - opened < std::chrono::seconds(10);) {
@@ -340,27 +437,42 @@ void BM_KeysWhileWrapping(benchmark::State& state, int intervalMs) {
                 continue;
             const auto handled = Clock::now();
             if (n++ % 2 == 0)
-                Key(view, Qt::Key_X, Qt::NoModifier, "x");
+                Press(editor, Qt::Key_X, "x");
             else
-                Key(view, Qt::Key_Down);
-            Paint(view);
+                Press(editor, Qt::Key_Down);
+            QApplication::processEvents();
+            editor.viewport()->repaint();
             latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - due).count());
             handling.push_back(std::chrono::duration<double, std::milli>(Clock::now() - handled).count());
             due += interval;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - opened).count());
-        view.SetWordWrap(FALSE);
-        program.Close();
+        target.close();
     }
-    WriteProfileInt("Settings", "WordWrap", 0);
-    std::sort(latencies.begin(), latencies.end());
     state.counters["keys"] = static_cast<double>(latencies.size());
-    state.counters["median_ms"] = latencies.empty() ? 0 : latencies[latencies.size() / 2];
-    state.counters["worst_ms"] = latencies.empty() ? 0 : latencies.back();
+    state.counters["median_ms"] = Percentile(latencies, 0.5);
+    state.counters["worst_ms"] = Percentile(latencies, 1);
     state.counters["longest_pass_ms"] = longestPassMs;
-    std::sort(handling.begin(), handling.end());
-    state.counters["median_handling_ms"] = handling.empty() ? 0 : handling[handling.size() / 2];
-    state.counters["worst_handling_ms"] = handling.empty() ? 0 : handling.back();
+    state.counters["median_handling_ms"] = Percentile(handling, 0.5);
+    state.counters["worst_handling_ms"] = Percentile(handling, 1);
+    if (!pApp)
+        return;
+    std::string label;
+    for (const CBenchApplication::Source& source : pApp->Sources()) {
+        if (source.name == "QsciScintillaQt/" + std::to_string(QEvent::Timer)) {
+            state.counters["slices"] = source.count;
+            state.counters["slice_median_ms"] = source.At(0.5);
+            state.counters["slice_99%_ms"] = source.At(0.99);
+            state.counters["slice_longest_ms"] = source.longestMs;
+        }
+        if (label.size() < 120)
+            label += QString("%1 %2 (%3) ")
+                         .arg(QString::fromStdString(source.name))
+                         .arg(source.longestMs, 0, 'f', 1)
+                         .arg(source.count)
+                         .toStdString();
+    }
+    state.SetLabel(label);
 }
 
 // The toolbar and indicators brought up to date, as every 200 ms when idle, at the end of 100 MiB.
@@ -419,11 +531,32 @@ const bool kRegistered = [] {
     Register("BM_FoldAll/100MiB", BM_FoldAll, 2);
     benchmark::RegisterBenchmark("BM_IdleUpdate", BM_IdleUpdate)->Unit(benchmark::kMicrosecond);
     Register("BM_OpenWrapped", BM_OpenWrapped, 1);
-    // Keys as typed, and with pauses between them long enough for the background work to go on.
-    for (int intervalMs : {100, 500})
-        Register(
-            "BM_KeysWhileWrapping/every" + std::to_string(intervalMs) + "ms",
-            [intervalMs](benchmark::State& s) { BM_KeysWhileWrapping(s, intervalMs); }, 1);
+    // Keys as typed, and with pauses between them long enough for the background work to go on: in the
+    // program coloured and not, in minified HTML, and in the bare QScintilla window beside it.
+    const std::pair<const char*, std::function<KeysTarget()>> targets[] = {
+        {"", [] { return ProgramTarget(true); }},
+        {"/colouringOff", [] { return ProgramTarget(false); }},
+        {"/bareQScintillaHtml", [] { return BareTarget(true); }},
+        {"/bareQScintilla", [] { return BareTarget(false); }},
+    };
+    for (int intervalMs : {100, 500}) {
+        for (const auto& [suffix, target] : targets)
+            Register(
+                "BM_KeysWhileWrapping/every" + std::to_string(intervalMs) + "ms" + suffix,
+                [intervalMs, target](benchmark::State& s) {
+                    BM_KeysWhileWrapping(s, target(), BenchFile(100), intervalMs);
+                },
+                1);
+        using File = QString (*)();
+        for (const auto& [suffix, file] : {std::pair<const char*, File>{"/minified", MinifiedFile},
+                                           std::pair<const char*, File>{"/paragraphs", ParagraphsFile}})
+            Register(
+                "BM_KeysWhileWrapping/every" + std::to_string(intervalMs) + "ms" + suffix,
+                [intervalMs, file](benchmark::State& s) {
+                    BM_KeysWhileWrapping(s, ProgramTarget(true), file(), intervalMs);
+                },
+                1);
+    }
     return true;
 }();
 

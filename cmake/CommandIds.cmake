@@ -118,10 +118,5 @@ inline constexpr NamedCommand kNamedCommands[] = {
 ${table}};
 ")
 
-if(EXISTS "${OUTPUT}")
-    file(READ "${OUTPUT}" old)
-    if(old STREQUAL text)
-        return()
-    endif()
-endif()
-file(WRITE "${OUTPUT}" "${text}")
+include(${CMAKE_CURRENT_LIST_DIR}/WriteIfChanged.cmake)
+write_if_changed("${OUTPUT}" "${text}")

@@ -5,56 +5,43 @@
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
-#include "resources/ids/Breaks.h"
+#include "dialogs/values/Breaks.h"
 
-class CHorizontalRuleDlg : public CExpandDialog, public CClearTypeFields {
+class CHorizontalRuleDlg : public CExpandDialog, public IDD_HORIZONTAL_RULE::Values {
 public:
     CHorizontalRuleDlg() : CExpandDialog(IDD_HORIZONTAL_RULE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CHorizontalRuleDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
-    CString m_strSrc;
 };
 
-class CSpotDlg : public CDialog {
+class CSpotDlg : public CDialog, public IDD_SPOT::Values {
 public:
     CSpotDlg() : CDialog(IDD_SPOT::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CSpotDlg>> Fields();
-
-    CString m_strID;
 };
 
-class CDivisionDlg : public CDialog, public CClearTypeFields {
+class CDivisionDlg : public CDialog, public IDD_DIVISION::Values {
 public:
     CDivisionDlg() : CDialog(IDD_DIVISION::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CDivisionDlg>> Fields();
-
-    CString m_strAlign;
-    BOOL m_bNoWrap = FALSE;
 };
 
-class CTabDlg : public CDialog {
+class CTabDlg : public CDialog, public IDD_TAB::Values {
 public:
     CTabDlg() : CDialog(IDD_TAB::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTabDlg>> Fields();
-
-    CString m_strAlign;
-    CString m_strDecimalChar;
-    CString m_strID;
-    CString m_strTo;
-    CString m_strIndent;
 };
 
-class CNoteDlg : public CDialog, public CClearTypeFields {
+class CNoteDlg : public CDialog, public IDD_NOTE::Values {
 public:
     CNoteDlg() : CDialog(IDD_NOTE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CNoteDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
-    CString m_strSrc;
 };

@@ -1,11 +1,12 @@
 #pragma once
-// The "Clear Type:" control group (fragments/clear-type.json) as one piece: the members it fills,
-// their exchange and the CLEAR text built from them. A dialog with the group derives from
-// CClearTypeFields and exchanges it with DDX_ClearType. Dialog 137 is the group alone.
+// The "Clear Type:" control group (fragments/clear-type.json) as one piece: the exchange of the members
+// it fills and the CLEAR text built from them. The members are CClearTypeFields, generated from the
+// fragment; the Values of every template that includes the group derive from it, and the dialog
+// exchanges it with DDX_ClearType. Dialog 137 is the group alone.
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
-#include "platform/CString.h"
-#include "resources/ids/Lists.h"
+#include "dialogs/values/ClearType.h"
+#include "dialogs/values/Lists.h"
 
 class CDataExchange;
 class CVelmarkView;
@@ -13,12 +14,6 @@ class CVelmarkView;
 // The group's two numberings: the list, block, rule, division and note dialogs put the unit list at
 // 1020; the table and figure dialogs keep 1020 for their own units and put it at 1075.
 enum class ClearTypeNumbering { List, Table };
-
-struct CClearTypeFields {
-    int m_nClear = -1; // 0 left, 1 right, 2 all, 3 by the amount; -1 none chosen
-    CString m_strClearBy;
-    CString m_strClearUnits;
-};
 
 // The button (DDX_Radio on 1005), the unit (DDX_CBString) and the amount (DDX_OptionalNumeral on 1010),
 // in this order: the amount is the one value that can be refused.
@@ -45,7 +40,7 @@ Field<Dlg> ClearTypeField(int nAt = 0) {
 }
 
 // The group alone, in the HTML 3 area: the definition term and item, and the line break.
-class CClearTypeDlg : public CExpandDialog, public CClearTypeFields {
+class CClearTypeDlg : public CExpandDialog, public IDD_CLEAR_TYPE::Values {
 public:
     CClearTypeDlg() : CExpandDialog(IDD_CLEAR_TYPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }

@@ -3,10 +3,11 @@
 // one's fields (its map URL under other numbers) and adds an embedded video clip.
 #include "builders/FieldTable.h"
 #include "dialogs/UrlField.h"
+#include "dialogs/values/ExtensionImages.h"
 #include "platform/Dialog.h"
-#include "resources/ids/ExtensionImages.h"
 
-// The fields both images share; each dialog exchanges them in its own order.
+// The URL fields both images share (the values are each template's members, under the same names);
+// each dialog exchanges them in its own order.
 class CInlineImageDialog : public CDialog {
 public:
     CInlineImageDialog(UINT nIDTemplate, UINT nUseMapID, UINT nUseMapBrowseID);
@@ -14,19 +15,9 @@ public:
     // The picture combo and its Browse have the same numbers in both dialogs.
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
     CUrlField m_useMap; // the client-side map document
-    CString m_strSrc;
-    CString m_strAlign;
-    CString m_strAlt;
-    BOOL m_bIsMap = FALSE;
-    CString m_strWidth;
-    CString m_strHeight;
-    CString m_strBorder;
-    CString m_strVSpace;
-    CString m_strHSpace;
-    CString m_strUseMap;
 };
 
-class CImageNetscapeDlg : public CInlineImageDialog {
+class CImageNetscapeDlg : public CInlineImageDialog, public IDD_IMAGE_NETSCAPE::Values {
 public:
     CImageNetscapeDlg()
         : CInlineImageDialog(IDD_IMAGE_NETSCAPE::ID, IDD_IMAGE_NETSCAPE::IDC_USEMAP,
@@ -35,7 +26,7 @@ public:
     static std::span<const Field<CImageNetscapeDlg>> Fields();
 };
 
-class CImageMicrosoftDlg : public CInlineImageDialog {
+class CImageMicrosoftDlg : public CInlineImageDialog, public IDD_IMAGE_MICROSOFT::Values {
 public:
     CImageMicrosoftDlg()
         : CInlineImageDialog(IDD_IMAGE_MICROSOFT::ID, IDD_IMAGE_MICROSOFT::IDC_USEMAP,
@@ -45,9 +36,4 @@ public:
 
     CUrlField m_dynSrc{*this, IDD_IMAGE_MICROSOFT::IDC_DYNSRC, IDD_IMAGE_MICROSOFT::IDC_BROWSE_DYNSRC,
                        BrowseKind::Video, UrlRule::MaxChars};
-    CString m_strDynSrc;
-    CString m_strStart;
-    BOOL m_bControls = FALSE;
-    CString m_strLoop;
-    BOOL m_bLoopInfinite = FALSE;
 };

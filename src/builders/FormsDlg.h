@@ -4,12 +4,12 @@
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
-#include "resources/ids/Forms.h"
+#include "dialogs/values/Forms.h"
 
 #include <span>
 
-// What both FORM dialogs hold: the required action URL, the method (0 POST, 1 GET, -1 none chosen)
-// and the encoding.
+// What both FORM dialogs hold besides their templates' members (the action, the method and the
+// encoding): the required action URL's field.
 struct CFormFields {
     // A pointer: a reference would be taken for the dialog's own copy.
     explicit CFormFields(CDialog* pDlg)
@@ -17,12 +17,9 @@ struct CFormFields {
                    UrlRule::Required) {}
 
     CUrlField m_action;
-    CString m_strEncType;
-    int m_nMethod = -1;
-    CString m_strAction;
 };
 
-class CFormDlg : public CExpandDialog, public CFormFields {
+class CFormDlg : public CExpandDialog, public CFormFields, public IDD_FORM::Values {
 public:
     CFormDlg() : CExpandDialog(IDD_FORM::ID), CFormFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -32,16 +29,13 @@ public:
     CUrlField m_script{
         *this, IDD_FORM::IDC_SCRIPT, IDD_FORM::IDC_BROWSE_SCRIPT, BrowseKind::HtmlFile, UrlRule::MaxChars,
         false};
-    CString m_strScript;
 };
 
-class CFormNetscapeDlg : public CDialog, public CFormFields {
+class CFormNetscapeDlg : public CDialog, public CFormFields, public IDD_FORM_NETSCAPE::Values {
 public:
     CFormNetscapeDlg() : CDialog(IDD_FORM_NETSCAPE::ID), CFormFields(this) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CFormNetscapeDlg>> Fields();
-
-    CString m_strTarget;
 };
 
 // The fields an input type can switch on, as a set of bits.
@@ -73,14 +67,9 @@ public:
     void OnInputTypeChange();
 
     CUrlField m_src{*this, IDD_INPUT::IDC_SRC, IDD_INPUT::IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
-    CString m_strAlign;
-    BOOL m_bChecked = FALSE;
+
+    // The input type, which the base reads itself (the other fields are each template's members).
     CString m_strType;
-    CString m_strValue;
-    CString m_strName;
-    CString m_strSrc;
-    CString m_strSize;
-    CString m_strMaxLength;
 
     // Whether the INPUT of the chosen type takes the attribute of the control: a control of a field
     // that the type switches off writes nothing (a type the table lacks takes the value alone).
@@ -91,27 +80,21 @@ private:
     std::span<const InputFieldGroup> m_groups;
 };
 
-class CInputDlg : public CInputDlgBase {
+class CInputDlg : public CInputDlgBase, public IDD_INPUT::Values {
 public:
     CInputDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CInputDlg>> Fields();
 };
 
-class CInputHtml3Dlg : public CInputDlgBase {
+class CInputHtml3Dlg : public CInputDlgBase, public IDD_INPUT_HTML3::Values {
 public:
     CInputHtml3Dlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CInputHtml3Dlg>> Fields();
-
-    CString m_strAccept;
-    BOOL m_bDisabled = FALSE;
-    CString m_strError;
-    CString m_strMax;
-    CString m_strMin;
 };
 
-class CSelectDlg : public CExpandDialog {
+class CSelectDlg : public CExpandDialog, public IDD_SELECT::Values {
 public:
     CSelectDlg() : CExpandDialog(IDD_SELECT::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -119,41 +102,18 @@ public:
 
     CUrlField m_src{*this, IDD_SELECT::IDC_SRC, IDD_SELECT::IDC_BROWSE, BrowseKind::Picture,
                     UrlRule::MaxChars};
-    CString m_strAlign;
-    BOOL m_bDisabled = FALSE;
-    CString m_strError;
-    BOOL m_bMultiple = FALSE;
-    CString m_strUnits;
-    CString m_strSrc;
-    CString m_strName;
-    CString m_strHeight;
-    CString m_strSize;
-    CString m_strWidth;
 };
 
-class COptionDlg : public CExpandDialog {
+class COptionDlg : public CExpandDialog, public IDD_OPTION::Values {
 public:
     COptionDlg() : CExpandDialog(IDD_OPTION::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<COptionDlg>> Fields();
-
-    BOOL m_bDisabled = FALSE;
-    CString m_strError;
-    BOOL m_bSelected = FALSE;
-    CString m_strShape;
-    CString m_strValue;
 };
 
-class CTextAreaDlg : public CExpandDialog {
+class CTextAreaDlg : public CExpandDialog, public IDD_TEXTAREA::Values {
 public:
     CTextAreaDlg() : CExpandDialog(IDD_TEXTAREA::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTextAreaDlg>> Fields();
-
-    CString m_strAlign;
-    BOOL m_bDisabled = FALSE;
-    CString m_strError;
-    CString m_strRows;
-    CString m_strCols;
-    CString m_strName;
 };

@@ -4,6 +4,7 @@
 #include "platform/DataExchange.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
+#include "resources/ids/Strings.h"
 
 #include <string>
 

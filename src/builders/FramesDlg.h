@@ -3,10 +3,10 @@
 // list entry that its Add Row and Add Col buttons ask for, and the frame.
 #include "builders/FieldTable.h"
 #include "dialogs/UrlField.h"
+#include "dialogs/values/Frames.h"
 #include "platform/Dialog.h"
-#include "resources/ids/Frames.h"
 
-class CFramesetDlg : public CDialog {
+class CFramesetDlg : public CDialog, public IDD_FRAMESET::Values {
 public:
     CFramesetDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -14,8 +14,6 @@ public:
 
     CEdit m_editRows;
     CEdit m_editCols;
-    CString m_strCols;
-    CString m_strRows;
 
 private:
     void OnAddRow();
@@ -24,7 +22,7 @@ private:
     static void AppendFrameSize(CEdit& edit);
 };
 
-class CFrameSizeDlg : public CDialog {
+class CFrameSizeDlg : public CDialog, public IDD_FRAME_SIZE::Values {
 public:
     CFrameSizeDlg() : CDialog(IDD_FRAME_SIZE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -35,24 +33,15 @@ public:
     // The list entry of the size given.
     CString Entry() const;
 
-    CString m_strValue;
-    int m_nType = -1; // 0 percentage, 1 relative, 2 absolute pixel value, 3 remaining space
-
 private:
     void Refuse(UINT nIDPrompt, UINT nIDFocus);
 };
 
-class CFrameDlg : public CDialog {
+class CFrameDlg : public CDialog, public IDD_FRAME::Values {
 public:
     CFrameDlg() : CDialog(IDD_FRAME::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CFrameDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::PageOrPicture, UrlRule::MaxChars};
-    CString m_strName;
-    BOOL m_bNoResize = FALSE;
-    CString m_strSrc;
-    CString m_strScrolling;
-    CString m_strMarginHeight;
-    CString m_strMarginWidth;
 };

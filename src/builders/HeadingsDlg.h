@@ -4,59 +4,43 @@
 #include "builders/ClearType.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
-#include "resources/ids/Headings.h"
+#include "dialogs/values/Headings.h"
 
 // One dialog for all six heading levels.
-class CHeadingDlg : public CExpandDialog, public CClearTypeFields {
+class CHeadingDlg : public CExpandDialog, public IDD_HEADING::Values {
 public:
     CHeadingDlg() : CExpandDialog(IDD_HEADING::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CHeadingDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
-    CString m_strSrc;
-    CString m_strAlign;
-    CString m_strDingbat;
-    BOOL m_bNoWrap = FALSE;
-    CString m_strSeqNum;
-    CString m_strSkip;
 };
 
-class CParagraphDlg : public CExpandDialog, public CClearTypeFields {
+class CParagraphDlg : public CExpandDialog, public IDD_PARAGRAPH::Values {
 public:
     CParagraphDlg() : CExpandDialog(IDD_PARAGRAPH::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CParagraphDlg>> Fields();
-
-    CString m_strAlign;
-    BOOL m_bNoWrap = FALSE;
 };
 
-class CPreformattedDlg : public CExpandDialog, public CClearTypeFields {
+class CPreformattedDlg : public CExpandDialog, public IDD_PREFORMATTED::Values {
 public:
     CPreformattedDlg() : CExpandDialog(IDD_PREFORMATTED::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CPreformattedDlg>> Fields();
-
-    CString m_strWidth;
 };
 
-class CAddressDlg : public CExpandDialog, public CClearTypeFields {
+class CAddressDlg : public CExpandDialog, public IDD_ADDRESS::Values {
 public:
     CAddressDlg() : CExpandDialog(IDD_ADDRESS::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CAddressDlg>> Fields();
-
-    BOOL m_bNoWrap = FALSE;
 };
 
-class CBlockquoteDlg : public CExpandDialog, public CClearTypeFields {
+class CBlockquoteDlg : public CExpandDialog, public IDD_BLOCKQUOTE::Values {
 public:
     CBlockquoteDlg() : CExpandDialog(IDD_BLOCKQUOTE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CBlockquoteDlg>> Fields();
     static std::span<const LeadingLine<CBlockquoteDlg>> LeadingLines();
-
-    CString m_strCredit;
-    BOOL m_bNoWrap = FALSE;
 };

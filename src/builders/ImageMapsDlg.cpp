@@ -5,6 +5,7 @@
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "resources/ids/ImageMaps.h"
+#include "resources/ids/Strings.h"
 
 #include <algorithm>
 

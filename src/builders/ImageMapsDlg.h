@@ -4,16 +4,14 @@
 // Coords" button opens for that shape.
 #include "builders/FieldTable.h"
 #include "dialogs/UrlField.h"
+#include "dialogs/values/ImageMaps.h"
 #include "platform/Dialog.h"
-#include "resources/ids/ImageMaps.h"
 
-class CMapDlg : public CDialog {
+class CMapDlg : public CDialog, public IDD_MAP::Values {
 public:
     CMapDlg() : CDialog(IDD_MAP::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CMapDlg>> Fields();
-
-    CString m_strName;
 };
 
 // A rectangle's four numbers, which the Netscape area and the rectangle dialog ask for.
@@ -28,37 +26,31 @@ struct CRectangleFields {
     bool ReadCoords(const TagAttribute* pAttribute);
 };
 
-// What both area dialogs ask for besides the coordinates: the link target (combo 1036 with the URL
-// history and Browse for a page, empty or at most 1024 characters) and "No HTML Reference".
+// What both area dialogs ask for besides the coordinates: the link target's field (combo 1036 with the
+// URL history and Browse for a page, empty or at most 1024 characters); the target and "No HTML
+// Reference" are each template's members.
 class CAreaDlg : public CDialog {
 public:
     CUrlField m_url{*this, IDC_URL, IDC_BROWSE, BrowseKind::HtmlFile, UrlRule::MaxChars};
-    CString m_strHref;
-    BOOL m_bNoHref = FALSE;
 
 protected:
     using CDialog::CDialog;
 };
 
-class CAreaNetscapeDlg : public CAreaDlg, public CRectangleFields {
+class CAreaNetscapeDlg : public CAreaDlg, public CRectangleFields, public IDD_AREA_NETSCAPE::Values {
 public:
     CAreaNetscapeDlg() : CAreaDlg(IDD_AREA_NETSCAPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CAreaNetscapeDlg>> Fields();
-
-    CString m_strTarget;
 };
 
-class CAreaMicrosoftDlg : public CAreaDlg {
+class CAreaMicrosoftDlg : public CAreaDlg, public IDD_AREA_MICROSOFT::Values {
 public:
     CAreaMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CAreaMicrosoftDlg>> Fields();
     // "Enter Coords": the coordinate dialog of the shape shown in the shape list.
     void OnEnterCoords();
-
-    CString m_strShape;
-    CString m_strCoords;
 
 private:
     // Runs a coordinate dialog; its OK replaces the text of the Coords edit, its Cancel leaves it.
@@ -72,24 +64,18 @@ public:
     static std::span<const Field<CRectangleCoordsDlg>> Fields();
 };
 
-class CCircleCoordsDlg : public CDialog {
+class CCircleCoordsDlg : public CDialog, public IDD_CIRCLE_COORDS::Values {
 public:
     CCircleCoordsDlg() : CDialog(IDD_CIRCLE_COORDS::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CCircleCoordsDlg>> Fields();
     CString Coords() const;
-
-    CString m_strCentreX;
-    CString m_strCentreY;
-    CString m_strRadius;
 };
 
-class CPolygonCoordsDlg : public CDialog {
+class CPolygonCoordsDlg : public CDialog, public IDD_POLYGON_COORDS::Values {
 public:
     CPolygonCoordsDlg() : CDialog(IDD_POLYGON_COORDS::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CPolygonCoordsDlg>> Fields();
     CString Coords() const { return m_strCoords; }
-
-    CString m_strCoords;
 };

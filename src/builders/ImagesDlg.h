@@ -6,25 +6,18 @@
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
-#include "resources/ids/Images.h"
+#include "dialogs/values/Images.h"
 
-class CImageDlg : public CExpandDialog {
+class CImageDlg : public CExpandDialog, public IDD_IMAGE::Values {
 public:
     CImageDlg() : CExpandDialog(IDD_IMAGE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CImageDlg>> Fields();
 
     CUrlField m_src{*this, IDD_IMAGE::IDC_SRC, IDD_IMAGE::IDC_BROWSE, BrowseKind::Picture, UrlRule::Required};
-    CString m_strAlt;
-    BOOL m_bIsMap = FALSE;
-    CString m_strUnits; // HTML 3 layout, as the two sizes
-    CString m_strAlign;
-    CString m_strHeight;
-    CString m_strWidth;
-    CString m_strSrc;
 };
 
-class CFigureDlg : public CDialog, public CClearTypeFields {
+class CFigureDlg : public CDialog, public IDD_FIGURE::Values {
 public:
     CFigureDlg() : CDialog(IDD_FIGURE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -35,19 +28,9 @@ public:
                     UrlRule::Required};
     CUrlField m_mapUrl{*this, IDD_FIGURE::IDC_MAP_URL, IDD_FIGURE::IDC_BROWSE_MAP, BrowseKind::ImageMap,
                        UrlRule::MaxChars};
-    CString m_strAlign;
-    CString m_strCaption;
-    CString m_strCredit;
-    BOOL m_bNoFlow = FALSE;
-    CString m_strUnits;
-    CString m_strCaptionAlign;
-    CString m_strWidth;
-    CString m_strHeight;
-    CString m_strMapUrl;
-    CString m_strSrc;
 };
 
-class CFigureOverlayDlg : public CDialog {
+class CFigureOverlayDlg : public CDialog, public IDD_OVERLAY::Values {
 public:
     CFigureOverlayDlg() : CDialog(IDD_OVERLAY::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -57,11 +40,4 @@ public:
                        UrlRule::MaxChars};
     CUrlField m_src{*this, IDD_OVERLAY::IDC_SRC, IDD_OVERLAY::IDC_BROWSE_SRC, BrowseKind::Picture,
                     UrlRule::Required};
-    CString m_strUnits;
-    CString m_strMapUrl;
-    CString m_strHeight;
-    CString m_strWidth;
-    CString m_strX;
-    CString m_strY;
-    CString m_strSrc;
 };

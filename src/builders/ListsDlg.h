@@ -4,9 +4,9 @@
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
-#include "resources/ids/Lists.h"
+#include "dialogs/values/Lists.h"
 
-class CUnorderedListDlg : public CExpandDialog, public CClearTypeFields {
+class CUnorderedListDlg : public CExpandDialog, public IDD_UNORDERED_LIST::Values {
 public:
     CUnorderedListDlg() : CExpandDialog(IDD_UNORDERED_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -14,53 +14,35 @@ public:
     static std::span<const LeadingLine<CUnorderedListDlg>> LeadingLines();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
-    CString m_strSrc;
-    BOOL m_bPlain = FALSE;
-    CString m_strDingbat;
-    BOOL m_bCompact = FALSE;
-    CString m_strListHeading;
-    CString m_strWrap;
 };
 
-class COrderedListDlg : public CExpandDialog, public CClearTypeFields {
+class COrderedListDlg : public CExpandDialog, public IDD_ORDERED_LIST::Values {
 public:
     COrderedListDlg() : CExpandDialog(IDD_ORDERED_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<COrderedListDlg>> Fields();
     static std::span<const LeadingLine<COrderedListDlg>> LeadingLines();
-
-    BOOL m_bCompact = FALSE;
-    BOOL m_bContinue = FALSE;
-    CString m_strListHeading;
-    CString m_strSeqNum;
 };
 
-class CListItemDlg : public CExpandDialog, public CClearTypeFields {
+class CListItemDlg : public CExpandDialog, public IDD_LIST_ITEM::Values {
 public:
     CListItemDlg() : CExpandDialog(IDD_LIST_ITEM::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CListItemDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Picture, UrlRule::MaxChars};
-    CString m_strSrc;
-    CString m_strDingbat;
-    CString m_strSkip;
 };
 
-class CDefinitionListDlg : public CExpandDialog, public CClearTypeFields {
+class CDefinitionListDlg : public CExpandDialog, public IDD_DEFINITION_LIST::Values {
 public:
     CDefinitionListDlg() : CExpandDialog(IDD_DEFINITION_LIST::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CDefinitionListDlg>> Fields();
-
-    BOOL m_bCompact = FALSE;
 };
 
-class CDirMenuDlg : public CDialog {
+class CDirMenuDlg : public CDialog, public IDD_DIR_MENU::Values {
 public:
     CDirMenuDlg() : CDialog(IDD_DIR_MENU::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CDirMenuDlg>> Fields();
-
-    BOOL m_bCompact = FALSE;
 };

@@ -1,6 +1,7 @@
 #include "builders/MicrosoftTablesDlg.h"
 
-using namespace IDC_MICROSOFT_TABLE;
+// The fields all three dialogs share have the same numbers in each; the row's template has only them.
+using namespace IDD_TABLE_ROW_MICROSOFT;
 
 CMicrosoftTableDlg::CMicrosoftTableDlg(UINT nIDTemplate)
     : CDialog(nIDTemplate),
@@ -12,9 +13,9 @@ CMicrosoftTableDlg::CMicrosoftTableDlg(UINT nIDTemplate)
                     {IDC_COLOUR::TABLE_LIGHT, m_strBorderColourLight, m_strBorderColourLightName, true},
                 }) {}
 
-void CMicrosoftTableDlg::CheckColours(CDataExchange* pDX) {
+void CMicrosoftTableDlg::CheckColours(CDataExchange* pDX, const CString& strBorder) {
     m_colours.CheckPairs(pDX);
-    m_colours.CheckBorderWidth(pDX, m_strBorder, IDC_BORDER);
+    m_colours.CheckBorderWidth(pDX, strBorder, IDC_BORDER);
 }
 
 CTableMicrosoftDlg::CTableMicrosoftDlg() : CMicrosoftTableDlg(IDD_TABLE_MICROSOFT::ID) {}

@@ -1,18 +1,18 @@
 #pragma once
 // The dialogs of the Microsoft table, row and cell. All three share the alignments, the no-wrap box,
-// the decimal point character, the border width and the four colour rows (background, border, 3D
-// light, 3D dark), kept in CMicrosoftTableDlg (the first three with the HTML 3 tables' CTableRowFields).
-// Every tag ends with the same tail: the border width, then each colour (light before dark).
+// the decimal point character and the border width (each template holds them, under the same numbers
+// and members), and the four colour rows (background, border, 3D light, 3D dark), kept in
+// CMicrosoftTableDlg. Every tag ends with the same tail: the border width, then each colour (light
+// before dark).
 #include "builders/ClearType.h"
 #include "builders/FieldTable.h"
 #include "builders/MicrosoftColour.h"
 #include "builders/TableFields.h"
+#include "dialogs/values/MicrosoftTables.h"
 #include "platform/Dialog.h"
-#include "resources/ids/MicrosoftTables.h"
 
-class CMicrosoftTableDlg : public CDialog, public CTableRowFields {
+class CMicrosoftTableDlg : public CDialog {
 public:
-    CString m_strBorder;
     CString m_strBgColour;
     CString m_strBgColourName;
     CString m_strBorderColour;
@@ -25,8 +25,8 @@ public:
     // The colour row of the hex edit nHexID.
     void ExchangeColour(CDataExchange* pDX, unsigned nHexID) { m_colours.Exchange(pDX, nHexID); }
     // After the last field: the two-colours rule row by row (background, border, 3D dark, 3D light),
-    // then a border colour without a border width.
-    void CheckColours(CDataExchange* pDX);
+    // then a border colour without the border width strBorder.
+    void CheckColours(CDataExchange* pDX, const CString& strBorder);
 
 protected:
     explicit CMicrosoftTableDlg(UINT nIDTemplate);
@@ -40,7 +40,7 @@ private:
 template <class D> struct MicrosoftTableRows : TableRows<D> {
     using F = Field<D>;
     static F Border() {
-        return F::OptionalNumeral(IDC_MICROSOFT_TABLE::IDC_BORDER, &D::m_strBorder).Bare("BORDER", 20);
+        return F::OptionalNumeral(IDD_TABLE_ROW_MICROSOFT::IDC_BORDER, &D::m_strBorder).Bare("BORDER", 20);
     }
     static F Background() {
         return Colour<&IDC_COLOUR::TABLE_BACKGROUND>(&D::m_strBgColour, &D::m_strBgColourName, "BGCOLOR", 21);
@@ -58,7 +58,7 @@ template <class D> struct MicrosoftTableRows : TableRows<D> {
                                                "BORDERCOLORDARK", 24);
     }
     static F CheckColours() {
-        return F::Hook([](D& dlg, CDataExchange* pDX) { dlg.CheckColours(pDX); });
+        return F::Hook([](D& dlg, CDataExchange* pDX) { dlg.CheckColours(pDX, dlg.m_strBorder); });
     }
 
 private:
@@ -70,7 +70,7 @@ private:
     }
 };
 
-class CTableMicrosoftDlg : public CMicrosoftTableDlg, public CClearTypeFields {
+class CTableMicrosoftDlg : public CMicrosoftTableDlg, public IDD_TABLE_MICROSOFT::Values {
 public:
     CTableMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -78,15 +78,9 @@ public:
     static std::span<const LeadingLine<CTableMicrosoftDlg>> LeadingLines() {
         return CaptionLines<CTableMicrosoftDlg>();
     }
-
-    CString m_strCaption;
-    CString m_strCaptionAlign;
-    CString m_strColSpec;
-    BOOL m_bNoFlow = FALSE;
-    CString m_strWidth;
 };
 
-class CTableRowMicrosoftDlg : public CMicrosoftTableDlg {
+class CTableRowMicrosoftDlg : public CMicrosoftTableDlg, public IDD_TABLE_ROW_MICROSOFT::Values {
 public:
     CTableRowMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -94,7 +88,7 @@ public:
 };
 
 // The header and the data cell.
-class CTableCellMicrosoftDlg : public CMicrosoftTableDlg, public CTableCellFields {
+class CTableCellMicrosoftDlg : public CMicrosoftTableDlg, public IDD_TABLE_CELL_MICROSOFT::Values {
 public:
     CTableCellMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }

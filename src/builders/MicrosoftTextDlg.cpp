@@ -5,6 +5,7 @@
 #include "platform/Operator.h"
 #include "platform/Resources.h"
 #include "resources/ids/MicrosoftText.h"
+#include "resources/ids/Strings.h"
 
 namespace {
 // The LOOP of a count or the "Loop Infinite" box.
@@ -31,7 +32,7 @@ bool ReadRelative(const TagAttribute* pAttribute, CString& strValue, CString& st
 constexpr char kHeight[] = "HEIGHT";
 constexpr char kWidth[] = "WIDTH";
 
-template <const char* pszName, CString CMarqueeDlg::*pValue, CString CMarqueeDlg::*pUnits>
+template <const char* pszName, CString IDD_MARQUEE::Values::*pValue, CString IDD_MARQUEE::Values::*pUnits>
 Field<CMarqueeDlg> RelativeField(UINT nID, int nAt) {
     using D = CMarqueeDlg;
     return Field<D>::OptionalNumeral(nID, pValue)

@@ -4,10 +4,10 @@
 #include "builders/FieldTable.h"
 #include "builders/MicrosoftColour.h"
 #include "dialogs/UrlField.h"
+#include "dialogs/values/MicrosoftText.h"
 #include "platform/Dialog.h"
-#include "resources/ids/MicrosoftText.h"
 
-class CBodyMicrosoftDlg : public CDialog {
+class CBodyMicrosoftDlg : public CDialog, public IDD_BODY_MICROSOFT::Values {
 public:
     CBodyMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -15,7 +15,6 @@ public:
 
     CUrlField m_background{*this, IDD_BODY_MICROSOFT::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
                            UrlRule::Optional};
-    CString m_strBackground;
     CString m_strALinkColour;
     CString m_strBgColour;
     CString m_strLinkColour;
@@ -26,15 +25,12 @@ public:
     CString m_strBgColourName;
     CString m_strLinkColourName;
     CString m_strVLinkColourName;
-    BOOL m_bFixedBackground = FALSE;
-    CString m_strTopMargin;
-    CString m_strLeftMargin;
 
     // Reached by the rows of the field table.
     CMicrosoftColours m_colours;
 };
 
-class CFontMicrosoftDlg : public CDialog {
+class CFontMicrosoftDlg : public CDialog, public IDD_FONT_MICROSOFT::Values {
 public:
     CFontMicrosoftDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -43,46 +39,27 @@ public:
     void OnFaceListSelChange();
 
     CString m_strColour;
-    CString m_strFace;
     CString m_strColourName;
-    int m_nSizeType = -1; // 0 absolute, 1 relative +, 2 relative -
-    CString m_strSize;
 
     // Reached by the rows of the field table.
     CMicrosoftColours m_colours;
 };
 
-class CBackgroundSoundDlg : public CDialog {
+class CBackgroundSoundDlg : public CDialog, public IDD_BACKGROUND_SOUND::Values {
 public:
     CBackgroundSoundDlg() : CDialog(IDD_BACKGROUND_SOUND::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CBackgroundSoundDlg>> Fields();
 
     CUrlField m_src{*this, IDC_SRC, IDC_BROWSE, BrowseKind::Sound, UrlRule::Required};
-    CString m_strLoop;
-    BOOL m_bLoopInfinite = FALSE;
-    CString m_strSrc;
 };
 
-class CMarqueeDlg : public CDialog {
+class CMarqueeDlg : public CDialog, public IDD_MARQUEE::Values {
 public:
     CMarqueeDlg();
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CMarqueeDlg>> Fields();
 
-    CString m_strAlign;
-    CString m_strBehavior;
-    CString m_strDirection;
-    CString m_strHeightUnits;
-    BOOL m_bLoopInfinite = FALSE;
-    CString m_strWidthUnits;
-    CString m_strHeight;
-    CString m_strHSpace;
-    CString m_strLoop;
-    CString m_strVSpace;
-    CString m_strWidth;
-    CString m_strScrollAmount;
-    CString m_strScrollDelay;
     CString m_strBgColour;
     CString m_strBgColourName;
 

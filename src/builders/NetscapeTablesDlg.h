@@ -1,10 +1,10 @@
 #pragma once
 // The dialogs of the Netscape table, row and cell commands; every value is written bare.
 #include "builders/FieldTable.h"
+#include "dialogs/values/NetscapeTables.h"
 #include "platform/Dialog.h"
-#include "resources/ids/NetscapeTables.h"
 
-class CTableNetscapeDlg : public CDialog {
+class CTableNetscapeDlg : public CDialog, public IDD_TABLE_NETSCAPE::Values {
 public:
     CTableNetscapeDlg() : CDialog(IDD_TABLE_NETSCAPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -12,38 +12,19 @@ public:
     static std::span<const LeadingLine<CTableNetscapeDlg>> LeadingLines() {
         return CaptionLines<CTableNetscapeDlg>();
     }
-
-    CString m_strCaption;
-    CString m_strCaptionAlign;
-    BOOL m_bPercent = FALSE;
-    CString m_strCellPadding;
-    CString m_strCellSpacing;
-    CString m_strWidth;
-    CString m_strBorder;
 };
 
-class CTableRowNetscapeDlg : public CDialog {
+class CTableRowNetscapeDlg : public CDialog, public IDD_TABLE_ROW_NETSCAPE::Values {
 public:
     CTableRowNetscapeDlg() : CDialog(IDD_TABLE_ROW_NETSCAPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTableRowNetscapeDlg>> Fields();
-
-    CString m_strAlign;
-    CString m_strVAlign;
 };
 
 // The header cell and the data cell.
-class CTableCellNetscapeDlg : public CDialog {
+class CTableCellNetscapeDlg : public CDialog, public IDD_TABLE_CELL_NETSCAPE::Values {
 public:
     CTableCellNetscapeDlg() : CDialog(IDD_TABLE_CELL_NETSCAPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTableCellNetscapeDlg>> Fields();
-
-    CString m_strAlign;
-    BOOL m_bNoWrap = FALSE;
-    CString m_strVAlign;
-    BOOL m_bPercent = FALSE;
-    CString m_strColSpan;
-    CString m_strRowSpan;
-    CString m_strWidth;
 };

@@ -4,27 +4,23 @@
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
 #include "dialogs/UrlField.h"
-#include "resources/ids/Structure.h"
+#include "dialogs/values/Structure.h"
 
-class CDocTypeDlg : public CDialog {
+class CDocTypeDlg : public CDialog, public IDD_DOCUMENT_TYPE::Values {
 public:
     CDocTypeDlg() : CDialog(IDD_DOCUMENT_TYPE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CDocTypeDlg>> Fields();
-
-    CString m_strDocType;
 };
 
-class CHtmlDlg : public CExpandDialog {
+class CHtmlDlg : public CExpandDialog, public IDD_HTML::Values {
 public:
     CHtmlDlg() : CExpandDialog(IDD_HTML::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CHtmlDlg>> Fields();
-
-    CString m_strRole;
 };
 
-class CBodyDlg : public CExpandDialog {
+class CBodyDlg : public CExpandDialog, public IDD_BODY::Values {
 public:
     CBodyDlg() : CExpandDialog(IDD_BODY::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
@@ -32,25 +28,18 @@ public:
 
     CUrlField m_background{*this, IDD_BODY::IDC_BACKGROUND, IDC_BROWSE, BrowseKind::Picture,
                            UrlRule::MaxChars};
-    CString m_strBackground;
 };
 
-class CCommentDlg : public CDialog {
+class CCommentDlg : public CDialog, public IDD_COMMENT::Values {
 public:
     CCommentDlg() : CDialog(IDD_COMMENT::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CCommentDlg>> Fields();
-
-    CString m_strComment;
 };
 
-class CIdClassLangDlg : public CDialog {
+class CIdClassLangDlg : public CDialog, public IDD_ID_CLASS_LANG::Values {
 public:
     CIdClassLangDlg() : CDialog(IDD_ID_CLASS_LANG::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CIdClassLangDlg>> Fields();
-
-    CString m_strClass;
-    CString m_strID;
-    CString m_strLang;
 };

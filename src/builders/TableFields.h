@@ -1,25 +1,9 @@
 #pragma once
-// The row and cell fields the HTML 3 and the Microsoft table dialogs share (the same controls under
-// the same numbers): their members and their rows in the dialogs' field tables.
+// The row and cell fields the HTML 3 and the Microsoft table dialogs share: the same controls under
+// the same numbers and members in each template (the alignments, the no-wrap box and the decimal
+// point; a cell's spans and axes), and so the same rows in the dialogs' field tables.
 #include "builders/FieldTable.h"
-#include "platform/CString.h"
 #include "resources/ids/Tables3.h"
-
-// The alignments, the no-wrap box and the decimal point of a row or a cell.
-struct CTableRowFields {
-    CString m_strAlign;
-    CString m_strVAlign;
-    BOOL m_bNoWrap = FALSE;
-    CString m_strDecimalChar;
-};
-
-// What a cell adds to them.
-struct CTableCellFields {
-    CString m_strRowSpan;
-    CString m_strColSpan;
-    CString m_strAxis;
-    CString m_strAxes;
-};
 
 // The shared rows; ALIGN and VALIGN lead every row and cell tag, the rest take the place given.
 template <class D> struct TableRows {

@@ -4,36 +4,25 @@
 #include "builders/ClearType.h"
 #include "builders/FieldTable.h"
 #include "builders/TableFields.h"
+#include "dialogs/values/Tables3.h"
 #include "platform/Dialog.h"
-#include "resources/ids/Tables3.h"
 
-class CTableDlg : public CDialog, public CClearTypeFields {
+class CTableDlg : public CDialog, public IDD_TABLE::Values {
 public:
     CTableDlg() : CDialog(IDD_TABLE::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTableDlg>> Fields();
     static std::span<const LeadingLine<CTableDlg>> LeadingLines() { return CaptionLines<CTableDlg>(); }
-
-    CString m_strAlign;
-    BOOL m_bBorder = FALSE;
-    CString m_strCaption;
-    CString m_strColSpec;
-    CString m_strDecimalChar;
-    BOOL m_bNoFlow = FALSE;
-    BOOL m_bNoWrap = FALSE;
-    CString m_strUnits;
-    CString m_strCaptionAlign;
-    CString m_strWidth;
 };
 
-class CTableRowDlg : public CDialog, public CTableRowFields {
+class CTableRowDlg : public CDialog, public IDD_TABLE_ROW::Values {
 public:
     CTableRowDlg() : CDialog(IDD_TABLE_ROW::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }
     static std::span<const Field<CTableRowDlg>> Fields();
 };
 
-class CTableCellDlg : public CDialog, public CTableRowFields, public CTableCellFields {
+class CTableCellDlg : public CDialog, public IDD_TABLE_CELL::Values {
 public:
     CTableCellDlg() : CDialog(IDD_TABLE_CELL::ID) {}
     void DoDataExchange(CDataExchange* pDX) override { ExchangeFields(pDX, *this); }

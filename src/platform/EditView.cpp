@@ -57,7 +57,7 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
             });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { OnSavePointReached(); });
     RegisterEditCommands();
-    CIdlePacer::Instance();
+    CIdlePacer::Instance().Watch(this);
 }
 
 CEditView::~CEditView() = default;

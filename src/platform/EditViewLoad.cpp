@@ -112,8 +112,10 @@ CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, int nSliceMs, QString&
     bool bOk = true;
     // The control repaints its whole window whenever lines are added; what a slice adds below the
     // lines on screen changes nothing there (the scroll bar, its own widget, still follows).
-    const bool bUnseen = EndIsOffScreen();
-    viewport()->setAttribute(Qt::WA_UpdatesDisabled, bUnseen);
+    // The attribute alone: setUpdatesEnabled(true) would paint the view again when it is cleared.
+    const bool bHold = viewport()->updatesEnabled() && EndIsOffScreen();
+    if (bHold)
+        viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
     SendScintilla(SCI_SETREADONLY, 0UL);
     // One piece at least, so that every slice moves the load on.
     do
@@ -126,7 +128,8 @@ CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, int nSliceMs, QString&
     else
         load.splitter->Flush();
     SendScintilla(SCI_SETREADONLY, 1UL);
-    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (bHold)
+        viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
     TakeBreaks(*load.splitter, load.nBreaksTaken);
     if (!bOk)
         return LoadStep::Failed;

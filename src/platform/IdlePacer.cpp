@@ -1,11 +1,45 @@
 #include "platform/IdlePacer.h"
 
+#include <Qsci/qsciscintillabase.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+namespace {
+using Base = QsciScintillaBase;
+
+long Send(const Base& control, unsigned int message, unsigned long wParam = 0) {
+    return control.SendScintilla(message, wParam);
+}
+
+// What a control shows, as far as its background work can change it: the document line at its top and
+// how far into it the view starts, the display lines of the document lines shown (their heights), the
+// horizontal scroll (a real one is never all zeros: a screen shows a line). Empty when the lines shown (and
+// the one after them, whose folding the margin draws) are not all coloured yet: colouring them may change the
+// screen.
+using Screen = std::array<long, 4>;
+
+Screen ScreenOf(const Base& control) {
+    const long top = Send(control, Base::SCI_GETFIRSTVISIBLELINE);
+    const long topLine = Send(control, Base::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(top));
+    const long topStart = Send(control, Base::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(topLine));
+    const long bottomLine = Send(control, Base::SCI_DOCLINEFROMVISIBLE,
+                                 static_cast<unsigned long>(top + Send(control, Base::SCI_LINESONSCREEN)));
+    const long afterShown =
+        Send(control, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(bottomLine + 2));
+    if (Send(control, Base::SCI_GETENDSTYLED) <
+        (afterShown < 0 ? Send(control, Base::SCI_GETLENGTH) : afterShown))
+        return {};
+    const long shownHeight =
+        Send(control, Base::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(bottomLine + 1)) - topStart;
+    return {topLine, top - topStart, shownHeight, Send(control, Base::SCI_GETXOFFSET)};
+}
+} // namespace
 
 CIdlePacer& CIdlePacer::Instance() {
     static CIdlePacer* pacer = new CIdlePacer; // lives as long as the application's event loop
@@ -45,13 +79,15 @@ bool CIdlePacer::eventFilter(QObject* watched, QEvent* event) {
             Hold();
         break;
     case QEvent::Timer:
+        if (!IsIdleTimer(watched))
+            break;
         // A slice due while input holds them waits: the timer stops until the hold ends. The control
         // still counts its idle work as running, so a change meanwhile does not start it again.
-        if (IsHolding() && IsIdleTimer(watched)) {
+        if (IsHolding())
             StopTimers();
-            return true;
-        }
-        break;
+        else
+            RunSlice(watched, event);
+        return true;
     default:
         break;
     }
@@ -77,4 +113,38 @@ void CIdlePacer::Resume() {
             t.timer->start(0);
     for (Timer& t : m_timers)
         t.bStopped = false;
+}
+
+void CIdlePacer::Watch(QsciScintillaBase* pControl) {
+    std::erase_if(m_controls, [](const QPointer<QsciScintillaBase>& p) { return !p; });
+    m_controls.emplace_back(pControl);
+}
+
+void CIdlePacer::RunSlice(QObject* timer, QEvent* event) {
+    struct Held {
+        QPointer<QsciScintillaBase> control;
+        Screen screen;
+    };
+    std::vector<Held> held;
+    for (const QPointer<QsciScintillaBase>& control : m_controls) {
+        QWidget* viewport = control ? control->viewport() : nullptr;
+        // Updates held by someone else are left to them; a view not coloured through its screen is
+        // not held at all.
+        if (!viewport || !viewport->isVisible() || !viewport->updatesEnabled())
+            continue;
+        const Screen screen = ScreenOf(*control);
+        if (screen == Screen{})
+            continue;
+        // The attribute alone: setUpdatesEnabled(true) would paint the view again when it is cleared.
+        viewport->setAttribute(Qt::WA_UpdatesDisabled, true);
+        held.push_back({control, screen});
+    }
+    timer->event(event);
+    for (const Held& h : held) {
+        if (!h.control)
+            continue;
+        h.control->viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (ScreenOf(*h.control) != h.screen)
+            h.control->viewport()->update();
+    }
 }

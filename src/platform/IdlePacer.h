@@ -10,11 +10,19 @@
 //
 // The controls' timers are not reachable through QScintilla's interface: they are recognised when they
 // fire, by their owner's class.
+//
+// A slice that changes the heights of wrapped lines may change the vertical scroll bar's range, and the
+// control then paints its whole view again (3-17 ms in 100 MiB of wrapped lines), though it wrapped only
+// lines off screen. The views' paints are held during a slice; a view whose screen the slice changed
+// (the line at its top, the heights of the lines shown, or the colours of lines not coloured yet) is
+// painted again in full.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <vector>
+
+class QsciScintillaBase;
 
 class CIdlePacer : public QObject {
 public:
@@ -27,6 +35,8 @@ public:
     bool IsHolding() const { return m_resume.isActive(); }
     // How many controls' idle timers have been seen.
     std::size_t KnownTimers() const { return m_timers.size(); }
+    // A control whose view is painted again after a slice only when the slice changed its screen.
+    void Watch(QsciScintillaBase* pControl);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,11 +49,14 @@ private:
     void Resume();
     // Whether watched is a control's idle timer; it is remembered.
     bool IsIdleTimer(QObject* watched);
+    // The slice that event starts, with the watched views' paints held.
+    void RunSlice(QObject* timer, QEvent* event);
 
     struct Timer {
         QPointer<QTimer> timer;
         bool bStopped = false;
     };
     std::vector<Timer> m_timers;
+    std::vector<QPointer<QsciScintillaBase>> m_controls;
     QTimer m_resume;
 };

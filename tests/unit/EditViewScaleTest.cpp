@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 
 namespace {
@@ -69,6 +70,81 @@ TEST_F(ViewTest, BackgroundWrappingWaitsForKeysThenFinishes) {
     for (clock.start(); shownLines() != wrapped && clock.elapsed() < 20000;)
         QApplication::processEvents();
     EXPECT_EQ(shownLines(), wrapped);
+}
+
+namespace {
+// Counts the paints a widget gets.
+struct PaintCounter : QObject {
+    int nPaints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++nPaints;
+        return false;
+    }
+};
+} // namespace
+
+// The slices of background wrapping change the heights of lines off screen only: the view is not painted
+// again for them, and what it shows once wrapping is done is what a full paint shows. A slice that
+// changes what is on screen (here the line at the top, the view scrolled into lines not yet wrapped and
+// the lines above it growing) does paint it.
+TEST_F(ViewTest, BackgroundWrappingPaintsOnlyWhatItChangesOnScreen) {
+    CString text;
+    for (int i = 0; i < 4000; ++i)
+        text += "<P>" + std::to_string(i) + std::string(200, 'w').replace(20, 1, " ").replace(90, 1, " ") +
+                "</P>\r\n";
+    Load(text);
+    view->resize(400, 300);
+    view->show();
+    view->SetWordWrap(TRUE);
+    QApplication::processEvents();
+    view->viewport()->repaint();
+    const auto lastLine =
+        static_cast<unsigned long>(view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 1);
+    long wrapped = 0;
+    for (unsigned long line = 0; line < lastLine; ++line)
+        wrapped += view->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, line);
+    const auto wrapToEnd = [&] {
+        QElapsedTimer clock;
+        for (clock.start();
+             view->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, lastLine) != wrapped &&
+             clock.elapsed() < 20000;)
+            QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    // The caret's blinking paints are none of the background work's; the text is coloured, so that
+    // no slice colours the lines on screen (which does paint them).
+    view->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL);
+    view->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    for (int i = 0; i < 2; ++i) {
+        QApplication::processEvents();
+        view->viewport()->repaint();
+    }
+    PaintCounter counter;
+    view->viewport()->installEventFilter(&counter);
+    wrapToEnd();
+    EXPECT_EQ(counter.nPaints, 0);
+    const QImage shown = view->viewport()->grab().toImage();
+    view->viewport()->repaint();
+    EXPECT_EQ(view->viewport()->grab().toImage(), shown);
+
+    // Narrower: every line wraps again, the view scrolled to line 2000 first, whose display line moves
+    // as the lines above it grow; the view keeps that line at its top.
+    view->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                        view->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 2000UL));
+    view->resize(300, 300);
+    QApplication::processEvents();
+    view->viewport()->repaint();
+    wrapped = 0;
+    for (unsigned long line = 0; line < lastLine; ++line)
+        wrapped += view->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, line);
+    wrapToEnd();
+    const long top = view->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    EXPECT_EQ(view->SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(top)),
+              2000);
+    const QImage scrolled = view->viewport()->grab().toImage();
+    view->viewport()->repaint();
+    EXPECT_EQ(view->viewport()->grab().toImage(), scrolled);
 }
 
 class AccessibleTest : public ViewTest {

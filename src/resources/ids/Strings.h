@@ -205,3 +205,16 @@ inline constexpr UINT IDS_PREVIEW_TITLE = 62140;
 inline constexpr UINT IDS_PREVIEW_NEEDS_ENGINE = 62141;
 inline constexpr UINT IDS_PREVIEW_ON_SAVE = 62142;
 inline constexpr UINT IDS_PREVIEW_BLOCKED = 62143;
+
+// frames.json: the refusals of the frame size dialog (builders/FramesDlg).
+inline constexpr UINT IDS_SELECT_SIZE_TYPE = 21401;
+inline constexpr UINT IDS_PERCENTAGE_RANGE = 21402;
+inline constexpr UINT IDS_SIZE_NOT_NEGATIVE = 21403;
+
+// maps-and-microsoft.json: the image map areas' refusals and the Microsoft body's watermark rule (the
+// border-width rule's message is named with the colour rows, ids/MicrosoftColour.h).
+inline constexpr UINT IDS_SHAPE_FIRST = 15001;
+inline constexpr UINT IDS_COORDS_CHARACTERS = 15002;
+inline constexpr UINT IDS_POLYGON_TOO_FEW = 15003;
+inline constexpr UINT IDS_POLYGON_INCOMPLETE = 15004;
+inline constexpr UINT IDS_WATERMARK_NEEDS_BACKGROUND = 15020;
