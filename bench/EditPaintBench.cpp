@@ -16,6 +16,7 @@
 #include "app/MainFrame.h"
 #include "app/VelmarkApp.h"
 #include "editor/VelmarkView.h"
+#include "platform/Document.h"
 #include "platform/FindReplaceDialog.h"
 #include "platform/IdlePacer.h"
 #include "platform/MDIChildWnd.h"
@@ -82,7 +83,9 @@ struct Program {
     // The document at path, open and shown in a maximized document window.
     CVelmarkView& OpenShown(const QString& path) {
         Close();
-        app.OpenDocumentFile(path);
+        // Read whole before the figures begin: these measure the editing of a loaded text (the load
+        // itself is measured in OpenBench.cpp).
+        app.OpenDocumentFile(path)->FinishLoading();
         openPath = path;
         app.GetMainFrame()->MDIGetActive()->showMaximized();
         CVelmarkView& view = *View();

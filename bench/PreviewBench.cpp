@@ -10,6 +10,7 @@
 #include "app/MainFrame.h"
 #include "app/PreviewPane.h"
 #include "app/VelmarkApp.h"
+#include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Profile.h"
@@ -74,7 +75,7 @@ struct PreviewProgram {
         profile::setPath(profileDir.filePath("velmark.ini"));
         app.InitInstance({});
         app.GetMainFrame()->resize(1400, 800);
-        app.OpenDocumentFile(path);
+        app.OpenDocumentFile(path)->FinishLoading();
         app.GetMainFrame()->MDIGetActive()->showMaximized();
         if (bPreview)
             Frame().Preview().OnViewPreview();

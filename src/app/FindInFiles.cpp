@@ -208,6 +208,10 @@ void OnFindInFiles(CMDIFrameWnd& frame, CResultsPanel& panel) {
     QRegularExpression expression;
     QString error;
     MakeSearchExpression(query, expression, error); // checked by the dialog
+    // The open documents are searched (and changed) in their windows: whole, those still loading
+    // waiting for the rest of their files first.
+    for (CMDIChildWnd* child : frame.GetChildren())
+        child->GetDocument()->FinishLoading();
     const std::map<QString, CEditView*> open = OpenDocuments(frame);
     Search search;
     for (const auto& [path, pView] : open)
@@ -217,8 +221,9 @@ void OnFindInFiles(CMDIFrameWnd& frame, CResultsPanel& panel) {
         return;
     Operator().Report("matches", MatchesEvent(search.matches));
     panel.ShowMatches(search.matches, [](const QString& path) -> CEditView* {
+        // A match may lie anywhere in the file: its document is read whole before the match is shown.
         CDocument* pDocument = AfxGetApp() ? AfxGetApp()->OpenDocumentFile(path) : nullptr;
-        return pDocument ? pDocument->GetView() : nullptr;
+        return pDocument && pDocument->FinishLoading() ? pDocument->GetView() : nullptr;
     });
     if (!dlg.m_bReplaceAll || search.matches.empty())
         return;

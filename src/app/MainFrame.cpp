@@ -27,8 +27,11 @@ CMainFrame::CMainFrame() {
     OnUpdateCommand(ID_VIEW_PREVIEW, [this](CCmdUI& cmdUI) { cmdUI.SetCheck(m_pPreview->IsOpen()); });
     OnCommand(ID_CHECK_DOCUMENT, [this] { OnCheckDocument(); });
     OnCommand(ID_EDIT_FIND_IN_FILES, [this] { OnFindInFiles(*this, *m_pResults); });
-    const auto hasView = [this](CCmdUI& cmdUI) { cmdUI.Enable(MDIGetActive() && MDIGetActive()->GetView()); };
-    OnUpdateCommand(ID_CHECK_DOCUMENT, hasView);
+    // The check reads the whole text: a document still loading is checked once it is in.
+    OnUpdateCommand(ID_CHECK_DOCUMENT, [this](CCmdUI& cmdUI) {
+        const CEditView* view = MDIGetActive() ? MDIGetActive()->GetView() : nullptr;
+        cmdUI.Enable(view && !view->IsLoading());
+    });
     for (const bool bNext : {true, false}) {
         const UINT nID = bNext ? ID_NEXT_FINDING : ID_PREVIOUS_FINDING;
         OnCommand(nID, [this, bNext] { m_pResults->GoToNeighbour(bNext); });
@@ -39,7 +42,7 @@ CMainFrame::CMainFrame() {
 
 void CMainFrame::OnCheckDocument() {
     CMDIChildWnd* child = MDIGetActive();
-    if (!child || !child->GetView())
+    if (!child || !child->GetView() || child->GetView()->IsLoading())
         return;
     const CDocument* pDocument = child->GetDocument();
     m_pChecker->Check(*child->GetView(), pDocument ? pDocument->GetPathName() : QString());

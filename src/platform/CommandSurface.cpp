@@ -15,6 +15,10 @@ CCommandSurface::CCommandSurface(QMainWindow& window, Targets targets)
 
 CCmdUI CCommandSurface::QueryCommand(UINT nID) const {
     CCmdUI cmdUI(nID);
+    if (m_refuse && m_refuse(nID)) {
+        cmdUI.m_bEnabled = false;
+        return cmdUI;
+    }
     for (CCmdTarget* target : m_targets())
         if (target && target->OnUpdateCmdMsg(cmdUI))
             return cmdUI;

@@ -61,6 +61,9 @@ public:
     DynamicItems m_windowList;
     // Asked first for every command; returns true when it took the command (context help mode).
     std::function<bool(UINT)> m_intercept;
+    // Asked before the targets: true when the command may not run now (it needs the whole text of a
+    // document still loading), which disables it.
+    std::function<bool(UINT)> m_refuse;
 
 private:
     void ExpandItem(const MenuItemData& item, std::vector<MenuNode>& nodes) const;

@@ -6,7 +6,9 @@
 #include "platform/MDIFrameWnd.h"
 #include "platform/Resources.h"
 
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, Classes classes)
     : m_nIDResource(nIDResource), m_classes(std::move(classes)) {}
@@ -56,7 +58,14 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QStrin
     CDocument* pDocument = child->GetDocument();
     if (path.isEmpty())
         pDocument->SetDocType(m_nIDResource);
-    const bool bOk = path.isEmpty() ? pDocument->OnNewDocument() : pDocument->OnOpenDocument(path);
+    // A read that fails after the window has shown closes it, once the failure's message is done.
+    pDocument->m_onLoadFailed = [&frame, window = QPointer<CMDIChildWnd>(child)] {
+        QTimer::singleShot(0, &frame, [&frame, window] {
+            if (window)
+                frame.DestroyChild(window);
+        });
+    };
+    const bool bOk = path.isEmpty() ? pDocument->OnNewDocument() : pDocument->BeginOpenDocument(path);
     if (!bOk) {
         frame.DestroyChild(child);
         return nullptr;

@@ -8,6 +8,7 @@
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -106,10 +107,24 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const QString& path) {
+    return OpenDocument(path, false);
+}
+
+bool CDocument::BeginOpenDocument(const QString& path) {
+    return OpenDocument(path, true);
+}
+
+bool CDocument::OpenDocument(const QString& path, bool bInSlices) {
     if (!m_pView)
         return false;
+    m_pView->m_onLoadEnded = [this](bool bOk, const QString& reason, const FileStamp& stamp) {
+        LoadEnded(bOk, reason, stamp);
+    };
     QString reason;
-    if (!m_pView->LoadFile(path, reason, &m_fileStamp)) {
+    bool bOk = m_pView->BeginLoadFile(path, reason, &m_fileStamp);
+    if (bOk && !bInSlices)
+        bOk = m_pView->FinishLoading(reason, &m_fileStamp);
+    if (!bOk) {
         AfxMessageBox(Message(IDS_OPEN_FAILED, QDir::toNativeSeparators(path), reason).toStdString(),
                       MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -123,8 +138,43 @@ bool CDocument::OnOpenDocument(const QString& path) {
     return true;
 }
 
+bool CDocument::IsLoading() const {
+    return m_pView && m_pView->IsLoading();
+}
+
+void CDocument::LoadEnded(bool bOk, const QString& reason, const FileStamp& stamp) {
+    if (bOk) {
+        m_fileStamp = stamp;
+        SetModifiedFlag(false);
+        return;
+    }
+    AfxMessageBox(Message(IDS_OPEN_FAILED, QDir::toNativeSeparators(m_strPathName), reason).toStdString(),
+                  MB_OK | MB_ICONEXCLAMATION);
+    if (m_onLoadFailed)
+        m_onLoadFailed();
+}
+
+bool CDocument::FinishLoading() {
+    if (!IsLoading())
+        return true;
+    QString reason;
+    FileStamp stamp;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool bOk = m_pView->FinishLoading(reason, &stamp);
+    QApplication::restoreOverrideCursor();
+    LoadEnded(bOk, reason, stamp);
+    return bOk;
+}
+
+bool CDocument::RefusedWhileLoading() const {
+    if (!IsLoading())
+        return false;
+    AfxMessageBox(Message(IDS_STILL_LOADING, m_strTitle).toStdString(), MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
 bool CDocument::OnSaveDocument(const QString& path) {
-    if (!m_pView)
+    if (!m_pView || RefusedWhileLoading())
         return false;
     QString reason;
     FileStamp stamp;
@@ -143,6 +193,8 @@ bool CDocument::OnSaveDocument(const QString& path) {
 }
 
 bool CDocument::DoSave(const QString& path) {
+    if (RefusedWhileLoading())
+        return false;
     QString target = path;
     if (target.isEmpty()) {
         FileDialogRequest request;

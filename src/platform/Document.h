@@ -82,6 +82,20 @@ public:
     // Each returns false when it failed; the failure has been reported to the user by then.
     virtual bool OnNewDocument();
     virtual bool OnOpenDocument(const QString& path);
+    // Opening as the user does it: the first part of the file at once, the rest read behind it in
+    // slices, the document read-only meanwhile. False, reported, when the file cannot be read; a read
+    // that fails later is reported then, the text is gone, and m_onLoadFailed is called (the frame
+    // closes the window).
+    bool BeginOpenDocument(const QString& path);
+    // Whether the document's file is still being read into it.
+    bool IsLoading() const;
+    // Reads the rest of the file now, for what needs the whole text (a script's next step, a place
+    // in the text to go to); false when reading failed, as a load in slices reports it.
+    bool FinishLoading();
+    std::function<void()> m_onLoadFailed;
+    // A document still loading refuses what needs its whole text (a save, a replacement), with a
+    // message: true then.
+    bool RefusedWhileLoading() const;
     virtual bool OnSaveDocument(const QString& path);
     // Before the document is closed: asks to save a modified document. False when the user cancelled
     // or the save failed, so the document stays open.
@@ -100,6 +114,8 @@ public:
 
 private:
     void Changed() const;
+    bool OpenDocument(const QString& path, bool bInSlices);
+    void LoadEnded(bool bOk, const QString& reason, const FileStamp& stamp);
 
     bool m_bModified = false;
     UINT m_nDocType = IDR_HTMLTYPE;

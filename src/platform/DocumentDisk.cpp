@@ -76,7 +76,8 @@ FileStamp Acknowledged(const QString& path) {
 CDocument::DiskCheck CDocument::CheckFileOnDisk(bool bSaving) {
     // A document never saved has no file; and one question at a time (answering it activates windows).
     static bool s_bAsking = false;
-    if (m_strPathName.isEmpty() || s_bAsking)
+    // A document still loading knows its file's stamp only once the file is read.
+    if (m_strPathName.isEmpty() || s_bAsking || IsLoading())
         return DiskCheck::Proceed;
     const Change change = Compare(m_strPathName, m_fileStamp, bSaving);
     if (change == Change::None)

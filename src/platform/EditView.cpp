@@ -228,7 +228,8 @@ QByteArray CEditView::GetTextBytes() const {
     return FileBytes(0, GetTextLength());
 }
 
-CLineSplitter CEditView::BeginLoad(qint64 size) {
+CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom) {
+    DropLoad();
     m_bLoading = true;
     m_softBreaks.Clear();
     SetUndoCollection(false);
@@ -238,11 +239,8 @@ CLineSplitter CEditView::BeginLoad(qint64 size) {
         EmptyUndoBuffer();
         ReplaceDocument(bStyles);
     }
-    // Room to spare after the text: with the buffer filled to the last byte, the first look at the
-    // text (or the first keystroke) would reallocate and copy all of it. The soft breaks take at most
-    // one byte in every half piece.
+    MakeRoom(nRoom);
     const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + nBreaks + (1 << 16)));
     const auto append = [this](const char* bytes, std::size_t n) {
         SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(n), bytes);
     };
@@ -252,46 +250,43 @@ CLineSplitter CEditView::BeginLoad(qint64 size) {
     return CLineSplitter(append);
 }
 
-void CEditView::EndLoad(bool bUtf8, std::vector<int> breaks) {
-    m_softBreaks.Reset(std::move(breaks));
+void CEditView::MakeRoom(qint64 size) {
+    // Room to spare after the text: with the buffer filled to the last byte, the first look at the
+    // text (or the first keystroke) would reallocate and copy all of it. The soft breaks take at most
+    // one byte in every half piece.
+    const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + nBreaks + (1 << 16)));
+}
+
+void CEditView::TakeBreaks(const CLineSplitter& splitter, std::size_t& nTaken) {
+    // Break i went in after the i breaks before it.
+    const std::vector<int>& breaks = splitter.Breaks();
+    for (; nTaken < breaks.size(); ++nTaken)
+        m_softBreaks.AppendLoaded(breaks[nTaken] + static_cast<int>(nTaken));
+}
+
+void CEditView::EndLoad(bool bUtf8, bool bKeepPlace) {
     SetEncoding(bUtf8);
     SyncEolMode();
     SetUndoCollection(true);
     EmptyUndoBuffer();
     // The caret at the start before the first paint spares laying out the whole text.
-    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
-    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    if (!bKeepPlace) {
+        SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    }
     // Text that does not come from its file (a restored copy, a script's) is never the saved one.
     m_bSavedTextReachable = false;
     m_bLoading = false;
 }
 
 void CEditView::SetTextBytes(const QByteArray& bytes) {
-    CLineSplitter splitter = BeginLoad(bytes.size());
+    CLineSplitter splitter = BeginLoad(bytes.size(), bytes.size());
     splitter.Feed(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     splitter.Finish();
-    EndLoad(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size())), splitter.ShownBreaks());
-}
-
-bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp) {
-    CUtf8Validator validator;
-    std::optional<CLineSplitter> splitter;
-    const bool bOk = ReadFileChunks(
-        path, [&](qint64 size) { splitter.emplace(BeginLoad(size)); },
-        [&](const char* piece, std::size_t size) {
-            validator.Feed(piece, size);
-            splitter->Feed(piece, size);
-        },
-        reason, pStamp);
-    if (!splitter)
-        return false;
-    splitter->Finish();
-    if (!bOk)
-        SendScintilla(SCI_CLEARALL);
-    EndLoad(!bOk || validator.IsValid(), bOk ? splitter->ShownBreaks() : std::vector<int>());
-    if (bOk)
-        MarkSaved();
-    return bOk;
+    std::size_t nTaken = 0;
+    TakeBreaks(splitter, nTaken);
+    EndLoad(IsValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool CEditView::SaveFile(const QString& path, QString& reason, FileStamp* pStamp) const {
@@ -305,6 +300,9 @@ bool CEditView::HasStyleBytes() const {
 
 void CEditView::UseStyleBytes(bool bStyles) {
     m_bStyleBytes = bStyles;
+    // A text still loading keeps the document it is read into; the next activation tries again.
+    if (IsLoading())
+        return;
     if (const bool bNeeded = NeedsStyleBytes(GetTextLength());
         HasStyleBytes() != bNeeded && !CanUndo() && !CanRedo())
         ReplaceDocument(bNeeded);

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <functional>
 
@@ -112,6 +113,36 @@ public:
     // False with reason set when the file cannot be read or written; a failed save leaves the file
     // as it was, a failed load leaves the view empty. pStamp gets what the file is after a success.
     bool LoadFile(const QString& path, QString& reason, FileStamp* pStamp = nullptr);
+
+    // Loading in slices (EditViewLoad.cpp): the first part of the file goes in at once, so that its
+    // first screen can be shown, and the rest is read behind it in slices between events, each of a
+    // few milliseconds. Meanwhile the view is read-only: it can be scrolled, searched and copied from.
+    // Nothing about the bytes differs from a load in one go (encoding, line end, soft breaks, the save
+    // point, no undo step). False with reason set when the file cannot be read (the view is then
+    // empty, or untouched when the file could not be opened); when the whole file went in at once,
+    // pStamp gets its stamp and IsLoading() is false, otherwise m_onLoadEnded tells how it ended.
+    bool BeginLoadFile(const QString& path, QString& reason, FileStamp* pStamp = nullptr);
+    bool IsLoading() const { return m_pLoad != nullptr; }
+    // How much of the file is in, from 0 to 100.
+    int LoadedPercent() const;
+    // Reads the rest of the file now; false with reason set when that failed, and the view is empty.
+    // True at once when nothing is loading (pStamp is then left alone).
+    bool FinishLoading(QString& reason, FileStamp* pStamp = nullptr);
+    // A load in slices that ended between events: whether it read the whole file, why not, and the
+    // file's stamp. Not called when FinishLoading or another text ends it.
+    std::function<void(bool bOk, const QString& reason, const FileStamp& stamp)> m_onLoadEnded;
+    // The view's and the document's commands that may run while the text is loading: those that only
+    // read it or change how it is shown. Any other needs the whole text.
+    static bool WorksWhileLoading(UINT nID);
+    // The size of the slices: at least nFirstBytes at once, then slices of nSliceMs milliseconds, read
+    // nPiece bytes at a time. Tests make them small.
+    struct LoadPace {
+        qint64 nFirstBytes;
+        std::size_t nPiece;
+        int nSliceMs;
+    };
+    static LoadPace DefaultLoadPace();
+    static void SetLoadPace(const LoadPace& pace);
     bool SaveFile(const QString& path, QString& reason, FileStamp* pStamp = nullptr) const;
     // The text as it stands is the one in its file now (loaded or just saved): when Undo or Redo come
     // back to it, the document is no longer modified.
@@ -197,6 +228,8 @@ protected:
     // there (its language, properties, styles, fold levels), the indicators and the margin's texts are not.
     virtual void OnDocumentReplaced() {}
     void keyPressEvent(QKeyEvent* event) override;
+    // A load in slices goes on once its first screen has been painted.
+    void paintEvent(QPaintEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     // The text around the caret that input methods ask for on every caret move: the caret's line, at
     // most kInputMethodBytes either side of the caret. QScintilla gives the paragraph, which in HTML
@@ -238,10 +271,32 @@ private:
     // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
     void NoteTyping(const QString& text);
     // Loading: the text goes in through the splitter returned, which shows long lines in pieces; then
-    // the encoding, the line end that Enter inserts and the breaks the splitter made are taken.
-    CLineSplitter BeginLoad(qint64 size);
-    // breaks: their positions in the control's text.
-    void EndLoad(bool bUtf8, std::vector<int> breaks);
+    // the encoding and the line end that Enter inserts are taken. A load under way is dropped first.
+    // nRoom: the bytes to make room for at once (the control's buffer is filled with zeros when it is
+    // made, which for a large file takes long: a load in slices makes room for the rest after its
+    // first screen).
+    CLineSplitter BeginLoad(qint64 size, qint64 nRoom);
+    void MakeRoom(qint64 size);
+    // The breaks the splitter has passed on since nTaken (counted) become the view's.
+    void TakeBreaks(const CLineSplitter& splitter, std::size_t& nTaken);
+    // bKeepPlace: the caret and the scroll position stay where the user has put them meanwhile.
+    void EndLoad(bool bUtf8, bool bKeepPlace = false);
+    // A load in slices: one slice (at least nAtLeast bytes, else nSliceMs long), the next slice from
+    // the timer, the end.
+    // Its state is known to EditViewLoad.cpp alone, which also deletes it.
+    struct LoadState;
+    struct LoadStateDeleter {
+        void operator()(LoadState* pState) const;
+    };
+    enum class LoadStep { More, Done, Failed };
+    LoadStep ReadSlice(qint64 nAtLeast, int nSliceMs, QString& reason);
+    void ContinueLoad();
+    // Whether the end of the text lies below the lines on screen.
+    bool EndIsOffScreen() const;
+    // Makes room for the whole file unless that is done; whether it was made now.
+    bool MadeRoomNow();
+    bool EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp);
+    void DropLoad();
     void SetEncoding(bool bUtf8);
     // Whether a text of nLength bytes is to be held with style bytes.
     bool NeedsStyleBytes(qint64 nLength) const { return m_bStyleBytes || nLength < kSmallText; }
@@ -336,4 +391,7 @@ private:
     mutable SearchZone m_searchZone;
     // A view without soft breaks, never shown, that runs the line commands on a file's lines.
     std::unique_ptr<CEditView> m_pLineScratch;
+    // The file being read in slices, and the timer of its next slice.
+    std::unique_ptr<LoadState, LoadStateDeleter> m_pLoad;
+    QTimer m_loadTimer;
 };

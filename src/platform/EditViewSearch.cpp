@@ -276,6 +276,9 @@ struct CEditView::ReplacedPiece {
 };
 
 int CEditView::ReplaceMatches(const NextMatch& next) {
+    // A text still loading is read-only: the control would take none of the replacements.
+    if (IsLoading())
+        return 0;
     const int length = GetTextLength();
     const QString label = LoadQString(IDS_REPLACING);
     // The new text is built while searching; the text itself changes only at the end, so that a stop

@@ -375,21 +375,22 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return WriteFully(data, size, [fd](const char* p, std::size_t n) { return ::write(fd, p, n); });
 }
 
-bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>& sizeHint,
-                    const std::function<void(const char* data, std::size_t size)>& sink, QString& reason,
-                    FileStamp* pStamp) {
+CFileReader::CFileReader() = default;
+
+CFileReader::~CFileReader() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool CFileReader::Open(const QString& path, QString& reason) {
     // Without blocking: opening a pipe for reading would otherwise wait for a writer.
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    m_fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0) {
         reason = ErrnoText();
         return false;
     }
-    const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* p) {
-        ::close(*p);
-        delete p;
-    });
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(m_fd, &st) != 0) {
         reason = ErrnoText();
         return false;
     }
@@ -401,39 +402,69 @@ bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>&
         reason = LoadQString(IDS_NOT_REGULAR_FILE);
         return false;
     }
-    const qint64 size = st.st_size;
-    if (size > kMaxDocumentSize) {
+    m_nSize = st.st_size;
+    if (m_nSize > kMaxDocumentSize) {
         reason = LoadQString(IDS_FILE_TOO_LARGE);
         return false;
     }
-    FileStamp stamp = StampOf(path);
-    sizeHint(size);
-    const std::unique_ptr<char[]> buffer(new char[kChunk]);
-    CContentHash content;
-    qint64 total = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.get(), kChunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            reason = ErrnoText();
+    m_stamp = StampOf(path);
+    return true;
+}
+
+bool CFileReader::ReadPiece(std::size_t nMax,
+                            const std::function<void(const char* data, std::size_t size)>& sink,
+                            QString& reason) {
+    if (m_bEnd)
+        return true;
+    if (m_nBuffer < nMax) {
+        m_pBuffer.reset(new char[nMax]);
+        m_nBuffer = nMax;
+    }
+    ssize_t n = 0;
+    do
+        n = ::read(m_fd, m_pBuffer.get(), nMax);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        reason = ErrnoText();
+        return false;
+    }
+    if (n == 0) {
+        m_bEnd = true;
+        if (m_nRead < m_nSize) {
+            reason = LoadQString(IDS_FILE_SHORTENED);
             return false;
         }
-        if (n == 0)
-            break;
-        total += n;
-        if (total > kMaxDocumentSize) {
-            reason = LoadQString(IDS_FILE_TOO_LARGE);
+        return true;
+    }
+    m_nRead += n;
+    if (m_nRead > kMaxDocumentSize) {
+        reason = LoadQString(IDS_FILE_TOO_LARGE);
+        return false;
+    }
+    m_content.Add(m_pBuffer.get(), static_cast<std::size_t>(n));
+    sink(m_pBuffer.get(), static_cast<std::size_t>(n));
+    return true;
+}
+
+FileStamp CFileReader::Stamp() {
+    FileStamp stamp = m_stamp;
+    stamp.hash = m_content.Result();
+    stamp.bHashed = true;
+    return stamp;
+}
+
+bool ReadFileChunks(const QString& path, const std::function<void(qint64 size)>& sizeHint,
+                    const std::function<void(const char* data, std::size_t size)>& sink, QString& reason,
+                    FileStamp* pStamp) {
+    CFileReader reader;
+    if (!reader.Open(path, reason))
+        return false;
+    sizeHint(reader.Size());
+    while (!reader.AtEnd())
+        if (!reader.ReadPiece(kChunk, sink, reason))
             return false;
-        }
-        content.Add(buffer.get(), static_cast<std::size_t>(n));
-        sink(buffer.get(), static_cast<std::size_t>(n));
-    }
-    if (pStamp) {
-        stamp.hash = content.Result();
-        stamp.bHashed = true;
-        *pStamp = stamp;
-    }
+    if (pStamp)
+        *pStamp = reader.Stamp();
     return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,41 @@
 // (/cgi-bin/join.pl) is taken for an address on the site rather than a local file, and so is one that
 // begins with "//" (//cdn.example.com/lib.js: another site).
 bool FirstFolderExists(std::string_view path);
+
+// A document file read a piece at a time, so that its reader can do other things between the pieces
+// (a large file is read in slices between the program's events). Opening checks what ReadFileChunks
+// promises: a regular file, not too large, opened without waiting for a writer.
+class CFileReader {
+public:
+    CFileReader();
+    ~CFileReader();
+    CFileReader(const CFileReader&) = delete;
+    CFileReader& operator=(const CFileReader&) = delete;
+
+    // False with reason set when the file cannot be read.
+    bool Open(const QString& path, QString& reason);
+    // The size the file had when it was opened.
+    qint64 Size() const { return m_nSize; }
+    qint64 BytesRead() const { return m_nRead; }
+    bool AtEnd() const { return m_bEnd; }
+    // Reads the next piece (at most nMax bytes) and hands it to sink; false with reason set when
+    // reading failed, including a file that became shorter than it was when it was opened (its
+    // text would come out cut short, as if whole).
+    bool ReadPiece(std::size_t nMax, const std::function<void(const char* data, std::size_t size)>& sink,
+                   QString& reason);
+    // What the file was as it was read, its bytes hashed; once AtEnd.
+    FileStamp Stamp();
+
+private:
+    int m_fd = -1;
+    qint64 m_nSize = 0;
+    qint64 m_nRead = 0;
+    bool m_bEnd = false;
+    FileStamp m_stamp;
+    CContentHash m_content;
+    std::unique_ptr<char[]> m_pBuffer;
+    std::size_t m_nBuffer = 0;
+};
 
 // Calls sink for each piece of the file in order; sizeHint gets the expected size first (for
 // reserving). False with reason set when the file cannot be read; reason is a sentence fragment

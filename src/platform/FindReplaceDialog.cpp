@@ -1,5 +1,6 @@
 #include "platform/FindReplaceDialog.h"
 
+#include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/Operator.h"
 #include "platform/Resources.h"
@@ -29,6 +30,13 @@ CFindState& LastFind() {
 CFindReplaceDialog* FindReplaceDialog() {
     return g_pDialog.data();
 }
+
+namespace {
+// Replacing needs the whole text: a document still loading says so instead.
+bool RefusedWhileLoading(const CEditView& view) {
+    return view.GetDocument() && view.GetDocument()->RefusedWhileLoading();
+}
+} // namespace
 
 void OnTextNotFound(const QString& strFind) {
     AfxMessageBox(LoadQString(IDS_TEXT_NOT_FOUND).arg(strFind).toStdString());
@@ -195,7 +203,7 @@ CFindReplaceDialog::Outcome CFindReplaceDialog::OnReplace() {
     Store();
     const CFindState& last = LastFind();
     Outcome outcome;
-    if (!m_pView || last.strFind.isEmpty() || !CheckExpression(last))
+    if (!m_pView || last.strFind.isEmpty() || !CheckExpression(last) || RefusedWhileLoading(*m_pView))
         return outcome;
     outcome.nReplaced =
         m_pView->ReplaceSelectedMatch(last.strFind, last.strReplace, last.bCase, last.bWord, last.bRegex) ? 1
@@ -210,7 +218,7 @@ CFindReplaceDialog::Outcome CFindReplaceDialog::OnReplaceAll() {
     Store();
     const CFindState& last = LastFind();
     Outcome outcome;
-    if (!m_pView || last.strFind.isEmpty() || !CheckExpression(last))
+    if (!m_pView || last.strFind.isEmpty() || !CheckExpression(last) || RefusedWhileLoading(*m_pView))
         return outcome;
     outcome.nReplaced =
         m_pView->ReplaceAll(last.strFind, last.strReplace, last.bCase, last.bWord, last.bRegex);

@@ -20,7 +20,7 @@ set(VELMARK_PLATFORM_ui
 # copies, printing.
 set(VELMARK_PLATFORM_text_USES ui core resources)
 set(VELMARK_PLATFORM_text
-    Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewPieces EditViewSearch
+    Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewLoad EditViewPieces EditViewSearch
     ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy RecoveryStore SearchExpression SoftBreaks
     TextEncoding)
 

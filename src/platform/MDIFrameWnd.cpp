@@ -70,6 +70,14 @@ CMDIFrameWnd::CMDIFrameWnd()
         Operator().ShowHelp(HID_BASE_COMMAND + nID);
         return true;
     };
+    // A document still loading takes the commands that only read its text or change how it is shown;
+    // its view's and its own others wait for the whole text.
+    m_commands.m_refuse = [this](UINT nID) {
+        CMDIChildWnd* child = MDIGetActive();
+        CEditView* view = child ? child->GetView() : nullptr;
+        return view && view->IsLoading() && !CEditView::WorksWhileLoading(nID) &&
+               (view->HandlesCommand(nID) || child->GetDocument()->HandlesCommand(nID));
+    };
     RegisterFrameCommands();
     // Coming back to the program is a moment to look whether another program changed the file shown.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -85,6 +93,7 @@ CMDIFrameWnd::CMDIFrameWnd()
         if (m_pStatusBar)
             m_pStatusBar->UpdateIndicators();
         UpdateCaretPosition();
+        UpdateLoadingText();
     });
     idle->start();
 }
@@ -245,6 +254,7 @@ void CMDIFrameWnd::OnChildActivated() {
     if (child)
         CheckFileLater(child);
     UpdateCaretPosition();
+    UpdateLoadingText();
     OnUpdateFrameTitle();
     m_commands.UpdateToolBar();
 }
@@ -267,6 +277,17 @@ void CMDIFrameWnd::UpdateCaretPosition() {
     int nColumn = 0;
     view->GetCaretLineColumn(nLine, nColumn);
     m_pStatusBar->SetCaretPosition(nLine, nColumn);
+}
+
+void CMDIFrameWnd::UpdateLoadingText() {
+    if (!m_pStatusBar)
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    CEditView* view = child ? child->GetView() : nullptr;
+    m_pStatusBar->SetLoadingText(
+        view && view->IsLoading()
+            ? LoadQString(IDS_LOADING).arg(child->GetDocument()->GetTitle()).arg(view->LoadedPercent())
+            : QString());
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle() {

@@ -82,6 +82,9 @@ public:
     void OnUpdateFrameTitle();
     // The caret's line and column in the status bar (the frame does it when idle).
     void UpdateCaretPosition();
+    // The status bar says while the active document is still loading, how far it is, and that it is
+    // read-only until then.
+    void UpdateLoadingText();
     // Files dropped on widget (a view) open as documents instead of going into its text.
     void AcceptFileDrops(QWidget* widget);
     void OpenDroppedFiles(const QMimeData* mime);

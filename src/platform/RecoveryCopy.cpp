@@ -103,7 +103,8 @@ void CRecoveryCopy::Abort() {
 }
 
 void CRecoveryCopy::Begin() {
-    if (!m_pView || !m_document().bModified)
+    // A text still loading is the file's, and cannot be changed until it is whole.
+    if (!m_pView || m_pView->IsLoading() || !m_document().bModified)
         return;
     const QString target = recovery::pathOf(m_name);
     if (target.isEmpty())

@@ -25,6 +25,8 @@ public:
     // empty history: the text has just been loaded and split.
     void Reset(std::vector<int> positions);
     void Clear() { Reset({}); }
+    // A break of a text still being loaded, after every break known so far (the history is empty).
+    void AppendLoaded(int nPos) { m_positions.push_back(nPos); }
     bool IsEmpty() const { return m_positions.empty(); }
     const std::vector<int>& Positions() const { return m_positions; }
     bool IsBreakAt(int nPos) const;
@@ -83,6 +85,9 @@ public:
     explicit CLineSplitter(Sink sink, int nLongLine = CSoftBreaks::kLongLine,
                            int nPiece = CSoftBreaks::kPiece);
     void Feed(const char* data, std::size_t size);
+    // Passes on the pieces gathered so far (a slice of a load ends, and its text is to be seen); the
+    // bytes of a line not yet known to be long stay held.
+    void Flush();
     // The end of the text: what is held back goes on.
     void Finish();
     // The file positions before which a break went, ascending; and the positions of the breaks in
@@ -95,7 +100,6 @@ private:
     // that a long line does not reach the control a piece at a time.
     void PassOn(const char* data, std::size_t size);
     void PassOnPiece(const char* data, std::size_t size, bool bBreak);
-    void Flush();
     static constexpr std::size_t kOutBytes = std::size_t(1) << 16;
     // The current line's next bytes: held until the line is known to be long, then cut into pieces.
     void Take(const char* data, std::size_t size);

@@ -101,7 +101,15 @@ CStatusBar::CStatusBar(QWidget* parent)
 CStatusBar::~CStatusBar() = default;
 
 void CStatusBar::SetIdleMessage(UINT nIDString) {
-    m_pMessage->setText(LoadQString(nIDString));
+    m_nIdleMessage = nIDString;
+    m_pMessage->setText(m_loadingText.isEmpty() ? LoadQString(nIDString) : m_loadingText);
+}
+
+void CStatusBar::SetLoadingText(const QString& text) {
+    if (text == m_loadingText)
+        return;
+    m_loadingText = text;
+    SetIdleMessage(m_nIdleMessage);
 }
 
 QString CStatusBar::IdleMessage() const {

@@ -24,6 +24,8 @@ public:
     // The idle text of the message pane (string 57345, or 57346 in help mode).
     void SetIdleMessage(UINT nIDString);
     QString IdleMessage() const;
+    // While not empty, the message pane shows text in place of the idle text (a document loading).
+    void SetLoadingText(const QString& text);
     QString IndicatorText(LockKey key) const;
     // Shows the lock keys as last reported (nullopt: not known).
     void UpdateIndicators();
@@ -33,6 +35,8 @@ public:
 
 private:
     QLabel* m_pMessage;
+    UINT m_nIdleMessage = 0;
+    QString m_loadingText;
     QLabel* m_pPosition;
     QLabel* m_pIndicators[3];
 };

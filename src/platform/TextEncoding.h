@@ -13,6 +13,8 @@ class CUtf8Validator {
 public:
     void Feed(const char* data, std::size_t size);
     bool IsValid() const { return m_bValid && m_nNeed == 0; }
+    // No byte so far has broken the rules; the last character may still be waiting for its bytes.
+    bool StillValid() const { return m_bValid; }
 
 private:
     bool m_bValid = true;

@@ -9,6 +9,7 @@
 #include "app/script/StateEvents.h"
 #include "app/script/Transcript.h"
 #include "editor/VelmarkView.h"
+#include "platform/Document.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Profile.h"
 #include "platform/RecoveryStore.h"
@@ -69,6 +70,7 @@ private:
     Fault UnusedEntry(const QJsonArray& dialogs, const char* list = "dialogs") const;
     CVelmarkView* ActiveView() const;
     void RunCommand(UINT nID);
+    void FinishLoading();
     QString Resolve(const QString& path) const {
         return QDir::isAbsolutePath(path) ? path : m_dir.absoluteFilePath(path);
     }
@@ -135,6 +137,7 @@ std::optional<QString> CScriptRun::Start(const QJsonArray& startup) {
     if (!m_app.InitInstance({}))
         return QString("the main window could not be made");
     m_pFrame = m_app.GetMainFrame();
+    FinishLoading();
     QCoreApplication::processEvents();
     if (!m_op.Error().isEmpty())
         return m_op.Error();
@@ -168,6 +171,14 @@ CVelmarkView* CScriptRun::ActiveView() const {
 void CScriptRun::RunCommand(UINT nID) {
     if (!m_pFrame->Commands().RunCommand(nID))
         m_transcript.Write("disabled", {{"command", static_cast<int>(nID)}});
+    FinishLoading();
+}
+
+void CScriptRun::FinishLoading() {
+    // A file that a command opened is read in slices behind its first screen; a script's next step
+    // finds it whole, as a user who waits for the load does.
+    for (CMDIChildWnd* pChild : m_pFrame->GetChildren())
+        pChild->GetDocument()->FinishLoading();
 }
 
 // The text a key press carries, as a keyboard would give it: a printable character unless a modifier
@@ -192,6 +203,7 @@ std::optional<QString> CScriptRun::Execute(const QJsonObject& step) {
     m_nAdded = 0;
     if (const Fault fault = (this->*kind->run)(step.value(keys.value(0)), dialogs))
         return fault;
+    FinishLoading();
     QCoreApplication::processEvents();
     if (!m_op.Error().isEmpty())
         return m_op.Error();

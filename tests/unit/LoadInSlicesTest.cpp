@@ -1,0 +1,243 @@
+// Opening a file as the user does: the first part at once, the rest read in slices between events,
+// with small slices so that a few bytes make a long load. The text that results is the one a load in
+// one go makes; meanwhile the document is read-only and what needs its whole text waits or is refused.
+#include "ShellFixture.h"
+
+#include "platform/Document.h"
+#include "platform/EditView.h"
+#include "platform/FileIO.h"
+#include "platform/MDIChildWnd.h"
+#include "platform/Resources.h"
+#include "platform/StatusBar.h"
+#include "resources/ids/Framework.h"
+#include "resources/ids/Strings.h"
+#include "resources/resource.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+
+#include <unistd.h>
+
+namespace {
+constexpr UINT kBoldCommand = 32774; // a fixed-tag command: "<B>" and "</B>"
+constexpr qint64 kFirstBytes = 100;
+
+class LoadInSlicesTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        CEditView::SetLoadPace({kFirstBytes, 37, 0});
+        Start();
+    }
+    void TearDown() override {
+        CEditView::SetLoadPace(CEditView::DefaultLoadPace());
+        ShellTest::TearDown();
+    }
+    CDocument* OpenInSlices(const QString& path) {
+        op.fileToOpen = path;
+        Commands().RunCommand(ID_FILE_OPEN);
+        CMDIChildWnd* child = Frame().MDIGetActive();
+        return child ? child->GetDocument() : nullptr;
+    }
+    // Lets the events run until the document has its whole text (or a few seconds have gone).
+    static void WaitForLoad(const CDocument& doc) {
+        QElapsedTimer clock;
+        clock.start();
+        while (doc.IsLoading() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents();
+    }
+    static void Type(CEditView& view, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&view, &press);
+    }
+};
+
+// What a document holds once its file is in: compared between a load in slices and one in one go.
+struct Loaded {
+    QByteArray text;
+    std::vector<int> breaks;
+    bool bUtf8;
+    CString lineEnd;
+    bool bModified;
+    bool bCanUndo;
+    bool bReadOnly;
+    quint64 hash;
+    bool bHashed;
+    bool operator==(const Loaded&) const = default;
+};
+
+Loaded Snapshot(const CDocument& doc) {
+    const CEditView& view = *doc.GetView();
+    return {view.GetTextBytes(), view.SoftBreakPositions(), view.IsUtf8Document(),
+            view.LineEnd(),      doc.IsModified(),          view.CanUndo(),
+            view.isReadOnly(),   doc.GetFileStamp().hash,   doc.GetFileStamp().bHashed};
+}
+
+QByteArray Lines(const QByteArray& line, int nCount) {
+    QByteArray text;
+    for (int i = 0; i < nCount; ++i)
+        text += line;
+    return text;
+}
+
+TEST_F(LoadInSlicesTest, TheTextAndAllAboutItAreThoseOfALoadInOneGo) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"CR LF lines", Lines("<P>a line of text</P>\r\n", 40)},
+        {"LF lines, the last without one", Lines("<LI>item\n", 50) + "end"},
+        // A line of 10,000 bytes goes on over hundreds of slices and is shown in pieces.
+        {"a long line", "<HTML>\n" + Lines("<B>bold</B> ", 800) + "\n</HTML>\n"},
+        // A two-byte character is cut by the pieces of 37 bytes somewhere in 50 copies of it.
+        {"UTF-8 characters", Lines("caf\xc3\xa9 ", 50) + "\r\n"},
+        // Valid UTF-8 for the first slices; the byte that says otherwise comes late.
+        {"a single-byte text known at its end", Lines("<P>plain</P>\r\n", 30) + "\x93quoted\x94\r\n"},
+        // A character that the end of the file cuts short.
+        {"UTF-8 cut at the end", Lines("<P>x</P>\n", 30) + "\xc3"},
+        {"no line end at all", Lines("word ", 40)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteFile("page.html", c.bytes);
+        CDocument* pSliced = OpenInSlices(path);
+        ASSERT_TRUE(pSliced);
+        ASSERT_TRUE(pSliced->IsLoading()) << "the first part is in, the rest to come";
+        // What is in so far is the start of the file (a line not yet known to be short or long waits).
+        const QByteArray first = pSliced->GetView()->GetTextBytes();
+        EXPECT_TRUE(c.bytes.startsWith(first)) << first.toStdString();
+        EXPECT_TRUE(pSliced->GetView()->isReadOnly());
+        WaitForLoad(*pSliced);
+        ASSERT_FALSE(pSliced->IsLoading());
+        const Loaded sliced = Snapshot(*pSliced);
+        Commands().RunCommand(ID_FILE_CLOSE);
+
+        CEditView::SetLoadPace(CEditView::DefaultLoadPace());
+        CDocument* pWhole = OpenInSlices(path);
+        ASSERT_TRUE(pWhole);
+        EXPECT_FALSE(pWhole->IsLoading()) << "a small file is whole at once";
+        const Loaded whole = Snapshot(*pWhole);
+        Commands().RunCommand(ID_FILE_CLOSE);
+        CEditView::SetLoadPace({kFirstBytes, 37, 0});
+
+        EXPECT_EQ(sliced.text, c.bytes);
+        EXPECT_TRUE(sliced == whole);
+        EXPECT_FALSE(sliced.bModified);
+        EXPECT_FALSE(sliced.bCanUndo) << "loading is no undo step";
+        EXPECT_FALSE(sliced.bReadOnly);
+        EXPECT_TRUE(sliced.bHashed);
+    }
+}
+
+TEST_F(LoadInSlicesTest, WhileLoadingTheTextCanBeReadButNotChangedNorSaved) {
+    const QByteArray bytes = Lines("<P>a line of text</P>\r\n", 40);
+    const QString path = WriteFile("page.html", bytes);
+    CDocument* pDoc = OpenInSlices(path);
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    CEditView& view = *pDoc->GetView();
+
+    // Reading commands run; those that change, save, print or read the whole text wait.
+    view.SetSel(0, 5);
+    for (const UINT nID : {ID_EDIT_COPY, ID_EDIT_FIND, ID_EDIT_SELECT_ALL, ID_EDIT_GOTO_LINE, ID_FILE_CLOSE,
+                           ID_FILE_OPEN, ID_VIEW_WORD_WRAP, ID_BROWSER_TEST})
+        EXPECT_TRUE(Commands().QueryCommand(nID).m_bEnabled) << nID;
+    for (const UINT nID : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_EDIT_PASTE, ID_EDIT_CUT, ID_EDIT_UNDO,
+                           ID_EDIT_REPLACE, ID_FILE_PRINT, ID_CHECK_DOCUMENT, kBoldCommand})
+        EXPECT_FALSE(Commands().QueryCommand(nID).m_bEnabled) << nID;
+    EXPECT_TRUE(Frame().GetStatusBar()->IdleMessage().startsWith("Loading page.html")) << "says so";
+
+    // Nothing the user types, and nothing a program puts in, gets into the text.
+    view.SetSel(0, 0);
+    Type(view, "x");
+    view.ReplaceSel("<B>", true);
+    EXPECT_EQ(view.ReplaceAll("line", "row", true, false), 0);
+    EXPECT_FALSE(pDoc->IsModified());
+    // A save asked for some other way is refused with a message, and writes nothing.
+    EXPECT_FALSE(pDoc->DoSave(path));
+    EXPECT_EQ(op.messages.value(0), LoadQString(IDS_STILL_LOADING).arg("page.html"));
+    // Another program's change is not looked for before the file's stamp is known.
+    EXPECT_EQ(pDoc->CheckFileOnDisk(false), CDocument::DiskCheck::Proceed);
+    EXPECT_EQ(op.messages.size(), 1);
+
+    WaitForLoad(*pDoc);
+    EXPECT_EQ(view.GetTextBytes(), bytes);
+    view.SetSel(0, 5);
+    for (const UINT nID : {ID_FILE_SAVE, ID_EDIT_CUT, ID_CHECK_DOCUMENT, kBoldCommand})
+        EXPECT_TRUE(Commands().QueryCommand(nID).m_bEnabled) << nID;
+    Frame().UpdateLoadingText();
+    EXPECT_EQ(Frame().GetStatusBar()->IdleMessage(), LoadQString(AFX_IDS_IDLEMESSAGE));
+    // Once whole, the text takes the user's keys, and Undo takes back only them.
+    view.SetSel(0, 0);
+    Type(view, "x");
+    EXPECT_TRUE(pDoc->IsModified());
+    view.Undo();
+    EXPECT_EQ(view.GetTextBytes(), bytes);
+    EXPECT_FALSE(view.CanUndo());
+}
+
+TEST_F(LoadInSlicesTest, AFileThatBecomesShorterWhileReadLeavesNoHalfDocument) {
+    const QByteArray bytes = Lines("<P>a line of text</P>\r\n", 40);
+    const QString path = WriteFile("page.html", bytes);
+    CDocument* pDoc = OpenInSlices(path);
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 300), 0);
+    WaitForLoad(*pDoc);
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_TRUE(op.messages[0].contains(LoadQString(IDS_FILE_SHORTENED))) << op.messages[0].toStdString();
+    // The window goes once the message has been seen; the file is as the other program left it.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Frame().GetChildren().empty());
+    EXPECT_EQ(QFileInfo(path).size(), 300);
+}
+
+TEST_F(LoadInSlicesTest, ClosingTheWindowOrTheProgramWhileLoadingStopsTheLoad) {
+    const QString path = WriteFile("page.html", Lines("<P>a line of text</P>\r\n", 40));
+    CDocument* pDoc = OpenInSlices(path);
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    Commands().RunCommand(ID_FILE_CLOSE);
+    EXPECT_TRUE(Frame().GetChildren().empty());
+    EXPECT_TRUE(op.messages.isEmpty()) << "a document still loading has nothing to save";
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+
+    ASSERT_TRUE(OpenInSlices(path)->IsLoading());
+    Commands().RunCommand(ID_APP_EXIT);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Frame().GetChildren().empty());
+    EXPECT_TRUE(op.messages.isEmpty());
+}
+
+TEST_F(LoadInSlicesTest, WhatNeedsTheWholeTextReadsTheRestFirst) {
+    const QByteArray bytes = Lines("<P>a line of text</P>\r\n", 40);
+    CDocument* pDoc = OpenInSlices(WriteFile("page.html", bytes));
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    EXPECT_TRUE(pDoc->FinishLoading());
+    EXPECT_FALSE(pDoc->IsLoading());
+    EXPECT_EQ(pDoc->GetView()->GetTextBytes(), bytes);
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_TRUE(pDoc->GetFileStamp().bHashed);
+}
+
+TEST(FileReaderTest, AFileCutShortWhileReadIsAnError) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1000, 'a'));
+    file.close();
+    CFileReader reader;
+    QString reason;
+    ASSERT_TRUE(reader.Open(path, reason));
+    QByteArray read;
+    const auto sink = [&read](const char* data, std::size_t size) {
+        read.append(data, static_cast<qsizetype>(size));
+    };
+    ASSERT_TRUE(reader.ReadPiece(400, sink, reason));
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 600), 0);
+    ASSERT_TRUE(reader.ReadPiece(400, sink, reason));
+    EXPECT_FALSE(reader.ReadPiece(400, sink, reason));
+    EXPECT_EQ(reason, LoadQString(IDS_FILE_SHORTENED));
+    EXPECT_EQ(read.size(), 600);
+}
+} // namespace
