@@ -168,7 +168,8 @@ void DDX_Radio(CDataExchange* pDX, UINT nIDC, int& value) {
     for (const std::vector<UINT>& group : pDX->m_pDlgWnd->GetRadioGroups())
         if (!group.empty() && group.front() == nIDC)
             pGroup = &group;
-    CheckControl(pDX, nIDC, pGroup != nullptr);
+    // A button that is not the first of its group is no radio group to exchange.
+    CheckDialogControl(*pDX->m_pDlgWnd, nIDC, pGroup != nullptr, "to exchange");
     if (!pGroup)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -208,7 +209,6 @@ void DDX_CBIndex(CDataExchange* pDX, UINT nIDC, int& index) {
 
 void DDX_Control(CDataExchange* pDX, UINT nIDC, CWnd& rControl) {
     CWnd* pCtrl = pDX->PrepareCtrl(nIDC);
-    CheckControl(pDX, nIDC, pCtrl != nullptr);
     if (pCtrl && rControl.GetWidget() != pCtrl->GetWidget())
         rControl.Attach(*pCtrl);
 }
