@@ -93,9 +93,12 @@ expect_in("${values}"
           "struct Values : CGroupFields {\n    CString m_strSrc;\n    CString m_strWidth;\n    int m_nType = -1; // 0 first, -1 none\n    BOOL m_bNoWrap = FALSE;\n    int m_count = 0;\n    CString m_strPattern = \"*.htm \\\"a\\\\b\\\"\";\n    BOOL m_bOn = TRUE;\n};"
           "values header")
 
-# Without buttons of its own, the dialog has the default top row.
+# Without buttons of its own, the dialog has the default top row, and the toggle of the layouts when it
+# has an HTML 3 area.
 generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "controls": []}]=])
-expect_in("${ids}" "using ::IDC_OK, ::IDC_CANCEL, ::IDC_HELP;" "default buttons")
+expect_in("${ids}" "using ::IDC_OK, ::IDC_CANCEL, ::IDC_HELP;\n}" "default buttons")
+generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "controls": [{"id": 1015, "kind": "marker"}]}]=])
+expect_in("${ids}" "using ::IDC_OK, ::IDC_CANCEL, ::IDC_HELP;\nusing ::IDC_HTML3_TOGGLE;\n" "the toggle")
 
 # Templates the generator refuses, and what it says.
 function(expect_refusal template message)
