@@ -33,6 +33,12 @@ struct ElementBuilder {
     std::string partOf;
 };
 
+// An attribute a dialog's field row writes; bHtml3 where the row's control lies in the HTML 3 area.
+struct RowAttribute {
+    std::string name; // upper case
+    bool bHtml3 = false;
+};
+
 struct CatalogueElement {
     std::string name; // upper case
     std::vector<ElementBuilder> builders;
@@ -42,6 +48,11 @@ class ElementCatalogue {
 public:
     // The program's catalogue, made from the resource data once.
     static const ElementCatalogue& Get();
+    // Where the catalogue learns what a dialog command's field rows write (the builders, which register
+    // it when the program starts); empty for a command whose list is in the data.
+    using RowAttributeSource = std::vector<RowAttribute> (*)(UINT nCommand);
+    static void SetRowAttributeSource(RowAttributeSource pfnSource);
+    static RowAttributeSource GetRowAttributeSource();
 
     // Nothing for an element no command builds. The name in any case.
     const CatalogueElement* Find(std::string_view element) const;
