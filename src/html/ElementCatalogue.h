@@ -3,10 +3,11 @@
 // dialog, the standard of the menu it sits in, and the attributes it writes. It is made from the data
 // the menus and commands use: the menus (menus.json: a command's standard is its menu's, HTML 3.0 where
 // the label or a submenu says "HTML3"), the fixed tags (fixedtags.json: element and attributes read from
-// the opening text), the command pages (help/commands.json: the dialog a command opens) and
-// elements.json (the element and attributes each dialog command writes, the element its HTML 2 layout
-// writes where that has another name, and the elements it writes on lines of their own with it, held to
-// the builders by a test).
+// the opening text), the command pages (help/commands.json: the dialog a command opens), the dialogs'
+// field rows (the attributes a dialog command writes, given by the builders through the row source) and
+// elements.json (the element each dialog command writes, the attributes of those whose builders leave
+// rows out, the element its HTML 2 layout writes where that has another name, and the elements it
+// writes on lines of their own with it; all held to the builders by a test).
 #include "html/Standards.h"
 #include "platform/CString.h"
 
