@@ -352,14 +352,16 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
         SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(nLength + (1 << 16)), nOptions));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
-    // The text is the same: nobody is told of its arrival, and it makes no undo step.
+    // The text is the same: nobody is told of its arrival, and it makes no undo step. The mask is put
+    // back as it was, with what QScintilla added to it (its folding asks for the fold changes).
+    const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     constexpr int kCopyPiece = 4 << 20;
     for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
         SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
                       pText + nFrom);
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kModEventMask));
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(nEventMask));
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
 }
 
