@@ -441,6 +441,45 @@ TEST_F(EditorShellTest, ALargeTextInOneColourHasNoStyleBytesUntilItCanBeColoured
     EXPECT_TRUE(view->GetDocument()->IsModified());
 }
 
+// Asked whether to colour a document with history: Cancel writes nothing; No leaves it in one colour
+// and writes the setting; turned off elsewhere afterwards, the setting reaches the wish of this window
+// too, so that its next load is in one colour as the setting says.
+TEST_F(EditorShellTest, ColouringAskedForADocumentWithHistoryCanBeCancelledAndFollowsTheSettingAfterNo) {
+    Start();
+    CVelmarkView* view = NewDocument();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    QByteArray text;
+    while (text.size() < CEditView::kSmallText)
+        text += "<P>The <B>quick</B> brown fox</P>\n";
+    view->SetTextBytes(text);
+    ASSERT_FALSE(view->HasStyleBytes());
+    view->SetSel(0, 0);
+    view->ReplaceSel("<!-- -->", true);
+
+    op.answers = {IDCANCEL};
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 1), 0) << "Cancel writes nothing";
+    EXPECT_FALSE(view->WantsStyleBytes());
+    EXPECT_TRUE(view->CanUndo());
+
+    op.answers = {IDNO};
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 0), 1);
+    EXPECT_FALSE(view->IsSyntaxColouring());
+    EXPECT_TRUE(view->CanUndo());
+
+    WriteProfileInt("Settings", "SyntaxColouring", 0);
+    view->OnActivateView(true);
+    EXPECT_FALSE(view->WantsStyleBytes());
+    view->SetTextBytes(text);
+    view->viewport()->repaint();
+    EXPECT_FALSE(view->HasStyleBytes()) << "loaded again in one colour";
+    EXPECT_FALSE(view->IsSyntaxColouring());
+    EXPECT_EQ(op.messages.size(), 2);
+}
+
 TEST_F(EditorShellTest, GoToLineBeyondTheEndGoesToTheLastLine) {
     Start();
     CVelmarkView* view = NewDocument();
