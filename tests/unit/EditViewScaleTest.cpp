@@ -164,9 +164,9 @@ TEST(IdlePacerTest, AControlThatIsNotTheProgramsIsLeftAlone) {
     const auto lastLine =
         static_cast<unsigned long>(bare.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 1);
     const long before = bare.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, lastLine);
+    CIdlePacer& pacer = CIdlePacer::Instance();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(&bare, &press);
-    CIdlePacer& pacer = CIdlePacer::Instance();
     ASSERT_TRUE(pacer.IsHolding());
     while (pacer.IsHolding())
         QApplication::processEvents();
