@@ -321,10 +321,12 @@ endif()
 
 # Writes one header and notes it as written by this run.
 set(written "")
-macro(write_output path text)
+# A function, not a macro: a macro would read the text's backslashes and ${...} a second time.
+function(write_output path text)
     write_if_changed("${path}" "${text}")
     list(APPEND written "${path}")
-endmacro()
+    set(written "${written}" PARENT_SCOPE)
+endfunction()
 
 foreach(header ${HEADERS})
     set(note "${generated_mark} dialog templates of \"header\": \"${header}\"\n// (resources/dialogs/:${files_${header}}). Edit the templates, not this file.\n")

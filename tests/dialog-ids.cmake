@@ -90,7 +90,7 @@ endif()
 expect_in("${group}" "struct CGroupFields {\n    CString m_strAmount;\n    int m_nUnits = -1;\n};" "fragment")
 expect_in("${values}" "#include \"dialogs/values/Group.h\"" "values header")
 expect_in("${values}"
-          "struct Values : CGroupFields {\n    CString m_strSrc;\n    CString m_strWidth;\n    int m_nType = -1; // 0 first, -1 none\n    BOOL m_bNoWrap = FALSE;\n    int m_count = 0;\n    CString m_strPattern = \"*.htm \\\"a\\\\b\\\"\";\n    BOOL m_bOn = TRUE;\n};"
+          "struct Values : CGroupFields {\n    CString m_strSrc;\n    CString m_strWidth;\n    int m_nType = -1; // 0 first, -1 none\n    BOOL m_bNoWrap = FALSE;\n    int m_count = 0;\n    CString m_strPattern = \"*.htm \\\\\\\"a\\\\\\\\b\\\\\\\"\";\n    BOOL m_bOn = TRUE;\n};"
           "values header")
 
 # Without buttons of its own, the dialog has the default top row, and the toggle of the layouts when it

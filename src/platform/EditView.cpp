@@ -13,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <climits>
@@ -344,29 +343,17 @@ void CEditView::ReplaceDocument(bool bStyles) {
 
 namespace {
 constexpr int kCopyPiece = 4 << 20;
-
-// Writes the text to a private file (owner only, its name removed at once, so nobody else can open it
-// and nothing is left behind); whether all of it is there.
-bool SpillText(QTemporaryFile& spill, const char* pText, int nLength) {
-    if (!spill.open())
-        return false;
-    QFile::remove(spill.fileName());
-    spill.setAutoRemove(false);
-    return spill.write(pText, nLength) == nLength && spill.flush() && spill.seek(0);
-}
 } // namespace
 
 void CEditView::MoveTextToNewDocument(bool bStyles) {
     const int nLength = GetTextLength();
     const char* pText = GetTextPointer();
-    // The text waits in a private file while the old document goes, so that the old one and the new
-    // (twice the text with style bytes) are never held at once. Without the file, the old document is
-    // kept until its text is copied.
-    QTemporaryFile spill;
-    const bool bSpilled = nLength >= kCopyPiece && SpillText(spill, pText, nLength);
+    // The old document is kept until its text is copied: for a moment both are held (the text three
+    // times with the new style bytes). A copy through a file would spare that, but a read failing
+    // midway would then lose what the old document held, and a temporary folder in memory (tmpfs)
+    // would spare nothing.
     void* pOld = SendScintillaPtrResult(SCI_GETDOCPOINTER);
-    if (!bSpilled)
-        SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
     const long nOptions = bStyles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
     auto* pNew = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, nOptions));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
@@ -377,16 +364,10 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
     const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    if (bSpilled) {
-        QByteArray piece(kCopyPiece, Qt::Uninitialized);
-        for (qint64 nRead = 0; (nRead = spill.read(piece.data(), kCopyPiece)) > 0;)
-            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(nRead), piece.constData());
-    } else {
-        for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
-            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
-                          pText + nFrom);
-        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
-    }
+    for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
+        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
+                      pText + nFrom);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(nEventMask));
 }
 

@@ -2,7 +2,6 @@
 
 #include <Qsci/qsciscintillabase.h>
 
-#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -59,17 +58,15 @@ CIdlePacer::CIdlePacer() {
 }
 
 bool CIdlePacer::IsIdleTimer(QObject* watched) {
+    auto* timer = qobject_cast<QTimer*>(watched);
+    // The control's own object (QScintilla's class behind the widget) owns no other QTimer.
+    if (!timer || !timer->parent() ||
+        std::strcmp(timer->parent()->metaObject()->className(), "QsciScintillaQt"))
+        return false;
     std::erase_if(m_timers, [](const Timer& t) { return !t.timer; });
-    return std::any_of(m_timers.begin(), m_timers.end(),
-                       [watched](const Timer& t) { return t.timer == watched; });
-}
-
-void CIdlePacer::NoteNewTimer(QObject* watched, const QChildEvent& event) {
-    // The control's own object (QScintilla's class behind the widget, owned by no QObject) makes its
-    // idle timer when it first has idle work, and no other child. The child is told of before it is
-    // a QTimer.
-    if (!std::strcmp(watched->metaObject()->className(), "QsciScintillaQt"))
-        m_newChild = event.child();
+    if (std::none_of(m_timers.begin(), m_timers.end(), [timer](const Timer& t) { return t.timer == timer; }))
+        m_timers.push_back({timer});
+    return true;
 }
 
 bool CIdlePacer::eventFilter(QObject* watched, QEvent* event) {
@@ -84,9 +81,6 @@ bool CIdlePacer::eventFilter(QObject* watched, QEvent* event) {
         // A drag; a mouse passing over the window is no input to wait for.
         if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
             Hold();
-        break;
-    case QEvent::ChildAdded:
-        NoteNewTimer(watched, *static_cast<QChildEvent*>(event));
         break;
     case QEvent::Timer:
         if (!IsIdleTimer(watched))
@@ -128,15 +122,6 @@ void CIdlePacer::Resume() {
 void CIdlePacer::Watch(QsciScintillaBase* pControl) {
     std::erase_if(m_controls, [](const QPointer<QsciScintillaBase>& p) { return !p; });
     m_controls.emplace_back(pControl);
-    // Wrapping asked for, and given up at once, is idle work: the control makes its idle timer now,
-    // and it is known as this control's. (Its one slice finds nothing to do.)
-    m_newChild = nullptr;
-    const long nWrap = pControl->SendScintilla(Base::SCI_GETWRAPMODE);
-    pControl->SendScintilla(Base::SCI_SETWRAPMODE, static_cast<unsigned long>(Base::SC_WRAP_WORD));
-    pControl->SendScintilla(Base::SCI_SETWRAPMODE, static_cast<unsigned long>(nWrap));
-    if (auto* timer = qobject_cast<QTimer*>(m_newChild.data()))
-        m_timers.push_back({timer});
-    m_newChild = nullptr;
 }
 
 void CIdlePacer::RunSlice(QObject* timer, QEvent* event) {

@@ -130,34 +130,20 @@ TEST_F(ViewAidsTest, OnlyTheShownTextIsColoured) {
     EXPECT_EQ(StyleAt(*view, view->GetTextLength() / 2), 0) << "the middle was never shown";
 }
 
-// A large text in one colour gets its style bytes in a new document, its text passed through a private
-// file that is gone at once; where no such file can be made, it is copied from the old document. Every
-// byte and the selection stay either way.
-TEST_F(ViewAidsTest, ALargeTextTakesStyleBytesWithOrWithoutATemporaryFile) {
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const std::optional<QByteArray> oldTmpDir =
-        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+// A large text in one colour gets its style bytes in a new document, its text copied from the old one:
+// every byte and the selection stay.
+TEST_F(ViewAidsTest, ALargeTextTakesStyleBytesInANewDocument) {
     QByteArray text = "<P>\x93</P>\r\n";
     while (text.size() < CEditView::kSmallText)
         text += "<P>The <B>quick</B> brown fox</P>\r\n";
-    for (const QString& tmpDir : {temp.path(), temp.filePath("missing")}) {
-        SCOPED_TRACE(tmpDir.toStdString());
-        qputenv("TMPDIR", tmpDir.toLocal8Bit());
-        view->SetSyntaxColouring(FALSE);
-        view->SetTextBytes(text);
-        ASSERT_FALSE(view->HasStyleBytes());
-        view->SetSel(1000, 2000);
-        view->SetSyntaxColouring(TRUE);
-        EXPECT_TRUE(view->HasStyleBytes());
-        EXPECT_TRUE(view->GetTextBytes() == text);
-        EXPECT_EQ(Sel(), std::make_pair(1000, 2000));
-        EXPECT_TRUE(QDir(temp.path()).isEmpty()) << "nothing left behind";
-    }
-    if (oldTmpDir)
-        qputenv("TMPDIR", *oldTmpDir);
-    else
-        qunsetenv("TMPDIR");
+    view->SetSyntaxColouring(FALSE);
+    view->SetTextBytes(text);
+    ASSERT_FALSE(view->HasStyleBytes());
+    view->SetSel(1000, 2000);
+    view->SetSyntaxColouring(TRUE);
+    EXPECT_TRUE(view->HasStyleBytes());
+    EXPECT_TRUE(view->GetTextBytes() == text);
+    EXPECT_EQ(Sel(), std::make_pair(1000, 2000));
 }
 
 TEST_F(ViewAidsTest, GoToLinePutsTheLineInTheMiddleOfTheView) {
