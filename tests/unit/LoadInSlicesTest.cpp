@@ -14,6 +14,7 @@
 #include "resources/resource.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
@@ -189,6 +190,29 @@ TEST_F(LoadInSlicesTest, AFileThatBecomesShorterWhileReadLeavesNoHalfDocument) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Frame().GetChildren().empty());
     EXPECT_EQ(QFileInfo(path).size(), 300);
+}
+
+TEST_F(LoadInSlicesTest, AFailedLoadClosesItsWindowOnlyOnceNoDialogIsUp) {
+    const QString path = WriteFile("page.html", Lines("<P>a line of text</P>\r\n", 40));
+    CDocument* pDoc = OpenInSlices(path);
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 300), 0);
+    // A dialog allowed while loading (Go to Line, say) is up when the load fails: its code may still
+    // hold the window.
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    WaitForLoad(*pDoc);
+    ASSERT_EQ(op.messages.size(), 1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Frame().GetChildren().size(), 1U);
+    dialog.hide();
+    QElapsedTimer clock;
+    clock.start();
+    while (!Frame().GetChildren().empty() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(Frame().GetChildren().empty());
 }
 
 TEST_F(LoadInSlicesTest, ClosingTheWindowOrTheProgramWhileLoadingStopsTheLoad) {
