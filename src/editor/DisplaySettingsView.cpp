@@ -264,6 +264,18 @@ BOOL CVelmarkView::SetWordWrap(BOOL bWrap) {
     return TRUE;
 }
 
+void CVelmarkView::FollowColouringSetting() {
+    if (const BOOL bColour = GetProfileInt(profile::kSyntaxColouring) != 0; bColour != IsSyntaxColouring()) {
+        CWaitCursor wait;
+        SetSyntaxColouring(bColour);
+    }
+}
+
+void CVelmarkView::OnLoadEnded() {
+    // Colouring switched on while loading could not colour the text in one colour it was read into.
+    FollowColouringSetting();
+}
+
 void CVelmarkView::OnActivateView(bool /*bActivate*/) {
     LoadFont(kFontSection, s_lfDisplay);
     if (s_lfDisplay.lfHeight != 0) {
@@ -276,10 +288,7 @@ void CVelmarkView::OnActivateView(bool /*bActivate*/) {
     s_nTabStops = LoadTabStops();
     SetTabStops(s_nTabStops);
     // A toggle made in another window shows here too.
-    if (const BOOL bColour = GetProfileInt(profile::kSyntaxColouring) != 0; bColour != IsSyntaxColouring()) {
-        CWaitCursor wait;
-        SetSyntaxColouring(bColour);
-    }
+    FollowColouringSetting();
     if (const BOOL bNumbers = GetProfileInt(profile::kLineNumbers) != 0; bNumbers != IsLineNumbers())
         SetLineNumbers(bNumbers);
     if (const BOOL bFold = GetProfileInt(profile::kFolding) != 0; bFold != IsFolding())

@@ -227,6 +227,8 @@ protected:
     // with it (encoding, line end, tabs, word characters, read-only) are as they were; what a lexer keeps
     // there (its language, properties, styles, fold levels), the indicators and the margin's texts are not.
     virtual void OnDocumentReplaced() {}
+    // A load in slices has put the whole file in, after the window showed: the view can be changed.
+    virtual void OnLoadEnded() {}
     void keyPressEvent(QKeyEvent* event) override;
     // A load in slices goes on once its first screen has been painted.
     void paintEvent(QPaintEvent* event) override;

@@ -212,9 +212,15 @@ bool CEditView::EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp) {
         return false;
     }
     EndLoad(load->validator.IsValid(), bKeepPlace);
+    // Colouring switched on or off while the text came in: the text now whole gets the kind of
+    // document that asks for (no change when it was not switched).
+    UseStyleBytes(WantsStyleBytes());
     MarkSaved();
     if (pStamp)
         *pStamp = load->reader.Stamp();
+    // A load that went on behind the shown window: what waited for the whole text can follow.
+    if (bKeepPlace)
+        OnLoadEnded();
     return true;
 }
 

@@ -3,6 +3,8 @@
 // one go makes; meanwhile the document is read-only and what needs its whole text waits or is refused.
 #include "ShellFixture.h"
 
+#include "editor/VelmarkView.h"
+
 #include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/FileIO.h"
@@ -241,6 +243,32 @@ TEST_F(LoadInSlicesTest, WhatNeedsTheWholeTextReadsTheRestFirst) {
     EXPECT_EQ(pDoc->GetView()->GetTextBytes(), bytes);
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_TRUE(pDoc->GetFileStamp().bHashed);
+}
+
+// A large text is read into a document without style bytes when nothing is coloured; switching
+// colouring while it loads takes effect once it is whole, without waiting for the window's activation.
+TEST_F(LoadInSlicesTest, ColouringSwitchedWhileLoadingHoldsOnceTheTextIsWhole) {
+    CEditView::SetLoadPace({kFirstBytes, std::size_t(1) << 20, 0});
+    QByteArray bytes;
+    while (bytes.size() <= CEditView::kSmallText)
+        bytes += "<P>The <B>quick</B> brown fox</P>\r\n";
+    const QString path = WriteFile("large.html", bytes);
+    for (const bool bColourAfter : {false, true}) {
+        SCOPED_TRACE(bColourAfter ? "switched on" : "switched off");
+        CDocument* pDoc = OpenInSlices(path);
+        ASSERT_TRUE(pDoc && pDoc->IsLoading());
+        auto* view = dynamic_cast<CVelmarkView*>(pDoc->GetView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->IsSyntaxColouring() != FALSE, !bColourAfter);
+        ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+        WaitForLoad(*pDoc);
+        ASSERT_FALSE(pDoc->IsLoading());
+        EXPECT_EQ(view->IsSyntaxColouring() != FALSE, bColourAfter);
+        EXPECT_EQ(view->HasStyleBytes(), bColourAfter);
+        EXPECT_EQ(view->GetTextBytes(), bytes);
+        EXPECT_FALSE(pDoc->IsModified());
+        Commands().RunCommand(ID_FILE_CLOSE);
+    }
 }
 
 TEST(FileReaderTest, AFileCutShortWhileReadIsAnError) {
