@@ -8,10 +8,12 @@
 #include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/FileIO.h"
+#include "platform/FindReplaceDialog.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Resources.h"
 #include "platform/StatusBar.h"
 #include "resources/ids/Framework.h"
+#include "resources/ids/Shell.h"
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
@@ -19,6 +21,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <unistd.h>
 
@@ -267,6 +271,63 @@ TEST_F(LoadInSlicesTest, ColouringSwitchedWhileLoadingHoldsOnceTheTextIsWhole) {
         EXPECT_EQ(view->HasStyleBytes(), bColourAfter);
         EXPECT_EQ(view->GetTextBytes(), bytes);
         EXPECT_FALSE(pDoc->IsModified());
+        Commands().RunCommand(ID_FILE_CLOSE);
+    }
+}
+
+// Go to Line and Find look in the rest of the file for what the part read so far does not hold,
+// rather than stopping at its last line or going round its end.
+TEST_F(LoadInSlicesTest, GoToLineAndFindReadTheRestForWhatLiesBeyond) {
+    const QByteArray bytes = Lines("<P>a line of text</P>\r\n", 40) + "<P>the end</P>\r\n";
+    const QString path = WriteFile("page.html", bytes);
+    CDocument* pDoc = OpenInSlices(path);
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    CEditView& view = *pDoc->GetView();
+    op.onDialog = [](CDialog& dialog) {
+        dialog.GetDlgItem(IDD_GOTO_LINE::IDC_LINE_NUMBER)->SetWindowText("41");
+        dialog.ClickButton(IDOK);
+    };
+    ASSERT_TRUE(Commands().RunCommand(ID_EDIT_GOTO_LINE));
+    EXPECT_FALSE(pDoc->IsLoading());
+    int nLine = 0, nColumn = 0;
+    view.GetCaretLineColumn(nLine, nColumn);
+    EXPECT_EQ(nLine, 41);
+    Commands().RunCommand(ID_FILE_CLOSE);
+
+    struct Case {
+        const char* find;
+        bool bNext;
+        qsizetype nFound; // -1: not found
+    };
+    const qsizetype nSecondLine = bytes.indexOf("a line", 1);
+    for (const Case& c : {Case{"the end", true, bytes.indexOf("the end")},
+                          Case{"a line", true, -2}, // the next line after the part read
+                          Case{"the end", false, bytes.indexOf("the end")}, Case{"absent", true, -1}}) {
+        SCOPED_TRACE(c.find);
+        op.messages.clear();
+        pDoc = OpenInSlices(path);
+        ASSERT_TRUE(pDoc && pDoc->IsLoading());
+        CEditView& loading = *pDoc->GetView();
+        // The caret at the end of what is read, or (going up) at the start of the second line.
+        const int nFrom = c.bNext ? loading.GetTextLength() : static_cast<int>(nSecondLine);
+        loading.SetSel(nFrom, nFrom);
+        const qsizetype nExpected = c.nFound == -2 ? bytes.indexOf(c.find, nFrom) : c.nFound;
+        loading.OnCmdMsg(ID_EDIT_FIND);
+        ASSERT_TRUE(FindReplaceDialog());
+        FindReplaceDialog()->m_pFind->setText(c.find);
+        (c.bNext ? FindReplaceDialog()->m_pDown : FindReplaceDialog()->m_pUp)->setChecked(true);
+        FindReplaceDialog()->OnFindNext();
+        int nStart = 0, nEnd = 0;
+        loading.GetSel(nStart, nEnd);
+        if (nExpected < 0) {
+            EXPECT_EQ(op.messages, QStringList{"Cannot find \"absent\"."});
+            EXPECT_EQ(nStart, nFrom);
+        } else {
+            EXPECT_EQ(nStart, nExpected);
+            EXPECT_TRUE(op.messages.isEmpty());
+        }
+        EXPECT_FALSE(pDoc->IsLoading());
+        FindReplaceDialog()->close();
         Commands().RunCommand(ID_FILE_CLOSE);
     }
 }
