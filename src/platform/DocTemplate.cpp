@@ -82,6 +82,12 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QStrin
     pDocument->m_onLoadFailed = [&frame, window = QPointer<CMDIChildWnd>(child)] {
         DestroyWhenNoDialog(frame, window, 0);
     };
+    // The file may have changed on disk while it was read: the window in front looks, as when it
+    // is activated.
+    pDocument->m_onLoadDone = [&frame, window = QPointer<CMDIChildWnd>(child)] {
+        if (window && frame.MDIGetActive() == window)
+            frame.CheckFileLater(window);
+    };
     const bool bOk = path.isEmpty() ? pDocument->OnNewDocument() : pDocument->BeginOpenDocument(path);
     if (!bOk) {
         frame.DestroyChild(child);

@@ -146,6 +146,8 @@ void CDocument::LoadEnded(bool bOk, const QString& reason, const FileStamp& stam
     if (bOk) {
         m_fileStamp = stamp;
         SetModifiedFlag(false);
+        if (m_onLoadDone)
+            m_onLoadDone();
         return;
     }
     AfxMessageBox(Message(IDS_OPEN_FAILED, QDir::toNativeSeparators(m_strPathName), reason).toStdString(),

@@ -196,6 +196,8 @@ TEST_F(LoadInSlicesTest, AFileThatBecomesShorterWhileReadLeavesNoHalfDocument) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Frame().GetChildren().empty());
     EXPECT_EQ(QFileInfo(path).size(), 300);
+    EXPECT_FALSE(AfxGetApp()->RecentFiles().contains(QFileInfo(path).absoluteFilePath()))
+        << "a file that could not be read leaves the recent files";
 }
 
 TEST_F(LoadInSlicesTest, AFailedLoadClosesItsWindowOnlyOnceNoDialogIsUp) {
