@@ -159,6 +159,8 @@ void BM_DocumentColouringSwitch(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["peak_MiB"] = peakMiB;
+    // The benchmarks after it measure the program as it starts: coloured.
+    SetColouring(true);
 }
 
 void BM_DocumentSavePlainFileIO(benchmark::State& state) {

@@ -39,6 +39,8 @@ function(velmark_dialog_ids)
     set(ids_dir ${ids_root}/resources/ids)
     set(values_dir ${values_root}/dialogs/values)
     file(MAKE_DIRECTORY ${ids_dir} ${values_dir})
+    # The shared control numbers, whose names a template may use only as shared.
+    set(common_header ${CMAKE_SOURCE_DIR}/src/resources/ids/Common.h)
     set(outputs "")
     foreach(header ${headers})
         list(APPEND outputs ${ids_dir}/${header}.h ${values_dir}/${header}.h)
@@ -50,9 +52,9 @@ function(velmark_dialog_ids)
         OUTPUT ${outputs}
         COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${CMAKE_SOURCE_DIR}/src/resources/dialogs
                 -DFRAGMENTS_DIR=${CMAKE_SOURCE_DIR}/src/resources/fragments -DIDS_DIR=${ids_dir}
-                -DVALUES_DIR=${values_dir} "-DHEADERS=${headers}" "-DFRAGMENT_HEADERS=${VELMARK_FRAGMENT_HEADERS}"
+                -DVALUES_DIR=${values_dir} -DCOMMON_HEADER=${common_header} "-DHEADERS=${headers}" "-DFRAGMENT_HEADERS=${VELMARK_FRAGMENT_HEADERS}"
                 -P ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
-        DEPENDS ${VELMARK_DIALOG_TEMPLATES} ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
+        DEPENDS ${VELMARK_DIALOG_TEMPLATES} ${common_header} ${CMAKE_SOURCE_DIR}/cmake/GenerateDialogIds.cmake
                 ${CMAKE_SOURCE_DIR}/cmake/WriteIfChanged.cmake
         COMMENT "Generating the dialogs' ids and values headers from their templates"
         VERBATIM)

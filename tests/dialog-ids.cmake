@@ -5,11 +5,23 @@
 cmake_minimum_required(VERSION 3.25)
 set(failures "")
 
+# Runs the generator over the templates in WORK_DIR/dialogs, for the families headers; sets code and
+# output in the caller.
+macro(run_generator headers)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${WORK_DIR}/dialogs -DFRAGMENTS_DIR=${WORK_DIR}/fragments
+                            -DIDS_DIR=${WORK_DIR}/ids -DVALUES_DIR=${WORK_DIR}/values
+                            -DCOMMON_HEADER=${WORK_DIR}/Common.h -DHEADERS=${headers} -DFRAGMENT_HEADERS=Group
+                            -P ${GENERATOR}
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endmacro()
+
 # Runs the generator over the template text given (and a second one, 151.json, when given); sets
 # result, output and the two headers' texts.
 function(generate template)
     file(REMOVE_RECURSE ${WORK_DIR})
     file(MAKE_DIRECTORY ${WORK_DIR}/dialogs ${WORK_DIR}/fragments ${WORK_DIR}/ids ${WORK_DIR}/values)
+    # The shared numbers the templates below use, and one they may not name as their own.
+    file(WRITE ${WORK_DIR}/Common.h "inline constexpr UINT IDC_OK = 1;\ninline constexpr UINT IDC_SRC = 1002; // a URL\ninline constexpr UINT IDC_BROWSE = 1003;\n")
     file(WRITE ${WORK_DIR}/dialogs/150.json "${template}")
     if(ARGC GREATER 1)
         file(WRITE ${WORK_DIR}/dialogs/151.json "${ARGV1}")
@@ -19,11 +31,7 @@ function(generate template)
       "numberings": {"a": {"units": 1020}},
       "controls": [{"id": 1010, "member": "m_strAmount", "kind": "edit"},
                    {"id": "$units", "member": "m_nUnits", "default": -1, "kind": "combo"}]}]=])
-    execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATES_DIR=${WORK_DIR}/dialogs -DFRAGMENTS_DIR=${WORK_DIR}/fragments
-                            -DIDS_DIR=${WORK_DIR}/ids
-                            -DVALUES_DIR=${WORK_DIR}/values -DHEADERS=Family -DFRAGMENT_HEADERS=Group
-                            -P ${GENERATOR}
-                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    run_generator(Family)
     set(ids "")
     set(values "")
     set(group "")
@@ -59,6 +67,8 @@ generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "caption": "Sa
       {"id": 1006, "name": "IDC_SECOND", "kind": "radio"}]},
     {"id": 1030, "name": "IDC_NOWRAP", "member": "m_bNoWrap", "kind": "check"},
     {"id": 1031, "name": "IDC_COUNT", "member": "m_count", "type": "int", "kind": "edit"},
+    {"id": 1032, "name": "IDC_PATTERN", "member": "m_strPattern", "default": "*.htm \\\"a\\\\b\\\"", "kind": "edit"},
+    {"id": 1033, "name": "IDC_ON", "member": "m_bOn", "default": "TRUE", "kind": "check"},
     {"include": "fragments/group.json", "numbering": "a"}
   ]}]=])
 if(NOT result EQUAL 0)
@@ -80,12 +90,15 @@ endif()
 expect_in("${group}" "struct CGroupFields {\n    CString m_strAmount;\n    int m_nUnits = -1;\n};" "fragment")
 expect_in("${values}" "#include \"dialogs/values/Group.h\"" "values header")
 expect_in("${values}"
-          "struct Values : CGroupFields {\n    CString m_strSrc;\n    CString m_strWidth;\n    int m_nType = -1; // 0 first, -1 none\n    BOOL m_bNoWrap = FALSE;\n    int m_count = 0;\n};"
+          "struct Values : CGroupFields {\n    CString m_strSrc;\n    CString m_strWidth;\n    int m_nType = -1; // 0 first, -1 none\n    BOOL m_bNoWrap = FALSE;\n    int m_count = 0;\n    CString m_strPattern = \"*.htm \\\"a\\\\b\\\"\";\n    BOOL m_bOn = TRUE;\n};"
           "values header")
 
-# Without buttons of its own, the dialog has the default top row.
+# Without buttons of its own, the dialog has the default top row, and the toggle of the layouts when it
+# has an HTML 3 area.
 generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "controls": []}]=])
-expect_in("${ids}" "using ::IDC_OK, ::IDC_CANCEL, ::IDC_HELP;" "default buttons")
+expect_in("${ids}" "using ::IDC_OK, ::IDC_CANCEL, ::IDC_HELP;\n}" "default buttons")
+generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "controls": [{"id": 1015, "kind": "marker"}]}]=])
+expect_in("${ids}" "using ::IDC_OK, ::IDC_CANCEL, ::IDC_HELP;\nusing ::IDC_HTML3_TOGGLE;\n" "the toggle")
 
 # Templates the generator refuses, and what it says.
 function(expect_refusal template message)
@@ -110,8 +123,29 @@ expect_controls_refused([=[{"id": 1011, "name": "IDC_X", "member": "m_width", "k
                         "dialogs/150.json: member m_width needs a \"type\"")
 expect_controls_refused([=[{"id": 1011, "member": "m_strWidth", "kind": "edit"}]=]
                         "dialogs/150.json: control 1011 has a member but no name")
-expect_controls_refused([=[{"id": 1011, "name": "IDC_X", "member": "m_strX", "default": "f()", "kind": "edit"}]=]
-                        "dialogs/150.json: \"f()\" is no name")
+# A first value of the wrong type would compile (CString s = 0) and fail at run time, or be code.
+foreach(wrong
+        "m_nX|\"f()\"|the default of m_nX is no whole number"
+        "m_nX|1.5|the default of m_nX is no whole number"
+        "m_strX|0|the default of m_strX is no string of one line"
+        "m_strX|\"a\\nb\"|the default of m_strX is no string of one line"
+        "m_bX|1|the default of m_bX is no \"TRUE\" or \"FALSE\""
+        "m_bX|true|the default of m_bX is no \"TRUE\" or \"FALSE\""
+        "m_bX|\"f()\"|the default of m_bX is no \"TRUE\" or \"FALSE\"")
+    string(REPLACE "|" ";" parts "${wrong}")
+    list(GET parts 0 member)
+    list(GET parts 1 default)
+    list(GET parts 2 message)
+    expect_controls_refused("{\"id\": 1011, \"name\": \"IDC_X\", \"member\": \"${member}\", \"default\": ${default}, \"kind\": \"edit\"}"
+                            "dialogs/150.json: ${message}")
+endforeach()
+expect_controls_refused([=[{"id": 1011, "name": "IDC_X", "member": "m_x", "type": "CRect", "default": 0, "kind": "edit"}]=]
+                        "dialogs/150.json: CRect m_x takes no default")
+expect_controls_refused([=[{"id": 1011, "name": "IDC_X", "kind": "edit"}, {"id": 1011, "name": "IDC_Y", "kind": "edit"}]=]
+                        "dialogs/150.json: 1011 is both IDC_X and IDC_Y")
+expect_controls_refused([=[{"id": 1002, "name": "IDC_SRC", "kind": "combo"}]=]
+                        "dialogs/150.json: IDC_SRC is a name of resources/ids/Common.h")
+expect_controls_refused([=[{"include": "fragments/none.json"}]=] "dialogs/150.json: no fragment fragments/none.json")
 expect_controls_refused([=[{"id": 1011, "name": "IDC_X", "member": "m_strX", "comment": "one\nint y;", "kind": "edit"}]=]
                         "dialogs/150.json: the comment of m_strX is more than one line")
 expect_refusal([=[{"id": 150, "name": "IDD_SAMPLE;", "header": "Family", "controls": []}]=]
@@ -123,6 +157,23 @@ expect_refusal([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "control
                [=[{"id": 151, "name": "IDD_SAMPLE", "header": "Family", "controls": []}]=])
 expect_refusal([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Other", "controls": []}]=]
                "dialogs/150.json: a header \"Other\" the build does not know yet")
+
+# A template moved to another family takes its namespace out of the old family's headers: the old
+# headers go, another generator's header in the same folder stays.
+generate([=[{"id": 150, "name": "IDD_SAMPLE", "header": "Family", "controls": []}]=])
+file(WRITE ${WORK_DIR}/ids/Commands.h "// the command numbers\n")
+file(WRITE ${WORK_DIR}/dialogs/150.json [=[{"id": 150, "name": "IDD_SAMPLE", "header": "Moved", "controls": []}]=])
+run_generator(Moved)
+foreach(path ids/Family.h values/Family.h)
+    if(EXISTS ${WORK_DIR}/${path})
+        string(APPEND failures "a family no template names kept its header ${path}\n")
+    endif()
+endforeach()
+foreach(path ids/Moved.h values/Moved.h values/Group.h ids/Commands.h)
+    if(NOT EXISTS ${WORK_DIR}/${path})
+        string(APPEND failures "after the move, no ${path}: ${out}${err}\n")
+    endif()
+endforeach()
 
 if(NOT failures STREQUAL "")
     message(FATAL_ERROR "${failures}")

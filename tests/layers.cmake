@@ -1,6 +1,7 @@
 # cmake -DRULES=<layer=used,used|...> -DSOURCE_DIR=<repository> -P layers.cmake
 # The include roots make an upward include by path below src/ fail to build; a relative path ("../")
-# would get round them, so none may leave its folder. Inside a library no include may go round in a
+# would get round them, so none may leave its folder, and neither would a quoted include without the
+# folder, found beside the includer. Inside a library no include may go round in a
 # cycle, and every file of src/platform is in one of its libraries. The layer table of
 # docs/ARCHITECTURE.md must name, for every layer, the layers its library links (words of the "may use"
 # column that are no layer, such as Qt, are passed over).
@@ -11,11 +12,23 @@ include(${CMAKE_CURRENT_LIST_DIR}/LayerCycles.cmake)
 include(${SOURCE_DIR}/src/platform/Libraries.cmake)
 
 file(GLOB_RECURSE files ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+file(GLOB folders RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*)
 foreach(file ${files})
+    file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
     foreach(line ${includes})
-        file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
         string(APPEND problems "${name}: ${line}\n")
+    endforeach()
+    # A quoted include is found beside the includer before any root: "RecentFileList.h" in a platform
+    # file would name its neighbour whatever the library links. A file of src/ is named by its folder.
+    get_filename_component(dir ${file} DIRECTORY)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+        string(REGEX REPLACE ".*\"([^\"]+)\".*" "\\1" included "${line}")
+        string(REGEX REPLACE "/.*" "" first "${included}")
+        if(NOT (included MATCHES "/" AND first IN_LIST folders) AND EXISTS ${dir}/${included})
+            string(APPEND problems "${name}: ${line} names a file of src/ without its folder\n")
+        endif()
     endforeach()
 endforeach()
 

@@ -146,15 +146,20 @@ void CVelmarkView::OnDocumentReplaced() {
 
 void CVelmarkView::OnSyntaxColouring() {
     const BOOL bColour = !IsSyntaxColouring();
-    // A document opened without colours takes them only when made anew, which its history cannot
-    // follow: the user chooses between colours now and the history.
-    if (bColour && !HasStyleBytes() && (CanUndo() || CanRedo()) &&
-        AfxMessageBox(LoadString(IDS_COLOURING_CLEARS_UNDO), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
-            IDYES)
-        EmptyUndoHistory();
+    // A document held without colours takes them only when made anew, which its history cannot
+    // follow: the user chooses between colours now and the history, or leaves everything as it is.
+    if (bColour && !HasStyleBytes() && (CanUndo() || CanRedo())) {
+        const int nAnswer = AfxMessageBox(LoadString(IDS_COLOURING_CLEARS_UNDO),
+                                          MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+        if (nAnswer == IDCANCEL)
+            return;
+        if (nAnswer == IDYES)
+            EmptyUndoHistory();
+    }
     CWaitCursor wait;
     SetSyntaxColouring(bColour);
-    // The choice holds for documents opened from now on, whatever this one could do.
+    // The choice holds for the other windows and the documents opened from now on, whatever this one
+    // could do.
     WriteProfileInt(profile::kSyntaxColouring, bColour ? 1 : 0);
 }
 
@@ -265,7 +270,10 @@ BOOL CVelmarkView::SetWordWrap(BOOL bWrap) {
 }
 
 void CVelmarkView::FollowColouringSetting() {
-    if (const BOOL bColour = GetProfileInt(profile::kSyntaxColouring) != 0; bColour != IsSyntaxColouring()) {
+    // A window left in one colour still wants colours for its next load: that wish follows the
+    // setting as well.
+    if (const BOOL bColour = GetProfileInt(profile::kSyntaxColouring) != 0;
+        bColour != IsSyntaxColouring() || (bColour != 0) != WantsStyleBytes()) {
         CWaitCursor wait;
         SetSyntaxColouring(bColour);
     }

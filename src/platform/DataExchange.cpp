@@ -25,17 +25,11 @@ bool ControlsChecked() {
 #endif
 }
 
-// An exchange with a control the template lacks stops debug builds and test runs; elsewhere it goes on
-// with a stand-in control.
-void CheckControl(const CDataExchange* pDX, UINT nIDC, bool bFound) {
-    if (pDX->m_pDlgWnd)
-        CheckDialogControl(*pDX->m_pDlgWnd, nIDC, bFound, "to exchange");
-}
-
+// A control the template lacks has stopped debug builds and test runs in PrepareCtrl already; elsewhere
+// the exchange goes on with a stand-in control.
 CWnd& Control(CDataExchange* pDX, UINT nIDC) {
     static CWnd none;
     CWnd* pCtrl = pDX->PrepareCtrl(nIDC);
-    CheckControl(pDX, nIDC, pCtrl != nullptr);
     return pCtrl ? *pCtrl : none;
 }
 
@@ -72,6 +66,9 @@ CDataExchange::CDataExchange(CExchangeDialog* pDlgWnd, BOOL bSaveAndValidate)
 CWnd* CDataExchange::PrepareCtrl(UINT nID) {
     m_idLastControl = nID;
     CWnd* pCtrl = m_pDlgWnd ? m_pDlgWnd->FindDlgItem(nID) : nullptr;
+    // Its direct callers (a dialog's own exchange) pass numbers as the DDX_ helpers do.
+    if (m_pDlgWnd)
+        CheckDialogControl(*m_pDlgWnd, nID, pCtrl != nullptr, "to exchange");
     m_bEditLastControl = pCtrl && (pCtrl->IsEdit() || (pCtrl->IsComboBox() && !pCtrl->IsDropList()));
     return pCtrl;
 }
@@ -171,7 +168,8 @@ void DDX_Radio(CDataExchange* pDX, UINT nIDC, int& value) {
     for (const std::vector<UINT>& group : pDX->m_pDlgWnd->GetRadioGroups())
         if (!group.empty() && group.front() == nIDC)
             pGroup = &group;
-    CheckControl(pDX, nIDC, pGroup != nullptr);
+    // A button that is not the first of its group is no radio group to exchange.
+    CheckDialogControl(*pDX->m_pDlgWnd, nIDC, pGroup != nullptr, "to exchange");
     if (!pGroup)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -211,7 +209,6 @@ void DDX_CBIndex(CDataExchange* pDX, UINT nIDC, int& index) {
 
 void DDX_Control(CDataExchange* pDX, UINT nIDC, CWnd& rControl) {
     CWnd* pCtrl = pDX->PrepareCtrl(nIDC);
-    CheckControl(pDX, nIDC, pCtrl != nullptr);
     if (pCtrl && rControl.GetWidget() != pCtrl->GetWidget())
         rControl.Attach(*pCtrl);
 }

@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <climits>
@@ -341,26 +342,52 @@ void CEditView::ReplaceDocument(bool bStyles) {
     OnDocumentReplaced();
 }
 
+namespace {
+constexpr int kCopyPiece = 4 << 20;
+
+// Writes the text to a private file (owner only, its name removed at once, so nobody else can open it
+// and nothing is left behind); whether all of it is there.
+bool SpillText(QTemporaryFile& spill, const char* pText, int nLength) {
+    if (!spill.open())
+        return false;
+    QFile::remove(spill.fileName());
+    spill.setAutoRemove(false);
+    return spill.write(pText, nLength) == nLength && spill.flush() && spill.seek(0);
+}
+} // namespace
+
 void CEditView::MoveTextToNewDocument(bool bStyles) {
     const int nLength = GetTextLength();
     const char* pText = GetTextPointer();
-    // The old document is kept until its text is copied; then the control alone holds the new one.
+    // The text waits in a private file while the old document goes, so that the old one and the new
+    // (twice the text with style bytes) are never held at once. Without the file, the old document is
+    // kept until its text is copied.
+    QTemporaryFile spill;
+    const bool bSpilled = nLength >= kCopyPiece && SpillText(spill, pText, nLength);
     void* pOld = SendScintillaPtrResult(SCI_GETDOCPOINTER);
-    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
+    if (!bSpilled)
+        SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
     const long nOptions = bStyles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
-    auto* pNew = reinterpret_cast<void*>(
-        SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(nLength + (1 << 16)), nOptions));
+    auto* pNew = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, nOptions));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
-    // The text is the same: nobody is told of its arrival, and it makes no undo step.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(nLength + (1 << 16)));
+    // The text is the same: nobody is told of its arrival, and it makes no undo step. The mask is put
+    // back as it was, with what QScintilla added to it (its folding asks for the fold changes).
+    const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    constexpr int kCopyPiece = 4 << 20;
-    for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
-        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
-                      pText + nFrom);
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(kModEventMask));
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
+    if (bSpilled) {
+        QByteArray piece(kCopyPiece, Qt::Uninitialized);
+        for (qint64 nRead = 0; (nRead = spill.read(piece.data(), kCopyPiece)) > 0;)
+            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(nRead), piece.constData());
+    } else {
+        for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
+            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
+                          pText + nFrom);
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
+    }
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(nEventMask));
 }
 
 void CEditView::SetEncoding(bool bUtf8) {

@@ -226,7 +226,8 @@ protected:
     // (positive) or deletes (negative).
     virtual void OnTextChanging(int /*nPosition*/, int /*nDelta*/) {}
     // The document was made anew: its text, the selection, the scroll position and the settings kept
-    // with it (encoding, line end, tabs, word characters, read-only) are as they were; what a lexer keeps
+    // with it (encoding, line end, tabs, read-only) are as they were (the word characters are the
+    // control's own in every document: none are set); what a lexer keeps
     // there (its language, properties, styles, fold levels), the indicators and the margin's texts are not.
     virtual void OnDocumentReplaced() {}
     // A load in slices has put the whole file in, after the window showed: the view can be changed.

@@ -2,9 +2,11 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -19,10 +21,11 @@ long Send(const Base& control, unsigned int message, unsigned long wParam = 0) {
 
 // What a control shows, as far as its background work can change it: the document line at its top and
 // how far into it the view starts, the display lines of the document lines shown (their heights), the
-// horizontal scroll (a real one is never all zeros: a screen shows a line). Empty when the lines shown (and
+// horizontal scroll and the size of the view (a scroll bar that comes or goes resizes it; a real screen is
+// never all zeros: it shows a line). Empty when the lines shown (and
 // the one after them, whose folding the margin draws) are not all coloured yet: colouring them may change the
 // screen.
-using Screen = std::array<long, 4>;
+using Screen = std::array<long, 6>;
 
 Screen ScreenOf(const Base& control) {
     const long top = Send(control, Base::SCI_GETFIRSTVISIBLELINE);
@@ -37,7 +40,9 @@ Screen ScreenOf(const Base& control) {
         return {};
     const long shownHeight =
         Send(control, Base::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(bottomLine + 1)) - topStart;
-    return {topLine, top - topStart, shownHeight, Send(control, Base::SCI_GETXOFFSET)};
+    const QSize size = control.viewport()->size();
+    return {topLine,      top - topStart, shownHeight, Send(control, Base::SCI_GETXOFFSET),
+            size.width(), size.height()};
 }
 } // namespace
 
@@ -54,15 +59,17 @@ CIdlePacer::CIdlePacer() {
 }
 
 bool CIdlePacer::IsIdleTimer(QObject* watched) {
-    auto* timer = qobject_cast<QTimer*>(watched);
-    // The control's own object (QScintilla's class behind the widget) owns no other QTimer.
-    if (!timer || !timer->parent() ||
-        std::strcmp(timer->parent()->metaObject()->className(), "QsciScintillaQt"))
-        return false;
     std::erase_if(m_timers, [](const Timer& t) { return !t.timer; });
-    if (std::none_of(m_timers.begin(), m_timers.end(), [timer](const Timer& t) { return t.timer == timer; }))
-        m_timers.push_back({timer});
-    return true;
+    return std::any_of(m_timers.begin(), m_timers.end(),
+                       [watched](const Timer& t) { return t.timer == watched; });
+}
+
+void CIdlePacer::NoteNewTimer(QObject* watched, const QChildEvent& event) {
+    // The control's own object (QScintilla's class behind the widget, owned by no QObject) makes its
+    // idle timer when it first has idle work, and no other child. The child is told of before it is
+    // a QTimer.
+    if (!std::strcmp(watched->metaObject()->className(), "QsciScintillaQt"))
+        m_newChild = event.child();
 }
 
 bool CIdlePacer::eventFilter(QObject* watched, QEvent* event) {
@@ -77,6 +84,9 @@ bool CIdlePacer::eventFilter(QObject* watched, QEvent* event) {
         // A drag; a mouse passing over the window is no input to wait for.
         if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
             Hold();
+        break;
+    case QEvent::ChildAdded:
+        NoteNewTimer(watched, *static_cast<QChildEvent*>(event));
         break;
     case QEvent::Timer:
         if (!IsIdleTimer(watched))
@@ -118,6 +128,15 @@ void CIdlePacer::Resume() {
 void CIdlePacer::Watch(QsciScintillaBase* pControl) {
     std::erase_if(m_controls, [](const QPointer<QsciScintillaBase>& p) { return !p; });
     m_controls.emplace_back(pControl);
+    // Wrapping asked for, and given up at once, is idle work: the control makes its idle timer now,
+    // and it is known as this control's. (Its one slice finds nothing to do.)
+    m_newChild = nullptr;
+    const long nWrap = pControl->SendScintilla(Base::SCI_GETWRAPMODE);
+    pControl->SendScintilla(Base::SCI_SETWRAPMODE, static_cast<unsigned long>(Base::SC_WRAP_WORD));
+    pControl->SendScintilla(Base::SCI_SETWRAPMODE, static_cast<unsigned long>(nWrap));
+    if (auto* timer = qobject_cast<QTimer*>(m_newChild.data()))
+        m_timers.push_back({timer});
+    m_newChild = nullptr;
 }
 
 void CIdlePacer::RunSlice(QObject* timer, QEvent* event) {

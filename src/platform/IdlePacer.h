@@ -8,8 +8,9 @@
 // typing it belongs to has paused: keys a quarter of a second apart or closer find no slice running,
 // and the first key of a burst waits at most for one slice.
 //
-// The controls' timers are not reachable through QScintilla's interface: they are recognised when they
-// fire, by their owner's class.
+// The controls' timers are not reachable through QScintilla's interface: a control made and watched is
+// asked for idle work once, and the timer it makes for it is seen made. The timers of other controls
+// are left alone.
 //
 // A slice that changes the heights of wrapped lines may change the vertical scroll bar's range, and the
 // control then paints its whole view again (3-17 ms in 100 MiB of wrapped lines), though it wrapped only
@@ -22,6 +23,7 @@
 
 #include <vector>
 
+class QChildEvent;
 class QsciScintillaBase;
 
 class CIdlePacer : public QObject {
@@ -35,7 +37,8 @@ public:
     bool IsHolding() const { return m_resume.isActive(); }
     // How many controls' idle timers have been seen.
     std::size_t KnownTimers() const { return m_timers.size(); }
-    // A control whose view is painted again after a slice only when the slice changed its screen.
+    // A control, just made (before it had idle work), whose slices are paced, and whose view is painted again
+    // after a slice only when the slice changed its screen.
     void Watch(QsciScintillaBase* pControl);
 
 protected:
@@ -47,8 +50,10 @@ private:
     void Hold();
     void StopTimers();
     void Resume();
-    // Whether watched is a control's idle timer; it is remembered.
+    // Whether watched is the idle timer of a watched control.
     bool IsIdleTimer(QObject* watched);
+    // Remembers what a control's own object makes, for Watch.
+    void NoteNewTimer(QObject* watched, const QChildEvent& event);
     // The slice that event starts, with the watched views' paints held.
     void RunSlice(QObject* timer, QEvent* event);
 
@@ -58,5 +63,6 @@ private:
     };
     std::vector<Timer> m_timers;
     std::vector<QPointer<QsciScintillaBase>> m_controls;
+    QPointer<QObject> m_newChild;
     QTimer m_resume;
 };

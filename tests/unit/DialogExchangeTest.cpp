@@ -262,6 +262,7 @@ TEST_F(DialogExchangeTest, ExchangeWithAControlTheTemplateLacksStops) {
         [&](CDataExchange* pDX) { DDX_Text(pDX, 199, strText); },
         [&](CDataExchange* pDX) { DDX_Radio(pDX, 103, nSide); }, // a button, but not the group's first
         [&](CDataExchange* pDX) { DDX_Control(pDX, 199, combo); },
+        [&](CDataExchange* pDX) { pDX->PrepareCtrl(199); }, // a dialog's own exchange of a control
     };
     for (const auto& exchange : exchanges)
         EXPECT_DEATH(WrongNumberDlg(exchange).DoModal(), "Dialog 9001 has no control 1[09][39] to exchange");

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 // The UTF-16 offset of a byte position, counted the slow and sure way.
@@ -145,6 +146,32 @@ TEST_F(ViewTest, BackgroundWrappingPaintsOnlyWhatItChangesOnScreen) {
     const QImage scrolled = view->viewport()->grab().toImage();
     view->viewport()->repaint();
     EXPECT_EQ(view->viewport()->grab().toImage(), scrolled);
+}
+
+// A control that is not one of the program's views does its background work as QScintilla has it:
+// input does not hold it back.
+TEST(IdlePacerTest, AControlThatIsNotTheProgramsIsLeftAlone) {
+    QsciScintilla bare;
+    QByteArray text;
+    for (int i = 0; i < 3000; ++i)
+        text += "<P>" + QByteArray(200, 'w').replace(20, 1, " ").replace(90, 1, " ") + "</P>\r\n";
+    bare.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()),
+                       text.constData());
+    bare.resize(400, 300);
+    bare.show();
+    bare.setWrapMode(QsciScintilla::WrapWord);
+    QApplication::processEvents();
+    const auto lastLine =
+        static_cast<unsigned long>(bare.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) - 1);
+    const long before = bare.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, lastLine);
+    CIdlePacer& pacer = CIdlePacer::Instance();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&bare, &press);
+    ASSERT_TRUE(pacer.IsHolding());
+    while (pacer.IsHolding())
+        QApplication::processEvents();
+    EXPECT_GT(bare.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, lastLine), before)
+        << "its wrapping went on while the program's were held";
 }
 
 class AccessibleTest : public ViewTest {

@@ -19,8 +19,12 @@
 #include <Qsci/qscilexerhtml.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 using Html = QsciLexerHTML;
@@ -124,6 +128,36 @@ TEST_F(ViewAidsTest, OnlyTheShownTextIsColoured) {
     view->viewport()->repaint();
     EXPECT_EQ(StyleAt(*view, nLast), Html::Attribute) << "shown now";
     EXPECT_EQ(StyleAt(*view, view->GetTextLength() / 2), 0) << "the middle was never shown";
+}
+
+// A large text in one colour gets its style bytes in a new document, its text passed through a private
+// file that is gone at once; where no such file can be made, it is copied from the old document. Every
+// byte and the selection stay either way.
+TEST_F(ViewAidsTest, ALargeTextTakesStyleBytesWithOrWithoutATemporaryFile) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::optional<QByteArray> oldTmpDir =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    QByteArray text = "<P>\x93</P>\r\n";
+    while (text.size() < CEditView::kSmallText)
+        text += "<P>The <B>quick</B> brown fox</P>\r\n";
+    for (const QString& tmpDir : {temp.path(), temp.filePath("missing")}) {
+        SCOPED_TRACE(tmpDir.toStdString());
+        qputenv("TMPDIR", tmpDir.toLocal8Bit());
+        view->SetSyntaxColouring(FALSE);
+        view->SetTextBytes(text);
+        ASSERT_FALSE(view->HasStyleBytes());
+        view->SetSel(1000, 2000);
+        view->SetSyntaxColouring(TRUE);
+        EXPECT_TRUE(view->HasStyleBytes());
+        EXPECT_TRUE(view->GetTextBytes() == text);
+        EXPECT_EQ(Sel(), std::make_pair(1000, 2000));
+        EXPECT_TRUE(QDir(temp.path()).isEmpty()) << "nothing left behind";
+    }
+    if (oldTmpDir)
+        qputenv("TMPDIR", *oldTmpDir);
+    else
+        qunsetenv("TMPDIR");
 }
 
 TEST_F(ViewAidsTest, GoToLinePutsTheLineInTheMiddleOfTheView) {
@@ -439,6 +473,45 @@ TEST_F(EditorShellTest, ALargeTextInOneColourHasNoStyleBytesUntilItCanBeColoured
     EXPECT_FALSE(view->CanUndo());
     EXPECT_TRUE(view->GetTextBytes() == "<!-- -->" + text);
     EXPECT_TRUE(view->GetDocument()->IsModified());
+}
+
+// Asked whether to colour a document with history: Cancel writes nothing; No leaves it in one colour
+// and writes the setting; turned off elsewhere afterwards, the setting reaches the wish of this window
+// too, so that its next load is in one colour as the setting says.
+TEST_F(EditorShellTest, ColouringAskedForADocumentWithHistoryCanBeCancelledAndFollowsTheSettingAfterNo) {
+    Start();
+    CVelmarkView* view = NewDocument();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    QByteArray text;
+    while (text.size() < CEditView::kSmallText)
+        text += "<P>The <B>quick</B> brown fox</P>\n";
+    view->SetTextBytes(text);
+    ASSERT_FALSE(view->HasStyleBytes());
+    view->SetSel(0, 0);
+    view->ReplaceSel("<!-- -->", true);
+
+    op.answers = {IDCANCEL};
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 1), 0) << "Cancel writes nothing";
+    EXPECT_FALSE(view->WantsStyleBytes());
+    EXPECT_TRUE(view->CanUndo());
+
+    op.answers = {IDNO};
+    ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+    EXPECT_EQ(GetProfileInt("Settings", "SyntaxColouring", 0), 1);
+    EXPECT_FALSE(view->IsSyntaxColouring());
+    EXPECT_TRUE(view->CanUndo());
+
+    WriteProfileInt("Settings", "SyntaxColouring", 0);
+    view->OnActivateView(true);
+    EXPECT_FALSE(view->WantsStyleBytes());
+    view->SetTextBytes(text);
+    view->viewport()->repaint();
+    EXPECT_FALSE(view->HasStyleBytes()) << "loaded again in one colour";
+    EXPECT_FALSE(view->IsSyntaxColouring());
+    EXPECT_EQ(op.messages.size(), 2);
 }
 
 TEST_F(EditorShellTest, GoToLineBeyondTheEndGoesToTheLastLine) {

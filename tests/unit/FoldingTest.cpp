@@ -120,3 +120,25 @@ TEST_F(FoldingTest, TurnedOffTheMarginGoesAndNothingStaysHidden) {
     EXPECT_TRUE(Visible(1));
     ExpectTextAsLoaded();
 }
+
+// A large text in one colour is held without style bytes and gets a new document when coloured: the
+// control must still hear of the fold changes there, or an element whose start tag goes keeps its
+// lines hidden with no box in the margin to show them.
+TEST_F(FoldingTest, AFoldLosingItsStartTagShowsItsLinesInADocumentMadeAnew) {
+    view->SetSyntaxColouring(FALSE);
+    CString text = "<DIV>\nline\n</DIV>\n";
+    while (text.size() < static_cast<std::size_t>(CEditView::kSmallText))
+        text += "<P>filler</P>\n";
+    Load(text);
+    ASSERT_FALSE(view->HasStyleBytes());
+    view->SetSyntaxColouring(TRUE);
+    ASSERT_TRUE(view->HasStyleBytes());
+    view->OnCmdMsg(ID_VIEW_FOLD_ALL);
+    ASSERT_FALSE(Visible(1));
+    view->SetSel(0, 5);
+    view->ReplaceSel("", true);
+    view->viewport()->repaint();
+    EXPECT_FALSE(Header(0));
+    EXPECT_TRUE(Visible(1));
+    EXPECT_TRUE(Visible(2));
+}

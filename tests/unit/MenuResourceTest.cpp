@@ -4,7 +4,10 @@
 
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
+#include "resources/ids/Commands.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -18,6 +21,9 @@ const MenuItemData* Find(const std::vector<MenuItemData>& items, const QStringLi
             return path.size() == 1 ? &item : Find(item.items, path.mid(1));
     return nullptr;
 }
+
+// The menu commands that show no prompt in the status bar.
+const std::set<UINT> kNoPrompt = {32917, 32915, 32939, 32940, 32946, 32958};
 
 void Commands(const std::vector<MenuItemData>& items, std::set<UINT>& out) {
     for (const MenuItemData& item : items) {
@@ -76,10 +82,8 @@ TEST(MenuResourceTest, LabelsStandWhereTheyBelong) {
 TEST(MenuResourceTest, EveryCommandHasItsPromptAndEveryKeyItsCommand) {
     std::set<UINT> inMenu;
     Commands(LoadMenuResource(129), inMenu);
-    // The commands that the Parts give no prompt.
-    const std::set<UINT> noPrompt = {32917, 32915, 32939, 32940, 32946, 32958};
     for (UINT nID : inMenu)
-        if (!noPrompt.count(nID)) {
+        if (!kNoPrompt.count(nID)) {
             EXPECT_FALSE(CommandPrompt(nID).isEmpty()) << nID;
         }
     EXPECT_EQ(CommandPrompt(57600), "Create a new document");
@@ -103,6 +107,45 @@ TEST(MenuResourceTest, EveryCommandHasItsPromptAndEveryKeyItsCommand) {
         buttons.push_back(button.nCommand);
     EXPECT_EQ(buttons, (std::vector<UINT>{57600, 57601, 57603, 32870, 32916, 0, 57635, 57634, 57637, 0, 57643,
                                           32914, 0, 57607, 57664, 57668}));
+}
+
+// The command numbers come from the menu data alone (resources/ids/Commands.h): every other file that
+// names a command by number must name one of them, so that a number edited in menus.json fails here
+// and not as a key or button that silently does nothing.
+TEST(MenuResourceTest, EveryCommandNumberOfTheDataIsANamedCommand) {
+    std::set<UINT> named;
+    for (const NamedCommand& command : kNamedCommands)
+        named.insert(command.nID);
+    // The recent-file list numbers the files after the first from the first (platform/WinApp.cpp), up
+    // to the 8 the program keeps (app/VelmarkApp.cpp).
+    const auto isCommand = [&named](UINT nID) {
+        return named.count(nID) || (nID > ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + 8);
+    };
+    const auto expectCommands = [&](const char* file, const QJsonArray& entries) {
+        for (const QJsonValue& entry : entries) {
+            const UINT nID = static_cast<UINT>(entry.toObject()["command"].toInt());
+            EXPECT_TRUE(nID == 0 || isCommand(nID)) << file << ": " << nID; // 0: a separator
+        }
+    };
+    for (const char* file : {"accelerators.json", "toolbar.json"}) {
+        const QJsonObject tables = LoadJsonResource(file).object();
+        for (auto it = tables.begin(); it != tables.end(); ++it)
+            expectCommands(file, it.value().toArray());
+    }
+    expectCommands("fixedtags.json", LoadJsonResource("fixedtags.json").array());
+    // Keyed by number: the command strings (prompt and tooltip), the elements the dialog commands
+    // build; by number or name: the command pages of the help.
+    for (const char* file :
+         {"strings/commands.json", "strings/tags.json", "elements.json", "help/commands.json"})
+        for (const QString& key : LoadJsonResource(file).object().keys())
+            EXPECT_TRUE(isCommand(CommandOfKey(key))) << file << ": " << key.toStdString();
+
+    // The reverse: a command the menu data adds has its string, but for those without a prompt and the
+    // framework's default help.
+    for (const NamedCommand& command : kNamedCommands)
+        if (!kNoPrompt.count(command.nID) && command.nID != ID_DEFAULT_HELP) {
+            EXPECT_FALSE(LoadQString(command.nID).isEmpty()) << command.szName;
+        }
 }
 
 // The menu bar that the frame shows carries the resource's labels and numbers, level by level.

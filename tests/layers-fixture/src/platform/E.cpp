@@ -1,0 +1,3 @@
+#include "platform/E.h"
+
+#include <platform/F.h>

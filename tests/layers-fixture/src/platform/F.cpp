@@ -1,0 +1,3 @@
+#include "platform/F.h"
+
+#include <platform/E.h>
