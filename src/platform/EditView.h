@@ -128,6 +128,9 @@ public:
     // Reads the rest of the file now; false with reason set when that failed, and the view is empty.
     // True at once when nothing is loading (pStamp is then left alone).
     bool FinishLoading(QString& reason, FileStamp* pStamp = nullptr);
+    // The rest read at once for the user (a wait cursor), its end told through m_onLoadEnded as a load
+    // in slices tells it; false when reading failed.
+    bool ReadRestNow();
     // A load in slices that ended between events: whether it read the whole file, why not, and the
     // file's stamp. Not called when FinishLoading or another text ends it.
     std::function<void(bool bOk, const QString& reason, const FileStamp& stamp)> m_onLoadEnded;

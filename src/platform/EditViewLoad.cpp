@@ -8,6 +8,7 @@
 #include "resources/ids/Framework.h"
 #include "resources/resource.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -199,6 +200,19 @@ bool CEditView::FinishLoading(QString& reason, FileStamp* pStamp) {
     while (step == LoadStep::More)
         step = ReadSlice(std::numeric_limits<qint64>::max(), g_pace.nSliceMs, reason);
     return EndFileLoad(step, true, pStamp);
+}
+
+bool CEditView::ReadRestNow() {
+    if (!m_pLoad)
+        return true;
+    QString reason;
+    FileStamp stamp;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool bOk = FinishLoading(reason, &stamp);
+    QApplication::restoreOverrideCursor();
+    if (m_onLoadEnded)
+        m_onLoadEnded(bOk, reason, stamp);
+    return bOk;
 }
 
 bool CEditView::EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp) {

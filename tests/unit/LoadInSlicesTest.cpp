@@ -249,6 +249,15 @@ TEST_F(LoadInSlicesTest, WhatNeedsTheWholeTextReadsTheRestFirst) {
     EXPECT_EQ(pDoc->GetView()->GetTextBytes(), bytes);
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_TRUE(pDoc->GetFileStamp().bHashed);
+
+    // Select All takes in the whole file, so that Copy after it copies all of it.
+    pDoc = OpenInSlices(WriteFile("other.html", bytes));
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    ASSERT_TRUE(Commands().RunCommand(ID_EDIT_SELECT_ALL));
+    EXPECT_FALSE(pDoc->IsLoading());
+    int nStart = 0, nEnd = 0;
+    pDoc->GetView()->GetSel(nStart, nEnd);
+    EXPECT_EQ(std::make_pair(nStart, nEnd), std::make_pair(0, static_cast<int>(bytes.size())));
 }
 
 // A large text is read into a document without style bytes when nothing is coloured; switching
