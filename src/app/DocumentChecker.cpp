@@ -3,6 +3,7 @@
 #include "app/ResultsPanel.h"
 #include "check/DocumentCheck.h"
 #include "check/ProgramVocabulary.h"
+#include "html/ElementCatalogue.h"
 #include "platform/EditView.h"
 #include "platform/Operator.h"
 #include "platform/Profile.h"
@@ -98,8 +99,10 @@ Findings CDocumentChecker::InView(Findings findings, const std::vector<int>& bre
 void CDocumentChecker::Check(CEditView& view, const QString& path) {
     Stop();
     CheckRequest request = Snapshot(view, path);
-    // The string table is read here, on the main thread, before the check's thread uses it.
+    // The string table and the element catalogue are read here, on the main thread, before the check's
+    // thread uses them: the catalogue reads the dialog templates, which the dialogs read too.
     LoadQString(IDS_CHECK_CLEAN);
+    html::ElementCatalogue::Get();
     if (!Operator().RunsInBackground()) {
         const Findings findings = CheckDocument(request, ProgramVocabulary());
         Operator().Report("findings", FindingsEvent(findings));

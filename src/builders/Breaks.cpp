@@ -42,6 +42,10 @@ constexpr CommandRow kCommands[] = {
 const TagCommandRow kClearTags[] = {
     {ID_LINE_BREAK, InsertTagFromDialog<CClearTypeDlg>, "BR", "", EditTagFromDialog<CClearTypeDlg>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
+[[maybe_unused]] const bool kClearTagsRegistered = RegisterTagEditors(kClearTags);
 } // namespace
 
 void AttachBreakCommands(CVelmarkView& view) {

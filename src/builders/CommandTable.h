@@ -12,7 +12,8 @@ class CCmdUI;
 class CVelmarkView;
 namespace html {
 struct TagAttribute;
-}
+struct RowAttribute;
+} // namespace html
 struct TagEdit;
 struct LineRead;
 // Edit Tag's editor of a command's element (builders/TagEditing.h): the edit itself (given the lines that
@@ -24,6 +25,9 @@ struct TagEditor {
                                       std::span<const html::TagAttribute> attributes,
                                       std::span<const LineRead> lines, const char* pszTag) = nullptr;
     std::vector<bool> (*pfnHolds)(std::span<const html::TagAttribute> attributes) = nullptr;
+    // The attributes the dialog's field rows write, for the element catalogue; none where the builder
+    // writes another set than its rows (its list stays in the catalogue's data).
+    std::vector<html::RowAttribute> (*pfnAttributes)() = nullptr;
     explicit operator bool() const { return pfnEdit != nullptr; }
 };
 
@@ -56,6 +60,10 @@ struct RegisteredEditor {
     const char* pszTag;
 };
 std::optional<RegisteredEditor> FindTagEditor(UINT nCommand);
+// A family registers its rows' editors once, when the program starts (the result only makes that a
+// static's initialiser), so that Edit Tag and the element catalogue have them before any view exists.
+bool RegisterTagEditors(std::span<const CommandRow> rows);
+bool RegisterTagEditors(std::span<const TagCommandRow> rows);
 
 void AttachCommandTable(CVelmarkView& view, std::span<const CommandRow> rows);
 void AttachCommandTable(CVelmarkView& view, std::span<const TagCommandRow> rows);

@@ -23,6 +23,9 @@ const CommandRow kCommands[] = {
     {ID_IMAGE_MICROSOFT, InsertFromDialog<CImageMicrosoftDlg, ImageMicrosoftTags>,
      EditFromDialog<CImageMicrosoftDlg, ImageMicrosoftTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachExtensionImageCommands(CVelmarkView& view) {

@@ -56,13 +56,17 @@ const CommandRow kCommands[] = {
     {ID_FORM, InsertFromDialog<CFormDlg, FormTags>, EditFromDialog<CFormDlg, FormTags>},
     {ID_FORM_NETSCAPE, InsertFromDialog<CFormNetscapeDlg, FormNetscapeTags>,
      EditFromDialog<CFormNetscapeDlg, FormNetscapeTags>},
-    {ID_INPUT, InsertInput<CInputDlg>, tag_editing::Editor<CInputDlg>(EditInput<CInputDlg>)},
+    {ID_INPUT, InsertInput<CInputDlg>,
+     WithoutRowAttributes(tag_editing::Editor<CInputDlg>(EditInput<CInputDlg>))},
     {ID_INPUT_HTML3, InsertInput<CInputHtml3Dlg>,
-     tag_editing::Editor<CInputHtml3Dlg>(EditInput<CInputHtml3Dlg>)},
+     WithoutRowAttributes(tag_editing::Editor<CInputHtml3Dlg>(EditInput<CInputHtml3Dlg>))},
     {ID_SELECT, InsertFromDialog<CSelectDlg, SelectTags>, EditFromDialog<CSelectDlg, SelectTags>},
     {ID_OPTION, InsertFromDialog<COptionDlg, OptionTags>, EditFromDialog<COptionDlg, OptionTags>},
     {ID_TEXTAREA, InsertFromDialog<CTextAreaDlg, TextAreaTags>, EditFromDialog<CTextAreaDlg, TextAreaTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachFormCommands(CVelmarkView& view) {

@@ -20,6 +20,9 @@ constexpr CommandRow kCommands[] = {
     {ID_FRAMESET, InsertFromDialog<CFramesetDlg, FramesetTags>, EditFromDialog<CFramesetDlg, FramesetTags>},
     {ID_FRAME, InsertFromDialog<CFrameDlg, FrameTags>, EditFromDialog<CFrameDlg, FrameTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachFrameCommands(CVelmarkView& view) {

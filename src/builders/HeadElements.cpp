@@ -55,6 +55,9 @@ constexpr CommandRow kCommands[] = {
     {ID_RANGE, InsertFromDialog<CRangeDlg, RangeTags>, EditFromDialog<CRangeDlg, RangeTags>},
     {ID_STYLE, OnStyle, EditFromDialog<CStyleDlg, StyleTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachHeadElementCommands(CVelmarkView& view) {

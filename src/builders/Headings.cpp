@@ -51,6 +51,9 @@ const CommandRow kCommands[] = {
      EditFromDialog<CBlockquoteDlg, BlockQuoteTags>},
     {ID_ADDRESS, InsertFromDialog<CAddressDlg, AddressTags>, EditFromDialog<CAddressDlg, AddressTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachHeadingCommands(CVelmarkView& view) {

@@ -27,6 +27,9 @@ const CommandRow kCommands[] = {
     {ID_AREA_MICROSOFT, InsertFromDialog<CAreaMicrosoftDlg, AreaMicrosoftTags>,
      EditFromDialog<CAreaMicrosoftDlg, AreaMicrosoftTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachImageMapCommands(CVelmarkView& view) {

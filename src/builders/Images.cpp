@@ -34,6 +34,9 @@ const CommandRow kCommands[] = {
     {ID_OVERLAY, InsertFromDialog<CFigureOverlayDlg, OverlayTags>,
      EditFromDialog<CFigureOverlayDlg, OverlayTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachImageCommands(CVelmarkView& view) {

@@ -32,11 +32,15 @@ BuiltTags AnchorTags(CVelmarkView& view, const CAnchorDlg& dlg) {
 const CommandRow kCommands[] = {
     {ID_HYPERTEXT_LINK, InsertFromDialog<CHypertextLinkDlg, HypertextLinkTags>,
      EditFromDialog<CHypertextLinkDlg, HypertextLinkTags>},
-    {ID_LINK, InsertFromDialog<CHypertextLinkDlg, LinkTags>, EditFromDialog<CHypertextLinkDlg, LinkTags>},
+    {ID_LINK, InsertFromDialog<CHypertextLinkDlg, LinkTags>,
+     WithoutRowAttributes(EditFromDialog<CHypertextLinkDlg, LinkTags>)},
     {ID_HYPERTEXT_LINK_NETSCAPE, InsertFromDialog<CHypertextLinkNetscapeDlg, HypertextLinkNetscapeTags>,
      EditFromDialog<CHypertextLinkNetscapeDlg, HypertextLinkNetscapeTags>},
     {ID_ANCHOR, InsertFromDialog<CAnchorDlg, AnchorTags>, EditFromDialog<CAnchorDlg, AnchorTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachLinkCommands(CVelmarkView& view) {

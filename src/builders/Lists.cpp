@@ -50,6 +50,10 @@ const TagCommandRow kTags[] = {
     {ID_DEFINITION_TERM, InsertTagFromDialog<CClearTypeDlg>, "DT", "", EditTagFromDialog<CClearTypeDlg>},
     {ID_DEFINITION_ITEM, InsertTagFromDialog<CClearTypeDlg>, "DD", "", EditTagFromDialog<CClearTypeDlg>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
+[[maybe_unused]] const bool kTagsRegistered = RegisterTagEditors(kTags);
 } // namespace
 
 void AttachListCommands(CVelmarkView& view) {

@@ -32,6 +32,9 @@ const CommandRow kCommands[] = {
      EditFromDialog<CBackgroundSoundDlg, BackgroundSoundTags>},
     {ID_MARQUEE, InsertFromDialog<CMarqueeDlg, MarqueeTags>, EditFromDialog<CMarqueeDlg, MarqueeTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachMicrosoftTextCommands(CVelmarkView& view) {

@@ -29,6 +29,9 @@ const CommandRow kCommands[] = {
     {ID_LIST_ITEM_NETSCAPE, InsertFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>,
      EditFromDialog<CListItemNetscapeDlg, ListItemNetscapeTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachNetscapeListCommands(CVelmarkView& view) {

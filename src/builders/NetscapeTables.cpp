@@ -19,6 +19,9 @@ const TagCommandRow kCommands[] = {
     {ID_TABLE_DATA_NETSCAPE, InsertTagFromDialog<CTableCellNetscapeDlg>, "TD", "</TD>",
      EditTagFromDialog<CTableCellNetscapeDlg>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachNetscapeTableCommands(CVelmarkView& view) {

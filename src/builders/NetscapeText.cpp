@@ -55,6 +55,9 @@ const CommandRow kCommands[] = {
     {ID_FONT_NETSCAPE, InsertFromDialog<CFontNetscapeDlg, FontNetscapeTags>,
      EditFromDialog<CFontNetscapeDlg, FontNetscapeTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachNetscapeTextCommands(CVelmarkView& view) {

@@ -57,6 +57,9 @@ const CommandRow kCommands[] = {
     {ID_COMMENT, InsertFromDialog<CCommentDlg, CommentTags>},
     {ID_ID_CLASS_LANG, InsertFromDialog<CIdClassLangDlg, IdClassLangTags>},
 };
+// The editors are known from the start, before any view exists: the element catalogue reads what
+// their dialogs write.
+[[maybe_unused]] const bool kCommandsRegistered = RegisterTagEditors(kCommands);
 } // namespace
 
 void AttachStructureCommands(CVelmarkView& view) {

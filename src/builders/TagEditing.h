@@ -8,7 +8,9 @@
 #include "builders/CommandTable.h"
 #include "builders/FieldTable.h"
 #include "dialogs/ExpandDialog.h"
+#include "html/ElementCatalogue.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -175,8 +177,24 @@ template <class Dlg> std::vector<bool> Holds(std::span<const TagAttribute> attri
 }
 
 // An editor of the dialog made of its edit function.
+// The attributes the rows write, in the order written (a colour's name at a place of its own is the
+// same attribute), each marked where its control lies in the template's HTML 3 area.
+template <class Dlg> std::vector<html::RowAttribute> RowAttributes() {
+    const Dlg dlg;
+    std::vector<html::RowAttribute> written;
+    for (const field_detail::WrittenPart<Dlg>& part : field_detail::WriteOrder(Dlg::Fields())) {
+        if (part.bName || !part.pRow->pszAttribute)
+            continue;
+        std::string name = html::UpperCase(part.pRow->pszAttribute);
+        if (std::none_of(written.begin(), written.end(),
+                         [&](const auto& known) { return known.name == name; }))
+            written.push_back({std::move(name), field_detail::InHtml3Area(dlg, *part.pRow)});
+    }
+    return written;
+}
+
 template <class Dlg> constexpr TagEditor Editor(decltype(TagEditor::pfnEdit) pfnEdit) {
-    return {pfnEdit, &Holds<Dlg>};
+    return {pfnEdit, &Holds<Dlg>, &RowAttributes<Dlg>};
 }
 
 template <class Dlg> constexpr bool kHasFields = requires {
@@ -202,6 +220,12 @@ template <class Dlg> constexpr TagEditor TagRowEditor() {
 // The editor of an InsertFromDialog row; none for a dialog without a field table.
 template <class Dlg, BuiltTags (*Build)(CVelmarkView&, const Dlg&)>
 inline constexpr TagEditor EditFromDialog = tag_editing::BuilderEditor<Dlg, Build>();
+// The editor of a row whose builder writes another set than its dialog's rows (it leaves some out by
+// the tag or the type chosen): the catalogue keeps that command's list in its data.
+constexpr TagEditor WithoutRowAttributes(TagEditor editor) {
+    editor.pfnAttributes = nullptr;
+    return editor;
+}
 // The editor of an InsertTagFromDialog row.
 template <class Dlg> inline constexpr TagEditor EditTagFromDialog = tag_editing::TagRowEditor<Dlg>();
 // The editor of an InsertTableFromDialog row.

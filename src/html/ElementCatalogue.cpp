@@ -67,11 +67,44 @@ std::vector<std::string> Names(const QJsonValue& list) {
     return names;
 }
 
+// A dialog command's attributes: those its field rows write, else the data's list (a builder that
+// writes another set than its rows).
+void SetAttributes(ElementBuilder& builder, const QJsonObject& row) {
+    const ElementCatalogue::RowAttributeSource pfnSource = ElementCatalogue::GetRowAttributeSource();
+    const std::vector<RowAttribute> written =
+        pfnSource ? pfnSource(builder.nCommand) : std::vector<RowAttribute>{};
+    if (written.empty()) {
+        builder.attributes = Names(row["attributes"]);
+        builder.html3Attributes = Names(row["html3"]);
+        return;
+    }
+    for (const RowAttribute& attribute : written) {
+        builder.attributes.push_back(attribute.name);
+        if (attribute.bHtml3)
+            builder.html3Attributes.push_back(attribute.name);
+    }
+}
+
 // Whether a standard's documents may hold what a command of the other standard builds.
 bool Includes(Standard standard, Standard other) {
     return standard == other || standard == Standard::Html5 || other == Standard::Html2;
 }
 } // namespace
+
+namespace {
+ElementCatalogue::RowAttributeSource& Source() {
+    static ElementCatalogue::RowAttributeSource pfnSource = nullptr;
+    return pfnSource;
+}
+} // namespace
+
+void ElementCatalogue::SetRowAttributeSource(RowAttributeSource pfnSource) {
+    Source() = pfnSource;
+}
+
+ElementCatalogue::RowAttributeSource ElementCatalogue::GetRowAttributeSource() {
+    return Source();
+}
 
 const ElementCatalogue& ElementCatalogue::Get() {
     static const ElementCatalogue catalogue;
@@ -108,8 +141,7 @@ ElementCatalogue::ElementCatalogue() {
                 builder.nCommand, builder.nDialog, standard, Names(line["attributes"]), {}, true, element};
             Add(line["element"].toString().toStdString(), std::move(part));
         }
-        builder.attributes = Names(row["attributes"]);
-        builder.html3Attributes = Names(row["html3"]);
+        SetAttributes(builder, row);
         builder.bWritesEndTag = row["endTag"].toBool(true);
         // A dialog whose HTML 2 layout writes an element of another name (BLOCKQUOTE for BQ): that one
         // with the attributes of the HTML 2 layout, the other an HTML 3 layout's.

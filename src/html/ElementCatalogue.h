@@ -3,10 +3,11 @@
 // dialog, the standard of the menu it sits in, and the attributes it writes. It is made from the data
 // the menus and commands use: the menus (menus.json: a command's standard is its menu's, HTML 3.0 where
 // the label or a submenu says "HTML3"), the fixed tags (fixedtags.json: element and attributes read from
-// the opening text), the command pages (help/commands.json: the dialog a command opens) and
-// elements.json (the element and attributes each dialog command writes, the element its HTML 2 layout
-// writes where that has another name, and the elements it writes on lines of their own with it, held to
-// the builders by a test).
+// the opening text), the command pages (help/commands.json: the dialog a command opens), the dialogs'
+// field rows (the attributes a dialog command writes, given by the builders through the row source) and
+// elements.json (the element each dialog command writes, the attributes of those whose builders leave
+// rows out, the element its HTML 2 layout writes where that has another name, and the elements it
+// writes on lines of their own with it; all held to the builders by a test).
 #include "html/Standards.h"
 #include "platform/CString.h"
 
@@ -33,6 +34,12 @@ struct ElementBuilder {
     std::string partOf;
 };
 
+// An attribute a dialog's field row writes; bHtml3 where the row's control lies in the HTML 3 area.
+struct RowAttribute {
+    std::string name; // upper case
+    bool bHtml3 = false;
+};
+
 struct CatalogueElement {
     std::string name; // upper case
     std::vector<ElementBuilder> builders;
@@ -42,6 +49,11 @@ class ElementCatalogue {
 public:
     // The program's catalogue, made from the resource data once.
     static const ElementCatalogue& Get();
+    // Where the catalogue learns what a dialog command's field rows write (the builders, which register
+    // it when the program starts); empty for a command whose list is in the data.
+    using RowAttributeSource = std::vector<RowAttribute> (*)(UINT nCommand);
+    static void SetRowAttributeSource(RowAttributeSource pfnSource);
+    static RowAttributeSource GetRowAttributeSource();
 
     // Nothing for an element no command builds. The name in any case.
     const CatalogueElement* Find(std::string_view element) const;

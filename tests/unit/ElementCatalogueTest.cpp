@@ -14,6 +14,7 @@
 #include "platform/Document.h"
 #include "platform/MenuData.h"
 #include "platform/Resources.h"
+#include "resources/resource.h"
 
 #include <QJsonObject>
 
@@ -162,6 +163,36 @@ TEST_F(ElementCatalogueTest, AgreesWithWhatTheBuildersWrite) {
             ExpectListed(lines[i].second, parts[i].second->attributes, lines[i].first);
         }
     }
+}
+
+// A dialog command's attributes come from its field rows, or from the data where its builder writes another
+// set than its rows; never from both, so that a field's attribute is named in one place. The rows are
+// known without any view.
+TEST(ElementCatalogueRulesTest, ADialogsAttributesComeFromItsRowsOrFromTheData) {
+    const ElementCatalogue::RowAttributeSource pfnRows = ElementCatalogue::GetRowAttributeSource();
+    ASSERT_NE(pfnRows, nullptr);
+    const QJsonObject data = LoadJsonResource("elements.json").object();
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        const QJsonObject row = it.value().toObject();
+        EXPECT_FALSE((row.contains("attributes") || row.contains("html3")) &&
+                     !pfnRows(it.key().toUInt()).empty())
+            << "command " << it.key().toStdString();
+    }
+    // A heading's come from its rows, in the order written, the HTML 3 area's marked.
+    std::vector<std::string> names, html3;
+    for (const RowAttribute& attribute : pfnRows(ID_HEADING1)) {
+        names.push_back(attribute.name);
+        if (attribute.bHtml3)
+            html3.push_back(attribute.name);
+    }
+    const std::vector<std::string> heading = {"ALIGN", "CLEAR", "DINGBAT", "SRC", "NOWRAP", "SKIP", "SEQNUM"};
+    EXPECT_EQ(names, heading);
+    EXPECT_EQ(html3, heading);
+    const std::vector<RowAttribute> preformatted = pfnRows(ID_PREFORMATTED);
+    ASSERT_EQ(preformatted.size(), 2u);
+    EXPECT_EQ(preformatted[0].name, "WIDTH");
+    EXPECT_FALSE(preformatted[0].bHtml3);
+    EXPECT_TRUE(preformatted[1].bHtml3);
 }
 
 // An element the builders write without its end tag is one whose end HTML lets them leave out, so the
