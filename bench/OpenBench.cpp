@@ -119,7 +119,8 @@ void BM_OpenInSlices(benchmark::State& state) {
         const auto start = Clock::now();
         CEditView& view = OpenToFirstPaint(program, file.path, false);
         firstMs.push_back(MsSince(start));
-        auto due = Clock::now() + std::chrono::milliseconds(100);
+        // The first key comes while the user starts to act, just after the first screen.
+        auto due = Clock::now() + std::chrono::milliseconds(10);
         for (int n = 0; view.IsLoading();) {
             const auto passStart = Clock::now();
             QApplication::processEvents();

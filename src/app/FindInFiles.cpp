@@ -31,10 +31,12 @@ constexpr int kProgressMs = 20;
 
 // The open documents with a file, by the file's full path: they are searched and changed in their
 // windows, unsaved changes included.
-std::map<QString, CEditView*> OpenDocuments(const CMDIFrameWnd& frame) {
+// The documents open in windows by their files, but for those in failed.
+std::map<QString, CEditView*> OpenDocuments(const CMDIFrameWnd& frame,
+                                            const std::set<CMDIChildWnd*>& failed) {
     std::map<QString, CEditView*> open;
     for (CMDIChildWnd* child : frame.GetChildren())
-        if (child->GetView() && !child->GetDocument()->GetPathName().isEmpty())
+        if (child->GetView() && !child->GetDocument()->GetPathName().isEmpty() && !failed.contains(child))
             open[QFileInfo(child->GetDocument()->GetPathName()).canonicalFilePath()] = child->GetView();
     return open;
 }
@@ -209,10 +211,13 @@ void OnFindInFiles(CMDIFrameWnd& frame, CResultsPanel& panel) {
     QString error;
     MakeSearchExpression(query, expression, error); // checked by the dialog
     // The open documents are searched (and changed) in their windows: whole, those still loading
-    // waiting for the rest of their files first.
+    // waiting for the rest of their files first. One whose file could not be read has lost its text
+    // and its window is about to close: its file is searched as it lies on disk.
+    std::set<CMDIChildWnd*> unread;
     for (CMDIChildWnd* child : frame.GetChildren())
-        child->GetDocument()->FinishLoading();
-    const std::map<QString, CEditView*> open = OpenDocuments(frame);
+        if (!child->GetDocument()->FinishLoading())
+            unread.insert(child);
+    const std::map<QString, CEditView*> open = OpenDocuments(frame, unread);
     Search search;
     for (const auto& [path, pView] : open)
         search.openBytes[path] = pView->FileBytes(0, pView->GetTextLength());

@@ -269,6 +269,21 @@ BOOL CVelmarkView::SetWordWrap(BOOL bWrap) {
     return TRUE;
 }
 
+void CVelmarkView::FollowColouringSetting() {
+    // A window left in one colour still wants colours for its next load: that wish follows the
+    // setting as well.
+    if (const BOOL bColour = GetProfileInt(profile::kSyntaxColouring) != 0;
+        bColour != IsSyntaxColouring() || (bColour != 0) != WantsStyleBytes()) {
+        CWaitCursor wait;
+        SetSyntaxColouring(bColour);
+    }
+}
+
+void CVelmarkView::OnLoadEnded() {
+    // Colouring switched on while loading could not colour the text in one colour it was read into.
+    FollowColouringSetting();
+}
+
 void CVelmarkView::OnActivateView(bool /*bActivate*/) {
     LoadFont(kFontSection, s_lfDisplay);
     if (s_lfDisplay.lfHeight != 0) {
@@ -280,13 +295,8 @@ void CVelmarkView::OnActivateView(bool /*bActivate*/) {
     }
     s_nTabStops = LoadTabStops();
     SetTabStops(s_nTabStops);
-    // A toggle made in another window shows here too. A window left in one colour still wants colours
-    // for its next load: that wish follows the setting as well.
-    if (const BOOL bColour = GetProfileInt(profile::kSyntaxColouring) != 0;
-        bColour != IsSyntaxColouring() || (bColour != 0) != WantsStyleBytes()) {
-        CWaitCursor wait;
-        SetSyntaxColouring(bColour);
-    }
+    // A toggle made in another window shows here too.
+    FollowColouringSetting();
     if (const BOOL bNumbers = GetProfileInt(profile::kLineNumbers) != 0; bNumbers != IsLineNumbers())
         SetLineNumbers(bNumbers);
     if (const BOOL bFold = GetProfileInt(profile::kFolding) != 0; bFold != IsFolding())

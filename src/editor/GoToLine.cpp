@@ -2,6 +2,7 @@
 
 #include "editor/VelmarkView.h"
 #include "platform/DataExchange.h"
+#include "platform/Document.h"
 #include "platform/Operator.h"
 #include "resources/ids/Shell.h"
 
@@ -21,6 +22,10 @@ void CVelmarkView::OnGoToLine() {
     CGoToLineDlg dlg;
     int nColumn = 0;
     GetCaretLineColumn(dlg.m_nLine, nColumn);
-    if (dlg.DoModal() == IDOK)
-        GoToLine(dlg.m_nLine);
+    if (dlg.DoModal() != IDOK)
+        return;
+    // A line beyond those read so far lies in the rest of the file (a failed read closes the window).
+    if (dlg.m_nLine > GetLineCount() && !GetDocument()->FinishLoading())
+        return;
+    GoToLine(dlg.m_nLine);
 }

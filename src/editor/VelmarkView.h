@@ -86,11 +86,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
     void OnDocumentReplaced() override;
+    void OnLoadEnded() override;
     // Keys typed go through the help with tags (editor/TagTyping.h).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void InitDisplaySettings();
+    // Colouring on or off as the profile says (a toggle made in another window, or while loading).
+    void FollowColouringSetting();
     void SizeLineNumberMargin();
     // A text shown with soft breaks numbers the lines of its file: the margin then holds the numbers of
     // the lines on screen as text, with none beside a piece that continues a line.

@@ -6,6 +6,7 @@
 #include "platform/MDIFrameWnd.h"
 #include "platform/Resources.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -53,6 +54,25 @@ void CMultiDocTemplate::ShowWindow(CMDIFrameWnd& frame, CMDIChildWnd* child) {
     child->UpdateTitle();
 }
 
+namespace {
+// How often a window waiting to be closed looks again whether the dialog in its way is gone.
+constexpr int kDialogRetryMs = 50;
+
+// A timer fires inside a dialog's own event loop too (a question, a progress, a dialog allowed
+// while loading), where the code that runs the dialog may still hold the window: it waits for
+// the dialog to end.
+void DestroyWhenNoDialog(CMDIFrameWnd& frame, const QPointer<CMDIChildWnd>& window, int nAfterMs) {
+    QTimer::singleShot(nAfterMs, &frame, [&frame, window] {
+        if (!window)
+            return;
+        if (QApplication::activeModalWidget())
+            DestroyWhenNoDialog(frame, window, kDialogRetryMs);
+        else
+            frame.DestroyChild(window);
+    });
+}
+} // namespace
+
 CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QString& path) {
     CMDIChildWnd* child = NewWindow(frame);
     CDocument* pDocument = child->GetDocument();
@@ -60,10 +80,13 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(CMDIFrameWnd& frame, const QStrin
         pDocument->SetDocType(m_nIDResource);
     // A read that fails after the window has shown closes it, once the failure's message is done.
     pDocument->m_onLoadFailed = [&frame, window = QPointer<CMDIChildWnd>(child)] {
-        QTimer::singleShot(0, &frame, [&frame, window] {
-            if (window)
-                frame.DestroyChild(window);
-        });
+        DestroyWhenNoDialog(frame, window, 0);
+    };
+    // The file may have changed on disk while it was read: the window in front looks, as when it
+    // is activated.
+    pDocument->m_onLoadDone = [&frame, window = QPointer<CMDIChildWnd>(child)] {
+        if (window && frame.MDIGetActive() == window)
+            frame.CheckFileLater(window);
     };
     const bool bOk = path.isEmpty() ? pDocument->OnNewDocument() : pDocument->BeginOpenDocument(path);
     if (!bOk) {

@@ -146,6 +146,8 @@ void CDocument::LoadEnded(bool bOk, const QString& reason, const FileStamp& stam
     if (bOk) {
         m_fileStamp = stamp;
         SetModifiedFlag(false);
+        if (m_onLoadDone)
+            m_onLoadDone();
         return;
     }
     AfxMessageBox(Message(IDS_OPEN_FAILED, QDir::toNativeSeparators(m_strPathName), reason).toStdString(),
@@ -155,15 +157,7 @@ void CDocument::LoadEnded(bool bOk, const QString& reason, const FileStamp& stam
 }
 
 bool CDocument::FinishLoading() {
-    if (!IsLoading())
-        return true;
-    QString reason;
-    FileStamp stamp;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool bOk = m_pView->FinishLoading(reason, &stamp);
-    QApplication::restoreOverrideCursor();
-    LoadEnded(bOk, reason, stamp);
-    return bOk;
+    return !IsLoading() || m_pView->ReadRestNow();
 }
 
 bool CDocument::RefusedWhileLoading() const {

@@ -93,6 +93,8 @@ public:
     // in the text to go to); false when reading failed, as a load in slices reports it.
     bool FinishLoading();
     std::function<void()> m_onLoadFailed;
+    // Called when a load in slices has put the whole file in.
+    std::function<void()> m_onLoadDone;
     // A document still loading refuses what needs its whole text (a save, a replacement), with a
     // message: true then.
     bool RefusedWhileLoading() const;

@@ -587,7 +587,11 @@ void CEditView::RegisterEditCommands() {
         const QMimeData* mime = QApplication::clipboard()->mimeData();
         cmdUI.Enable(!isReadOnly() && mime && mime->hasText());
     });
-    OnCommand(ID_EDIT_SELECT_ALL, [this] { selectAll(true); });
+    // All of the text is all of the file: Copy after it copies no part of a text still loading.
+    OnCommand(ID_EDIT_SELECT_ALL, [this] {
+        ReadRestNow();
+        selectAll(true);
+    });
     OnCommand(ID_EDIT_REDO, [this] { Redo(); });
     OnUpdateCommand(ID_EDIT_REDO, [this](CCmdUI& cmdUI) { cmdUI.Enable(CanRedo() && !isReadOnly()); });
 }

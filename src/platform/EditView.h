@@ -128,6 +128,9 @@ public:
     // Reads the rest of the file now; false with reason set when that failed, and the view is empty.
     // True at once when nothing is loading (pStamp is then left alone).
     bool FinishLoading(QString& reason, FileStamp* pStamp = nullptr);
+    // The rest read at once for the user (a wait cursor), its end told through m_onLoadEnded as a load
+    // in slices tells it; false when reading failed.
+    bool ReadRestNow();
     // A load in slices that ended between events: whether it read the whole file, why not, and the
     // file's stamp. Not called when FinishLoading or another text ends it.
     std::function<void(bool bOk, const QString& reason, const FileStamp& stamp)> m_onLoadEnded;
@@ -161,10 +164,12 @@ public:
     QString DecodeText(const char* bytes, int size) const;
 
     // Find and Replace. Find selects the next match after the selection (bNext) or the one before it,
-    // going round the end of the text; false, with the selection unchanged, when there is none. With
-    // bRegex strFind is a regular expression (MakeSearchExpression: one that is not valid finds
-    // nothing) and in strReplace \0 to \9 stand for the match and its captures; an empty match is none.
-    bool FindText(const QString& strFind, bool bNext, bool bCase, bool bWord, bool bRegex = false);
+    // going round the end of the text unless bWrap is false; false, with the selection unchanged, when
+    // there is none. With bRegex strFind is a regular expression (MakeSearchExpression: one that is not
+    // valid finds nothing) and in strReplace \0 to \9 stand for the match and its captures; an empty
+    // match is none.
+    bool FindText(const QString& strFind, bool bNext, bool bCase, bool bWord, bool bRegex = false,
+                  bool bWrap = true);
     // Replaces the selection when it is a match (as one undo step); false when it is not.
     bool ReplaceSelectedMatch(const QString& strFind, const QString& strReplace, bool bCase, bool bWord,
                               bool bRegex = false);
@@ -228,6 +233,8 @@ protected:
     // control's own in every document: none are set); what a lexer keeps
     // there (its language, properties, styles, fold levels), the indicators and the margin's texts are not.
     virtual void OnDocumentReplaced() {}
+    // A load in slices has put the whole file in, after the window showed: the view can be changed.
+    virtual void OnLoadEnded() {}
     void keyPressEvent(QKeyEvent* event) override;
     // A load in slices goes on once its first screen has been painted.
     void paintEvent(QPaintEvent* event) override;
@@ -329,8 +336,9 @@ private:
     // Search, in the file's text when the control's holds soft breaks (the positions are the control's).
     int SearchFile(const QByteArray& bytes, int from, int to, int flags, int& nEnd) const;
     // A regular expression's match in the file's text: the next after the selection or the one before,
-    // round the end of the text (control positions in nFound and nEnd).
-    bool FindExpression(const QRegularExpression& expression, bool bNext, int& nFound, int& nEnd) const;
+    // round the end of the text with bWrap (control positions in nFound and nEnd).
+    bool FindExpression(const QRegularExpression& expression, bool bNext, bool bWrap, int& nFound,
+                        int& nEnd) const;
     // Replace All's pass: next gives the match at or after a position (control positions) and the bytes
     // that replace it, false when there is none.
     using NextMatch = std::function<bool(int nPos, int& nFound, int& nEnd, QByteArray& with)>;

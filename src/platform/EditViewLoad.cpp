@@ -8,6 +8,7 @@
 #include "resources/ids/Framework.h"
 #include "resources/resource.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -201,6 +202,19 @@ bool CEditView::FinishLoading(QString& reason, FileStamp* pStamp) {
     return EndFileLoad(step, true, pStamp);
 }
 
+bool CEditView::ReadRestNow() {
+    if (!m_pLoad)
+        return true;
+    QString reason;
+    FileStamp stamp;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool bOk = FinishLoading(reason, &stamp);
+    QApplication::restoreOverrideCursor();
+    if (m_onLoadEnded)
+        m_onLoadEnded(bOk, reason, stamp);
+    return bOk;
+}
+
 bool CEditView::EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp) {
     m_loadTimer.stop();
     const std::unique_ptr<LoadState, LoadStateDeleter> load = std::move(m_pLoad);
@@ -212,9 +226,15 @@ bool CEditView::EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp) {
         return false;
     }
     EndLoad(load->validator.IsValid(), bKeepPlace);
+    // Colouring switched on or off while the text came in: the text now whole gets the kind of
+    // document that asks for (no change when it was not switched).
+    UseStyleBytes(WantsStyleBytes());
     MarkSaved();
     if (pStamp)
         *pStamp = load->reader.Stamp();
+    // A load that went on behind the shown window: what waited for the whole text can follow.
+    if (bKeepPlace)
+        OnLoadEnded();
     return true;
 }
 

@@ -135,7 +135,7 @@ std::optional<QRegularExpression> ExpressionOf(const SearchQuery& query) {
 }
 } // namespace
 
-bool CEditView::FindExpression(const QRegularExpression& expression, bool bNext, int& nFound,
+bool CEditView::FindExpression(const QRegularExpression& expression, bool bNext, bool bWrap, int& nFound,
                                int& nEnd) const {
     int nStart = 0;
     int nSelEnd = 0;
@@ -146,7 +146,7 @@ bool CEditView::FindExpression(const QRegularExpression& expression, bool bNext,
     CExpressionScan scan(ScanSource(*this), expression);
     std::optional<CExpressionScan::Match> match =
         bNext ? scan.Next(nFileEnd, nLength) : scan.Previous(0, nFileStart);
-    if (!match) // round the end of the text
+    if (!match && bWrap) // round the end of the text
         match = bNext ? scan.Next(0, nFileEnd) : scan.Previous(nFileStart, nLength);
     if (!match)
         return false;
@@ -155,12 +155,13 @@ bool CEditView::FindExpression(const QRegularExpression& expression, bool bNext,
     return true;
 }
 
-bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bWord, bool bRegex) {
+bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bWord, bool bRegex,
+                         bool bWrap) {
     int nFound = -1;
     int nFoundEnd = -1;
     if (bRegex) {
         const std::optional<QRegularExpression> expression = ExpressionOf({strFind, {}, bCase, bWord, true});
-        if (!expression || !FindExpression(*expression, bNext, nFound, nFoundEnd))
+        if (!expression || !FindExpression(*expression, bNext, bWrap, nFound, nFoundEnd))
             return false;
         SetSel(nFound, nFoundEnd);
         ScrollCaret();
@@ -176,7 +177,7 @@ bool CEditView::FindText(const QString& strFind, bool bNext, bool bCase, bool bW
     GetSel(nStart, nEnd);
     nFound = bNext ? SearchFile(bytes, nEnd, length, flags, nFoundEnd)
                    : SearchFile(bytes, nStart, 0, flags, nFoundEnd);
-    if (nFound < 0) // round the end of the text
+    if (nFound < 0 && bWrap) // round the end of the text
         nFound = bNext ? SearchFile(bytes, 0, nEnd, flags, nFoundEnd)
                        : SearchFile(bytes, length, nStart, flags, nFoundEnd);
     if (nFound < 0)

@@ -36,6 +36,20 @@ namespace {
 bool RefusedWhileLoading(const CEditView& view) {
     return view.GetDocument() && view.GetDocument()->RefusedWhileLoading();
 }
+
+// The last search, from the selection. A text still loading is searched as far as it is read; what
+// lies beyond the match sought, or round the end, waits for the rest of the file.
+bool FindLast(CEditView& view, const CFindState& last) {
+    const auto find = [&view, &last](bool bWrap) {
+        return view.FindText(last.strFind, last.bNext, last.bCase, last.bWord, last.bRegex, bWrap);
+    };
+    if (view.IsLoading() && find(false))
+        return true;
+    // A failed read leaves no text (and has been reported): nothing is found then.
+    if (view.GetDocument())
+        view.GetDocument()->FinishLoading();
+    return find(true);
+}
 } // namespace
 
 void OnTextNotFound(const QString& strFind) {
@@ -78,8 +92,7 @@ void OnEditRepeat(CEditView& view) {
         ShowFindReplaceDialog(view, false);
         return;
     }
-    if (CheckExpression(last) &&
-        !view.FindText(last.strFind, last.bNext, last.bCase, last.bWord, last.bRegex))
+    if (CheckExpression(last) && !FindLast(view, last))
         OnTextNotFound(last.strFind);
 }
 
@@ -193,7 +206,7 @@ CFindReplaceDialog::Outcome CFindReplaceDialog::OnFindNext() {
     Outcome outcome;
     if (!m_pView || last.strFind.isEmpty() || !CheckExpression(last))
         return outcome;
-    outcome.bFound = m_pView->FindText(last.strFind, last.bNext, last.bCase, last.bWord, last.bRegex);
+    outcome.bFound = FindLast(*m_pView, last);
     if (!outcome.bFound)
         OnTextNotFound(last.strFind);
     return outcome;

@@ -108,10 +108,12 @@ protected:
     QToolBar* m_pToolBar = nullptr;
     UINT m_nIDResource = 0;
 
-private:
-    void OnChildActivated();
+public:
     // Looks, once the event at hand is done, whether another program changed the child's file.
     void CheckFileLater(CMDIChildWnd* child);
+
+private:
+    void OnChildActivated();
     void ArrangeIcons();
     void RegisterFrameCommands();
     UINT HelpContextOfActiveWindow() const;

@@ -108,8 +108,16 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path) {
             return child->GetDocument();
         }
     CDocument* document = pTemplate->OpenDocumentFile(*m_pMainWnd, fullPath);
-    if (document && m_pRecentFileList)
-        m_pRecentFileList->Add(fullPath);
+    if (!document || !m_pRecentFileList)
+        return document;
+    m_pRecentFileList->Add(fullPath);
+    // A file whose read fails midway leaves the list, as one that cannot be opened does.
+    document->m_onLoadFailed = [this, fullPath, closeWindow = std::move(document->m_onLoadFailed)] {
+        if (m_pRecentFileList)
+            m_pRecentFileList->Remove(static_cast<int>(m_pRecentFileList->GetList().indexOf(fullPath)));
+        if (closeWindow)
+            closeWindow();
+    };
     return document;
 }
 

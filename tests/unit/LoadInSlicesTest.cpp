@@ -3,19 +3,26 @@
 // one go makes; meanwhile the document is read-only and what needs its whole text waits or is refused.
 #include "ShellFixture.h"
 
+#include "editor/VelmarkView.h"
+
 #include "platform/Document.h"
 #include "platform/EditView.h"
 #include "platform/FileIO.h"
+#include "platform/FindReplaceDialog.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/Resources.h"
 #include "platform/StatusBar.h"
 #include "resources/ids/Framework.h"
+#include "resources/ids/Shell.h"
 #include "resources/ids/Strings.h"
 #include "resources/resource.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <unistd.h>
 
@@ -189,6 +196,31 @@ TEST_F(LoadInSlicesTest, AFileThatBecomesShorterWhileReadLeavesNoHalfDocument) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Frame().GetChildren().empty());
     EXPECT_EQ(QFileInfo(path).size(), 300);
+    EXPECT_FALSE(AfxGetApp()->RecentFiles().contains(QFileInfo(path).absoluteFilePath()))
+        << "a file that could not be read leaves the recent files";
+}
+
+TEST_F(LoadInSlicesTest, AFailedLoadClosesItsWindowOnlyOnceNoDialogIsUp) {
+    const QString path = WriteFile("page.html", Lines("<P>a line of text</P>\r\n", 40));
+    CDocument* pDoc = OpenInSlices(path);
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 300), 0);
+    // A dialog allowed while loading (Go to Line, say) is up when the load fails: its code may still
+    // hold the window.
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    WaitForLoad(*pDoc);
+    ASSERT_EQ(op.messages.size(), 1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Frame().GetChildren().size(), 1U);
+    dialog.hide();
+    QElapsedTimer clock;
+    clock.start();
+    while (!Frame().GetChildren().empty() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(Frame().GetChildren().empty());
 }
 
 TEST_F(LoadInSlicesTest, ClosingTheWindowOrTheProgramWhileLoadingStopsTheLoad) {
@@ -217,6 +249,98 @@ TEST_F(LoadInSlicesTest, WhatNeedsTheWholeTextReadsTheRestFirst) {
     EXPECT_EQ(pDoc->GetView()->GetTextBytes(), bytes);
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_TRUE(pDoc->GetFileStamp().bHashed);
+
+    // Select All takes in the whole file, so that Copy after it copies all of it.
+    pDoc = OpenInSlices(WriteFile("other.html", bytes));
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    ASSERT_TRUE(Commands().RunCommand(ID_EDIT_SELECT_ALL));
+    EXPECT_FALSE(pDoc->IsLoading());
+    int nStart = 0, nEnd = 0;
+    pDoc->GetView()->GetSel(nStart, nEnd);
+    EXPECT_EQ(std::make_pair(nStart, nEnd), std::make_pair(0, static_cast<int>(bytes.size())));
+}
+
+// A large text is read into a document without style bytes when nothing is coloured; switching
+// colouring while it loads takes effect once it is whole, without waiting for the window's activation.
+TEST_F(LoadInSlicesTest, ColouringSwitchedWhileLoadingHoldsOnceTheTextIsWhole) {
+    CEditView::SetLoadPace({kFirstBytes, std::size_t(1) << 20, 0});
+    QByteArray bytes;
+    while (bytes.size() <= CEditView::kSmallText)
+        bytes += "<P>The <B>quick</B> brown fox</P>\r\n";
+    const QString path = WriteFile("large.html", bytes);
+    for (const bool bColourAfter : {false, true}) {
+        SCOPED_TRACE(bColourAfter ? "switched on" : "switched off");
+        CDocument* pDoc = OpenInSlices(path);
+        ASSERT_TRUE(pDoc && pDoc->IsLoading());
+        auto* view = dynamic_cast<CVelmarkView*>(pDoc->GetView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->IsSyntaxColouring() != FALSE, !bColourAfter);
+        ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
+        WaitForLoad(*pDoc);
+        ASSERT_FALSE(pDoc->IsLoading());
+        EXPECT_EQ(view->IsSyntaxColouring() != FALSE, bColourAfter);
+        EXPECT_EQ(view->HasStyleBytes(), bColourAfter);
+        EXPECT_EQ(view->GetTextBytes(), bytes);
+        EXPECT_FALSE(pDoc->IsModified());
+        Commands().RunCommand(ID_FILE_CLOSE);
+    }
+}
+
+// Go to Line and Find look in the rest of the file for what the part read so far does not hold,
+// rather than stopping at its last line or going round its end.
+TEST_F(LoadInSlicesTest, GoToLineAndFindReadTheRestForWhatLiesBeyond) {
+    const QByteArray bytes = Lines("<P>a line of text</P>\r\n", 40) + "<P>the end</P>\r\n";
+    const QString path = WriteFile("page.html", bytes);
+    CDocument* pDoc = OpenInSlices(path);
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    CEditView& view = *pDoc->GetView();
+    op.onDialog = [](CDialog& dialog) {
+        dialog.GetDlgItem(IDD_GOTO_LINE::IDC_LINE_NUMBER)->SetWindowText("41");
+        dialog.ClickButton(IDOK);
+    };
+    ASSERT_TRUE(Commands().RunCommand(ID_EDIT_GOTO_LINE));
+    EXPECT_FALSE(pDoc->IsLoading());
+    int nLine = 0, nColumn = 0;
+    view.GetCaretLineColumn(nLine, nColumn);
+    EXPECT_EQ(nLine, 41);
+    Commands().RunCommand(ID_FILE_CLOSE);
+
+    struct Case {
+        const char* find;
+        bool bNext;
+        qsizetype nFound; // -1: not found
+    };
+    const qsizetype nSecondLine = bytes.indexOf("a line", 1);
+    for (const Case& c : {Case{"the end", true, bytes.indexOf("the end")},
+                          Case{"a line", true, -2}, // the next line after the part read
+                          Case{"the end", false, bytes.indexOf("the end")}, Case{"absent", true, -1}}) {
+        SCOPED_TRACE(c.find);
+        op.messages.clear();
+        pDoc = OpenInSlices(path);
+        ASSERT_TRUE(pDoc && pDoc->IsLoading());
+        CEditView& loading = *pDoc->GetView();
+        // The caret at the end of what is read, or (going up) at the start of the second line.
+        const int nFrom = c.bNext ? loading.GetTextLength() : static_cast<int>(nSecondLine);
+        loading.SetSel(nFrom, nFrom);
+        const qsizetype nExpected = c.nFound == -2 ? bytes.indexOf(c.find, nFrom) : c.nFound;
+        loading.OnCmdMsg(ID_EDIT_FIND);
+        ASSERT_TRUE(FindReplaceDialog());
+        FindReplaceDialog()->m_pFind->setText(c.find);
+        (c.bNext ? FindReplaceDialog()->m_pDown : FindReplaceDialog()->m_pUp)->setChecked(true);
+        FindReplaceDialog()->OnFindNext();
+        int nStart = 0, nEnd = 0;
+        loading.GetSel(nStart, nEnd);
+        if (nExpected < 0) {
+            EXPECT_EQ(op.messages, QStringList{"Cannot find \"absent\"."});
+            EXPECT_EQ(nStart, nFrom);
+        } else {
+            EXPECT_EQ(nStart, nExpected);
+            EXPECT_TRUE(op.messages.isEmpty());
+        }
+        EXPECT_FALSE(pDoc->IsLoading());
+        FindReplaceDialog()->close();
+        Commands().RunCommand(ID_FILE_CLOSE);
+    }
 }
 
 TEST(FileReaderTest, AFileCutShortWhileReadIsAnError) {

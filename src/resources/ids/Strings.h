@@ -62,10 +62,11 @@ inline constexpr UINT IDS_NOT_REGULAR_FILE = 62122;
 inline constexpr UINT IDS_NO_SAFETY_COPY = 62123;
 inline constexpr UINT IDS_SAFETY_COPY_KEPT = 62124;
 inline constexpr UINT IDS_FOLDER_NOT_MADE = 62125;
-inline constexpr UINT IDS_FILE_SHORTENED = 62128;
 // ...and why settings cannot be saved.
 inline constexpr UINT IDS_FOLDER_NOT_WRITABLE = 62126;
 inline constexpr UINT IDS_FILE_NOT_WRITTEN = 62127;
+// ...and why a file stopped being read.
+inline constexpr UINT IDS_FILE_SHORTENED = 62128;
 // A document still being read: the status bar's text, and the refusal of what needs the whole text.
 inline constexpr UINT IDS_LOADING = 62129;
 inline constexpr UINT IDS_STILL_LOADING = 62130;
