@@ -39,7 +39,7 @@ function(velmark_check_cycles name files report_var)
         # Both forms: <platform/X.h> finds the same file through the include roots.
         file(STRINGS ${SOURCE_DIR}/src/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         foreach(line ${includes})
-            string(REGEX REPLACE ".*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
             if(included IN_LIST files)
                 velmark_unit(${included} "${files}" target)
                 if(NOT target STREQUAL unit)
