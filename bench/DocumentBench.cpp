@@ -83,6 +83,16 @@ struct OpenDocument : QWidget {
     CVelmarkDoc doc;
     CVelmarkView* view = new CVelmarkView(this);
     void resizeEvent(QResizeEvent*) override { view->resize(size()); }
+
+    // A document window with the file open in it, as the program makes one.
+    static std::unique_ptr<OpenDocument> Open(const QString& path) {
+        auto w = std::make_unique<OpenDocument>();
+        w->doc.SetView(w->view);
+        w->view->SetDocument(&w->doc);
+        w->doc.OnOpenDocument(path);
+        w->view->OnInitialUpdate();
+        return w;
+    }
 };
 
 void SetColouring(bool bOn) {
@@ -94,34 +104,26 @@ void SetColouring(bool bOn) {
 void BM_DocumentOpen(benchmark::State& state) {
     SetColouring(state.range(0) != 0);
     state.SetLabel(state.range(0) ? "coloured" : "colouring off");
-    MeasureOpen(state, [](const QString& path) {
-        auto w = std::make_unique<OpenDocument>();
-        w->doc.SetView(w->view);
-        w->view->SetDocument(&w->doc);
-        w->doc.OnOpenDocument(path);
-        w->view->OnInitialUpdate();
-        return w;
-    });
+    MeasureOpen(state, [](const QString& path) { return OpenDocument::Open(path); });
 }
 
-// The peak of Replace All over the whole text (1.3 million matches, each longer after), from before the
-// open: what the document holds and what the replacement takes on top. Arg: colouring on or off.
-void BM_DocumentReplaceAllPeak(benchmark::State& state) {
-    SetColouring(state.range(0) != 0);
-    state.SetLabel(state.range(0) ? "coloured" : "colouring off");
+// An operation on 100 MB opened and shown, timed with the paint it causes; the peak in MiB above what
+// the process held before the open, or (bOverOpen) above what the open held.
+template <class Operation>
+double PeakOfOperation(benchmark::State& state, bool bOverOpen, Operation operation) {
     double peakMiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ResetPeak();
-        const long base = StatusKiB("VmRSS:");
-        auto w = std::make_unique<OpenDocument>();
-        w->doc.SetView(w->view);
-        w->view->SetDocument(&w->doc);
-        w->doc.OnOpenDocument(BenchFile(100));
-        w->view->OnInitialUpdate();
+        long base = StatusKiB("VmRSS:");
+        auto w = OpenDocument::Open(BenchFile(100));
         ShowAndPaint(*w);
+        if (bOverOpen) {
+            ResetPeak();
+            base = StatusKiB("VmRSS:");
+        }
         state.ResumeTiming();
-        w->view->ReplaceAll("quick", "quickest", true, false);
+        operation(*w->view);
         w->repaint();
         peakMiB = static_cast<double>(StatusKiB("VmHWM:") - base) / 1024;
         state.PauseTiming();
@@ -129,7 +131,16 @@ void BM_DocumentReplaceAllPeak(benchmark::State& state) {
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["peak_MiB"] = peakMiB;
+    return peakMiB;
+}
+
+// The peak of Replace All over the whole text (1.3 million matches, each longer after), from before the
+// open: what the document holds and what the replacement takes on top. Arg: colouring on or off.
+void BM_DocumentReplaceAllPeak(benchmark::State& state) {
+    SetColouring(state.range(0) != 0);
+    state.SetLabel(state.range(0) ? "coloured" : "colouring off");
+    state.counters["peak_MiB"] = PeakOfOperation(
+        state, false, [](CVelmarkView& view) { view.ReplaceAll("quick", "quickest", true, false); });
     state.counters["file_MiB"] = static_cast<double>(kSize) / (1 << 20);
 }
 
@@ -138,27 +149,8 @@ void BM_DocumentReplaceAllPeak(benchmark::State& state) {
 // over what the open held.
 void BM_DocumentColouringSwitch(benchmark::State& state) {
     SetColouring(false);
-    double peakMiB = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto w = std::make_unique<OpenDocument>();
-        w->doc.SetView(w->view);
-        w->view->SetDocument(&w->doc);
-        w->doc.OnOpenDocument(BenchFile(100));
-        w->view->OnInitialUpdate();
-        ShowAndPaint(*w);
-        ResetPeak();
-        const long base = StatusKiB("VmRSS:");
-        state.ResumeTiming();
-        w->view->SetSyntaxColouring(TRUE);
-        w->repaint();
-        peakMiB = static_cast<double>(StatusKiB("VmHWM:") - base) / 1024;
-        state.PauseTiming();
-        w.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["peak_MiB"] = peakMiB;
+    state.counters["peak_MiB"] =
+        PeakOfOperation(state, true, [](CVelmarkView& view) { view.SetSyntaxColouring(TRUE); });
     // The benchmarks after it measure the program as it starts: coloured.
     SetColouring(true);
 }

@@ -188,6 +188,12 @@ void BM_OpenBareQScintilla(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
+
+// The three sizes, timed by hand, three runs each.
+void EachSize(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(100)->Arg(1024)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenInSlices)
@@ -195,17 +201,5 @@ BENCHMARK(BM_OpenInSlices)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_OpenWhole)
-    ->Arg(1)
-    ->Arg(100)
-    ->Arg(1024)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(BM_OpenBareQScintilla)
-    ->Arg(1)
-    ->Arg(100)
-    ->Arg(1024)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_OpenWhole)->Apply(EachSize);
+BENCHMARK(BM_OpenBareQScintilla)->Apply(EachSize);
