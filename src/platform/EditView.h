@@ -24,8 +24,10 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+class CCompressedText;
 class CDocument;
 struct FileStamp;
 
@@ -216,6 +218,9 @@ public:
     // always be coloured at once.
     void UseStyleBytes(bool bStyles);
     static constexpr qint64 kSmallText = 8 << 20;
+    // Bytes of the text that a new document could not be given back since the last call (its compressed
+    // copy was damaged in memory), held as NUL bytes in their place; 0 when the text came through whole.
+    qint64 TakeTextLost() { return std::exchange(m_nTextLost, 0); }
     // Empties the undo history (the user agreed to lose it, for instance to have the document made anew).
     void EmptyUndoHistory();
 
@@ -311,6 +316,7 @@ private:
     // A new document with style bytes or without, holding the text of the old one, in its place.
     void ReplaceDocument(bool bStyles);
     void MoveTextToNewDocument(bool bStyles);
+    void FillFromCompressed(CCompressedText& compressed);
     // The settings the control keeps with its document rather than itself (get and set messages).
     static constexpr int kDocumentSettings[][2] = {
         {SCI_GETTABWIDTH, SCI_SETTABWIDTH},
@@ -367,6 +373,7 @@ private:
     bool m_bModify = false;
     bool m_bUtf8 = true;
     bool m_bLoading = false;
+    qint64 m_nTextLost = 0;
     bool m_bStyleBytes = true;
     // False once a change that cannot be undone has made the saved text unreachable through Undo.
     bool m_bSavedTextReachable = false;

@@ -1,0 +1,136 @@
+#include "platform/CompressedText.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <new>
+#include <thread>
+#include <zstd.h>
+
+namespace {
+// The fastest of the ordinary levels: HTML still shrinks to a fraction, at several hundred MB/s a thread.
+constexpr int kLevel = 1;
+
+struct CompressContext {
+    ZSTD_CCtx* p = ZSTD_createCCtx();
+    ~CompressContext() { ZSTD_freeCCtx(p); }
+    bool Ready() {
+        return p && !ZSTD_isError(ZSTD_CCtx_setParameter(p, ZSTD_c_compressionLevel, kLevel)) &&
+               !ZSTD_isError(ZSTD_CCtx_setParameter(p, ZSTD_c_checksumFlag, 1));
+    }
+};
+
+struct ExpandContext {
+    ZSTD_DCtx* p = ZSTD_createDCtx();
+    ~ExpandContext() { ZSTD_freeDCtx(p); }
+};
+
+// Expands compressed through a small window and compares it with bytes, so that checking a chunk takes
+// no second copy of it.
+bool ExpandsTo(ZSTD_DCtx* pContext, std::string_view compressed, std::string_view bytes) {
+    if (ZSTD_isError(ZSTD_DCtx_reset(pContext, ZSTD_reset_session_only)))
+        return false;
+    char window[1 << 16];
+    ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
+    std::size_t nMatched = 0;
+    std::size_t nLeft = 1;
+    while (nLeft != 0) {
+        ZSTD_outBuffer out{window, sizeof window, 0};
+        nLeft = ZSTD_decompressStream(pContext, &out, &in);
+        if (ZSTD_isError(nLeft) || out.pos > bytes.size() - nMatched ||
+            std::memcmp(window, bytes.data() + nMatched, out.pos) != 0)
+            return false;
+        nMatched += out.pos;
+        // A frame that stops short of its end with no input left and nothing given out never ends.
+        if (nLeft != 0 && out.pos == 0 && in.pos == in.size)
+            return false;
+    }
+    return nMatched == bytes.size() && in.pos == in.size;
+}
+
+std::vector<char> CompressWith(ZSTD_CCtx* pContext, std::string_view bytes) {
+    try {
+        std::vector<char> out(ZSTD_compressBound(bytes.size()));
+        const std::size_t n = ZSTD_compress2(pContext, out.data(), out.size(), bytes.data(), bytes.size());
+        if (ZSTD_isError(n))
+            return {};
+        // Held for a while beside many others: no room to spare.
+        return std::vector<char>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+} // namespace
+
+std::vector<char> CCompressedText::CompressChunk(std::string_view bytes) {
+    CompressContext context;
+    return context.Ready() ? CompressWith(context.p, bytes) : std::vector<char>();
+}
+
+bool CCompressedText::ExpandChunk(std::string_view compressed, char* pOut, std::size_t nSize) {
+    // The size written in the frame first: a damaged one must not make the expansion write past nSize.
+    if (ZSTD_getFrameContentSize(compressed.data(), compressed.size()) != nSize)
+        return false;
+    ExpandContext context;
+    if (!context.p)
+        return false;
+    const std::size_t n = ZSTD_decompressDCtx(context.p, pOut, nSize, compressed.data(), compressed.size());
+    return !ZSTD_isError(n) && n == nSize;
+}
+
+bool CCompressedText::Compress(std::string_view text, unsigned nThreads) {
+    m_chunks.clear();
+    m_nTextSize = 0;
+    const std::size_t nChunks = (text.size() + kChunk - 1) / kChunk;
+    std::vector<Chunk> chunks(nChunks);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    // Each thread takes the next chunk not yet taken, until all are done or one has failed.
+    const auto work = [&] {
+        CompressContext compressor;
+        ExpandContext expander;
+        if (!compressor.Ready() || !expander.p) {
+            failed = true;
+            return;
+        }
+        for (std::size_t i = next++; i < nChunks && !failed; i = next++) {
+            const std::string_view bytes = text.substr(i * kChunk, kChunk);
+            chunks[i].nSize = bytes.size();
+            chunks[i].compressed = CompressWith(compressor.p, bytes);
+            const std::string_view compressed(chunks[i].compressed.data(), chunks[i].compressed.size());
+            if (compressed.empty() || !ExpandsTo(expander.p, compressed, bytes))
+                failed = true;
+        }
+    };
+    const unsigned nWorkers =
+        static_cast<unsigned>(std::clamp<std::size_t>(nChunks, 1, std::max(nThreads, 1U)));
+    try {
+        std::vector<std::jthread> workers;
+        for (unsigned i = 1; i < nWorkers; ++i)
+            workers.emplace_back(work);
+        work();
+    } catch (const std::exception&) {
+        // A thread that could not be started: the ones started finish when the vector goes.
+        failed = true;
+    }
+    if (failed)
+        return false;
+    m_chunks = std::move(chunks);
+    m_nTextSize = text.size();
+    return true;
+}
+
+std::size_t CCompressedText::CompressedSize() const {
+    std::size_t n = 0;
+    for (const Chunk& chunk : m_chunks)
+        n += chunk.compressed.size();
+    return n;
+}
+
+bool CCompressedText::TakeChunk(std::size_t i, char* pOut) {
+    Chunk& chunk = m_chunks[i];
+    const bool bWhole =
+        ExpandChunk(std::string_view(chunk.compressed.data(), chunk.compressed.size()), pOut, chunk.nSize);
+    std::vector<char>().swap(chunk.compressed);
+    return bWhole;
+}
