@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <new>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 #include <zstd.h>
 
 namespace {
@@ -48,23 +49,62 @@ bool ExpandsTo(ZSTD_DCtx* pContext, std::string_view compressed, std::string_vie
     return nMatched == bytes.size() && in.pos == in.size;
 }
 
-std::vector<char> CompressWith(ZSTD_CCtx* pContext, std::string_view bytes) {
-    try {
-        std::vector<char> out(ZSTD_compressBound(bytes.size()));
-        const std::size_t n = ZSTD_compress2(pContext, out.data(), out.size(), bytes.data(), bytes.size());
-        if (ZSTD_isError(n))
-            return {};
-        // Held for a while beside many others: no room to spare.
-        return std::vector<char>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
-    } catch (const std::bad_alloc&) {
+CCompressedText::Pages CompressWith(ZSTD_CCtx* pContext, std::string_view bytes) {
+    CCompressedText::Pages pages = CCompressedText::Pages::Map(ZSTD_compressBound(bytes.size()));
+    if (!pages.Data())
         return {};
-    }
+    const std::size_t n =
+        ZSTD_compress2(pContext, pages.Data(), pages.View().size(), bytes.data(), bytes.size());
+    if (ZSTD_isError(n))
+        return {};
+    pages.Keep(n);
+    return pages;
 }
 } // namespace
 
+CCompressedText::Pages CCompressedText::Pages::Map(std::size_t nSize) {
+    Pages pages;
+    void* p = ::mmap(nullptr, nSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return pages;
+    pages.m_p = static_cast<char*>(p);
+    pages.m_nSize = nSize;
+    pages.m_nMapped = nSize;
+    return pages;
+}
+
+void CCompressedText::Pages::Keep(std::size_t nSize) {
+    const auto nPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t nKept = (nSize + nPage - 1) / nPage * nPage;
+    if (nKept < m_nMapped && ::munmap(m_p + nKept, m_nMapped - nKept) == 0)
+        m_nMapped = nKept;
+    m_nSize = nSize;
+}
+
+CCompressedText::Pages& CCompressedText::Pages::operator=(Pages&& other) noexcept {
+    Pages gone(std::move(other));
+    Swap(gone);
+    return *this;
+}
+
+CCompressedText::Pages::~Pages() {
+    if (m_p)
+        ::munmap(m_p, m_nMapped);
+}
+
+void CCompressedText::Pages::Swap(Pages& other) noexcept {
+    std::swap(m_p, other.m_p);
+    std::swap(m_nSize, other.m_nSize);
+    std::swap(m_nMapped, other.m_nMapped);
+}
+
 std::vector<char> CCompressedText::CompressChunk(std::string_view bytes) {
     CompressContext context;
-    return context.Ready() ? CompressWith(context.p, bytes) : std::vector<char>();
+    if (!context.Ready())
+        return {};
+    const CCompressedText::Pages pages = CompressWith(context.p, bytes);
+    const std::string_view compressed = pages.View();
+    return {compressed.begin(), compressed.end()};
 }
 
 bool CCompressedText::ExpandChunk(std::string_view compressed, char* pOut, std::size_t nSize) {
@@ -82,7 +122,7 @@ bool CCompressedText::Compress(std::string_view text, unsigned nThreads) {
     m_chunks.clear();
     m_nTextSize = 0;
     const std::size_t nChunks = (text.size() + kChunk - 1) / kChunk;
-    std::vector<Chunk> chunks(nChunks);
+    std::vector<Chunk> chunks;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     // Each thread takes the next chunk not yet taken, until all are done or one has failed.
@@ -97,7 +137,7 @@ bool CCompressedText::Compress(std::string_view text, unsigned nThreads) {
             const std::string_view bytes = text.substr(i * kChunk, kChunk);
             chunks[i].nSize = bytes.size();
             chunks[i].compressed = CompressWith(compressor.p, bytes);
-            const std::string_view compressed(chunks[i].compressed.data(), chunks[i].compressed.size());
+            const std::string_view compressed = chunks[i].compressed.View();
             if (compressed.empty() || !ExpandsTo(expander.p, compressed, bytes))
                 failed = true;
         }
@@ -105,12 +145,14 @@ bool CCompressedText::Compress(std::string_view text, unsigned nThreads) {
     const unsigned nWorkers =
         static_cast<unsigned>(std::clamp<std::size_t>(nChunks, 1, std::max(nThreads, 1U)));
     try {
+        chunks.resize(nChunks);
         std::vector<std::jthread> workers;
         for (unsigned i = 1; i < nWorkers; ++i)
             workers.emplace_back(work);
         work();
     } catch (const std::exception&) {
-        // A thread that could not be started: the ones started finish when the vector goes.
+        // No memory for the list, or a thread that could not be started (the ones started finish when
+        // the vector goes).
         failed = true;
     }
     if (failed)
@@ -123,14 +165,13 @@ bool CCompressedText::Compress(std::string_view text, unsigned nThreads) {
 std::size_t CCompressedText::CompressedSize() const {
     std::size_t n = 0;
     for (const Chunk& chunk : m_chunks)
-        n += chunk.compressed.size();
+        n += chunk.compressed.View().size();
     return n;
 }
 
 bool CCompressedText::TakeChunk(std::size_t i, char* pOut) {
     Chunk& chunk = m_chunks[i];
-    const bool bWhole =
-        ExpandChunk(std::string_view(chunk.compressed.data(), chunk.compressed.size()), pOut, chunk.nSize);
-    std::vector<char>().swap(chunk.compressed);
+    const bool bWhole = ExpandChunk(chunk.compressed.View(), pOut, chunk.nSize);
+    chunk.compressed = Pages();
     return bWhole;
 }

@@ -31,10 +31,33 @@ public:
     // did not give back exactly its bytes.
     bool TakeChunk(std::size_t i, char* pOut);
 
+    // Compressed bytes in pages of their own, which go back to the system the moment they are let go
+    // (heap memory freed by the compressing threads would stay with the process), and which take only
+    // as much memory as the compression wrote.
+    class Pages {
+    public:
+        Pages() = default;
+        Pages(Pages&& other) noexcept { Swap(other); }
+        Pages& operator=(Pages&& other) noexcept;
+        ~Pages();
+        // Room for nSize bytes, none of it in memory until written; empty when none is to be had.
+        static Pages Map(std::size_t nSize);
+        // The first nSize bytes kept, the pages after them given back.
+        void Keep(std::size_t nSize);
+        char* Data() const { return m_p; }
+        std::string_view View() const { return {m_p, m_nSize}; }
+
+    private:
+        void Swap(Pages& other) noexcept;
+        char* m_p = nullptr;
+        std::size_t m_nSize = 0;
+        std::size_t m_nMapped = 0;
+    };
+
 private:
     struct Chunk {
         std::size_t nSize = 0;
-        std::vector<char> compressed;
+        Pages compressed;
     };
     std::vector<Chunk> m_chunks;
     std::size_t m_nTextSize = 0;
