@@ -94,10 +94,9 @@ void BM_CompressText(benchmark::State& state) {
     Label(state, compressed);
 }
 
-// The chunks expanded one after the other into one buffer, as the new document is filled.
+// The chunks given back one after the other, as the new document is filled (with nothing done with them).
 void BM_ExpandText(benchmark::State& state) {
     const std::string text = Text(state.range(0));
-    std::vector<char> bytes(CCompressedText::kChunk);
     CCompressedText compressed;
     double ratio = 0;
     for (auto _ : state) {
@@ -105,8 +104,10 @@ void BM_ExpandText(benchmark::State& state) {
         compressed.Compress(text, kThreads);
         ratio = static_cast<double>(compressed.CompressedSize()) / static_cast<double>(kSize);
         state.ResumeTiming();
-        for (std::size_t i = 0; i < compressed.ChunkCount(); ++i)
-            benchmark::DoNotOptimize(compressed.TakeChunk(i, bytes.data()));
+        compressed.GiveBack([](char* pBytes, std::size_t, bool bWhole) {
+            benchmark::DoNotOptimize(pBytes);
+            benchmark::DoNotOptimize(bWhole);
+        });
     }
     state.SetLabel(state.range(0) ? "varied page" : "bench lines");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <semaphore>
 #include <sys/mman.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <zstd.h>
@@ -155,8 +157,13 @@ bool CCompressedText::Compress(std::string_view text, unsigned nThreads) {
         // the vector goes).
         failed = true;
     }
-    if (failed)
+    m_expanded[0] = Pages::Map(kChunk);
+    m_expanded[1] = Pages::Map(kChunk);
+    if (failed || !m_expanded[0].Data() || !m_expanded[1].Data()) {
+        m_expanded[0] = Pages();
+        m_expanded[1] = Pages();
         return false;
+    }
     m_chunks = std::move(chunks);
     m_nTextSize = text.size();
     return true;
@@ -167,6 +174,41 @@ std::size_t CCompressedText::CompressedSize() const {
     for (const Chunk& chunk : m_chunks)
         n += chunk.compressed.View().size();
     return n;
+}
+
+void CCompressedText::GiveBack(const Taker& take) {
+    // One thread expands the chunks in order into the two buffers in turn, this one hands them over:
+    // a buffer is written again only once the chunk in it has been taken.
+    const std::size_t nChunks = m_chunks.size();
+    bool bWhole[2] = {false, false};
+    std::counting_semaphore<2> free(2);
+    std::counting_semaphore<2> filled(0);
+    const auto expandAll = [&] {
+        for (std::size_t i = 0; i < nChunks; ++i) {
+            free.acquire();
+            bWhole[i % 2] = TakeChunk(i, m_expanded[i % 2].Data());
+            filled.release();
+        }
+    };
+    std::jthread expander;
+    try {
+        expander = std::jthread(expandAll);
+    } catch (const std::system_error&) {
+        // No thread to be had: each chunk is expanded here, just before it is handed over.
+        for (std::size_t i = 0; i < nChunks; ++i) {
+            const bool bChunkWhole = TakeChunk(i, m_expanded[0].Data());
+            take(m_expanded[0].Data(), m_chunks[i].nSize, bChunkWhole);
+        }
+    }
+    for (std::size_t i = 0; expander.joinable() && i < nChunks; ++i) {
+        filled.acquire();
+        take(m_expanded[i % 2].Data(), m_chunks[i].nSize, bWhole[i % 2]);
+        free.release();
+    }
+    m_chunks.clear();
+    m_nTextSize = 0;
+    m_expanded[0] = Pages();
+    m_expanded[1] = Pages();
 }
 
 bool CCompressedText::TakeChunk(std::size_t i, char* pOut) {

@@ -394,19 +394,16 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
 }
 
 void CEditView::FillFromCompressed(CCompressedText& compressed) {
-    // One chunk expanded at a time, each compressed copy let go once in the document. A chunk that does
-    // not come back whole (the copy damaged in memory after it was checked) is there as many NUL bytes,
-    // which the control shows marked: every position after it, and the soft breaks, stay where they
-    // were, and the loss is counted for the caller to tell.
-    std::vector<char> bytes(CCompressedText::kChunk);
-    for (std::size_t i = 0; i < compressed.ChunkCount(); ++i) {
-        const std::size_t nSize = compressed.ChunkSize(i);
-        if (!compressed.TakeChunk(i, bytes.data())) {
-            std::fill_n(bytes.begin(), nSize, '\0');
+    // A chunk that does not come back whole (its copy damaged in memory after it was checked) is there
+    // as as many NUL bytes, which the control shows marked: every position after it, and the soft
+    // breaks, stay where they were, and the loss is counted for the caller to tell.
+    compressed.GiveBack([this](char* pBytes, std::size_t nSize, bool bWhole) {
+        if (!bWhole) {
+            std::fill_n(pBytes, nSize, '\0');
             m_nTextLost += static_cast<qint64>(nSize);
         }
-        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(nSize), bytes.data());
-    }
+        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(nSize), pBytes);
+    });
 }
 
 void CEditView::SetEncoding(bool bUtf8) {

@@ -27,11 +27,10 @@ std::string Noise(std::size_t nSize) {
 
 std::string GiveBack(CCompressedText& compressed) {
     std::string text;
-    for (std::size_t i = 0; i < compressed.ChunkCount(); ++i) {
-        std::string bytes(compressed.ChunkSize(i), '?');
-        EXPECT_TRUE(compressed.TakeChunk(i, bytes.data())) << "chunk " << i;
-        text += bytes;
-    }
+    compressed.GiveBack([&](char* pBytes, std::size_t nSize, bool bWhole) {
+        EXPECT_TRUE(bWhole) << "at " << text.size();
+        text.append(pBytes, nSize);
+    });
     return text;
 }
 } // namespace
@@ -60,7 +59,7 @@ TEST(CompressedTextTest, GivesBackEveryByteInChunks) {
             EXPECT_EQ(compressed.ChunkCount(), c.nChunks);
             EXPECT_EQ(compressed.TextSize(), c.text.size());
             EXPECT_TRUE(GiveBack(compressed) == c.text);
-            EXPECT_EQ(compressed.CompressedSize(), 0U) << "every chunk let go once given back";
+            EXPECT_EQ(compressed.ChunkCount(), 0U) << "nothing held once given back";
         }
     }
     CCompressedText page;
