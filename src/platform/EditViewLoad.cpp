@@ -31,6 +31,21 @@ constexpr int kUnpaintedMs = 100;
 // Each load has its own number, so that the end of a load already dropped is not taken for another's.
 quint64 g_nLoads = 0;
 
+// Takes every event of the objects it watches: the control that makes a load's loader is entered by
+// nothing but that message, so that no event (a resize, a timer, a change of style) runs its code on
+// the UI thread while the worker is in it.
+class CEventSink : public QObject {
+public:
+    void Seal(QObject& object) {
+        object.installEventFilter(this);
+        for (QObject* pChild : object.findChildren<QObject*>())
+            pChild->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override { return true; }
+};
+
 // What the user can do with a text still loading: read it, search it, copy from it, look at it
 // differently, and show its file in the browser (a document still loading has no changes to save
 // first). Saving, printing, changing it and whatever reads it whole wait.
@@ -57,8 +72,10 @@ struct CEditView::LoadState {
 
     // The worker's part. The loader comes from a hidden control of the load's own: the control's
     // SCI_CREATELOADER also resets the view state of the control it is sent to (its folding and
-    // wrapping record), so it may reach neither the view nor a control the UI thread uses. Nothing
-    // else of a control is touched off the UI thread.
+    // wrapping record), so it may reach neither the view nor a control the UI thread uses; the rest
+    // of that message makes a document that no view watches. The control takes no event meanwhile
+    // (sealed), and nothing else of a control is touched off the UI thread.
+    CEventSink sealed;
     std::unique_ptr<QsciScintillaBase> pMaker;
     qint64 nRoom = 0;
     long nOptions = 0;
@@ -250,6 +267,7 @@ void CEditView::StartLoadWorker() {
     load.bStarted = true;
     m_loadTimer.stop();
     load.pMaker = std::make_unique<QsciScintillaBase>();
+    load.sealed.Seal(*load.pMaker);
     load.first = QByteArray(GetTextPointer(), GetTextLength());
     load.worker = std::thread([&load, this] { load.Run(this); });
 }
