@@ -126,7 +126,8 @@ public:
     bool IsLoading() const { return m_pLoad != nullptr; }
     // How much of the file is in, from 0 to 100.
     int LoadedPercent() const;
-    // Reads the rest of the file now; false with reason set when that failed, and the view is empty.
+    // Has the rest of the file read now (the worker started if it had not, and waited for) and takes
+    // it in; false with reason set when that failed, and the view is empty.
     // True at once when nothing is loading (pStamp is then left alone).
     bool FinishLoading(QString& reason, FileStamp* pStamp = nullptr);
     // The rest read at once for the user (a wait cursor), its end told through m_onLoadEnded as a load
