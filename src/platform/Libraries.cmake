@@ -21,8 +21,8 @@ set(VELMARK_PLATFORM_ui
 set(VELMARK_PLATFORM_text_USES ui core resources)
 set(VELMARK_PLATFORM_text
     Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewLoad EditViewPieces EditViewSearch
-    ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy RecoveryStore SearchExpression SoftBreaks
-    TextEncoding)
+    ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy RecoveryStore SciLoader SearchExpression
+    SoftBreaks TextEncoding)
 
 # The application, its windows, menus, keys and command surface.
 set(VELMARK_PLATFORM_frame_USES text ui core resources)
