@@ -20,9 +20,9 @@ set(VELMARK_PLATFORM_ui
 # copies, printing, the compressed copy a document is made anew from.
 set(VELMARK_PLATFORM_text_USES ui core resources)
 set(VELMARK_PLATFORM_text
-    CompressedText Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewLoad EditViewPieces EditViewSearch
-    ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy RecoveryStore SearchExpression SoftBreaks
-    TextEncoding)
+    CompressedText Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewLoad
+    EditViewPieces EditViewSearch ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy RecoveryStore
+    SciLoader SearchExpression SoftBreaks TextEncoding)
 
 # The application, its windows, menus, keys and command surface.
 set(VELMARK_PLATFORM_frame_USES text ui core resources)
