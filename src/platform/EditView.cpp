@@ -392,12 +392,21 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
     const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    // What memory running out in the control kept the new document from taking (its status cleared).
+    const auto notTaken = [this, nLength] {
+        SendScintilla(SCI_SETSTATUS, static_cast<unsigned long>(SC_STATUS_OK));
+        return static_cast<qint64>(nLength) - GetTextLength();
+    };
     if (bCompressed) {
         FillFromCompressed(compressed);
+        m_nTextLost += notTaken();
     } else {
         for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
             SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
                           pText + nFrom);
+        // The old document, still held, comes back whole instead.
+        if (notTaken() != 0)
+            SendScintilla(SCI_SETDOCPOINTER, 0UL, pOld);
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(nEventMask));
