@@ -220,8 +220,9 @@ public:
     // always be coloured at once.
     void UseStyleBytes(bool bStyles);
     static constexpr qint64 kSmallText = 8 << 20;
-    // Bytes of the text that a new document could not be given back since the last call (its compressed
-    // copy was damaged in memory), held as NUL bytes in their place; 0 when the text came through whole.
+    // Bytes of the text that a new document could not be given since the last call: a chunk of its
+    // compressed copy damaged in memory (held as NUL bytes in its place), or what the control could not
+    // take for want of memory (missing). 0 when the text came through whole.
     qint64 TakeTextLost() { return std::exchange(m_nTextLost, 0); }
     // Empties the undo history (the user agreed to lose it, for instance to have the document made anew).
     void EmptyUndoHistory();
