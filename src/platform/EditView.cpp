@@ -23,7 +23,9 @@ namespace {
 // Only the notifications sent before a change are asked for. QScintilla answers the after-change
 // notifications by counting characters from the start of the text (for accessibility), which made one
 // insertion near the end of a large document cost hundreds of milliseconds.
-constexpr int kModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+// Replace All's steps on the history are told of as container changes.
+constexpr int kModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT |
+                              QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_CONTAINER;
 
 // Text that QScintilla would insert wrongly into a single-byte document: it turns typed text into
 // bytes as Latin-1, which has no room for the characters Windows-1252 keeps at 0x80 to 0x9F nor for
@@ -52,9 +54,14 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     SetEncoding(true);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
-                OnTextModified(position, length, type);
+            [this](int position, int type, const char*, int length, int, int, int, int, int token, int) {
+                OnTextModified(position, length, type, token);
             });
+    // A step the control undid or redid and no caller put in (an undo from elsewhere) goes in at the
+    // next pass of the event loop.
+    m_stepTimer.setSingleShot(true);
+    m_stepTimer.setInterval(0);
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { PutPendingSteps(); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { OnSavePointReached(); });
     RegisterEditCommands();
     CIdlePacer::Instance().Watch(this);
@@ -62,7 +69,11 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
 
 CEditView::~CEditView() = default;
 
-void CEditView::OnTextModified(int position, int length, int modificationType) {
+void CEditView::OnTextModified(int position, int length, int modificationType, int nToken) {
+    if (modificationType & SC_MOD_CONTAINER) {
+        OnReplaceStep(nToken, (modificationType & SC_PERFORMED_UNDO) != 0);
+        return;
+    }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     using Origin = CSoftBreaks::Origin;
@@ -70,6 +81,9 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
                           : (modificationType & SC_PERFORMED_REDO) ? Origin::Redo
                                                                    : Origin::User;
     const bool bRecorded = origin == Origin::User && m_bCollectingUndo;
+    // A new change drops the redo part of the control's history, and with it the records there.
+    if (bRecorded)
+        m_replaceHistory.DropUndone();
     if (modificationType & SC_MOD_BEFOREINSERT)
         m_softBreaks.Inserting(position, length, origin, bRecorded);
     else
@@ -155,6 +169,7 @@ void CEditView::SetUndoCollection(bool bCollect) {
 void CEditView::EmptyUndoBuffer() {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     m_softBreaks.HistoryCleared();
+    m_replaceHistory.Clear();
 }
 
 bool CEditView::CanUndo() const {
@@ -163,6 +178,7 @@ bool CEditView::CanUndo() const {
 
 void CEditView::Undo() {
     SendScintilla(SCI_UNDO);
+    PutPendingSteps();
 }
 
 bool CEditView::CanRedo() const {
@@ -171,6 +187,7 @@ bool CEditView::CanRedo() const {
 
 void CEditView::Redo() {
     SendScintilla(SCI_REDO);
+    PutPendingSteps();
 }
 
 namespace {
@@ -304,8 +321,10 @@ void CEditView::UseStyleBytes(bool bStyles) {
     if (IsLoading())
         return;
     if (const bool bNeeded = NeedsStyleBytes(GetTextLength());
-        HasStyleBytes() != bNeeded && !CanUndo() && !CanRedo())
+        HasStyleBytes() != bNeeded && !CanUndo() && !CanRedo()) {
+        m_replaceHistory.Clear();
         ReplaceDocument(bNeeded);
+    }
 }
 
 void CEditView::EmptyUndoHistory() {
@@ -497,6 +516,8 @@ void CEditView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QsciScintilla::keyPressEvent(event);
+    // The control's own keys for undo and redo.
+    PutPendingSteps();
 }
 
 void CEditView::inputMethodEvent(QInputMethodEvent* event) {
