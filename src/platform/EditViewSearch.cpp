@@ -261,8 +261,8 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
 }
 
 int CEditView::ReplaceMatches(const NextMatch& next) {
-    // A text still loading is read-only: the control would take none of the replacements.
-    if (IsLoading())
+    // A read-only text (one still loading among them) takes none of the replacements: none is made.
+    if (IsLoading() || isReadOnly())
         return 0;
     const int length = GetTextLength();
     const QString label = LoadQString(IDS_REPLACING);

@@ -187,3 +187,11 @@ TEST_F(ReplaceAllUndoTest, EveryWayOfUndoPutsTheRecordIn) {
     view->Redo();
     EXPECT_EQ(Text(), replaced);
 }
+
+TEST_F(ReplaceAllUndoTest, AReadOnlyTextIsLeftAsItIs) {
+    Load("<b>x</b>");
+    view->setReadOnly(true);
+    EXPECT_EQ(view->ReplaceAll("<b>", "<i>", true, false), 0);
+    EXPECT_EQ(Text(), "<b>x</b>");
+    EXPECT_FALSE(view->CanUndo());
+}
