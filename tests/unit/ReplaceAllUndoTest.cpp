@@ -104,14 +104,21 @@ TEST_F(ReplaceAllUndoTest, UndoAndRedoGiveBackEachTextExactly) {
 
 // The caret where the control's own undo and redo of the replacements put it: after the first
 // stretch taken back, after the last one put in again.
-TEST_F(ReplaceAllUndoTest, CaretAfterReplaceAllUndoAndRedo) {
+// Those who keep positions in the text are told of every change the record makes.
+TEST_F(ReplaceAllUndoTest, CaretAndTheChangesToldAfterReplaceAllUndoAndRedo) {
     Load("<b>1</b> <b>2</b> <b>3</b>");
+    int nDeltas = 0;
+    QObject::connect(view.get(), &CEditView::textChanging,
+                     [&nDeltas](int, int nDelta) { nDeltas += nDelta; });
     view->ReplaceAll("<b>", "<em>", true, false);
     EXPECT_EQ(Sel(), std::make_pair(24, 24));
+    EXPECT_EQ(nDeltas, 3);
     view->Undo();
     EXPECT_EQ(Sel(), std::make_pair(21, 21));
+    EXPECT_EQ(nDeltas, 0);
     view->Redo();
     EXPECT_EQ(Sel(), std::make_pair(24, 24));
+    EXPECT_EQ(nDeltas, 3);
 }
 
 TEST_F(ReplaceAllUndoTest, UndoBackToTheSavedTextIsNotModified) {
