@@ -35,7 +35,11 @@ std::pair<int, int> CEditView::PutReplaceRecord(CReplaceRecord& record) {
         // went in.
         const auto* text = reinterpret_cast<const char*>(SendScintilla(
             SCI_GETRANGEPOINTER, static_cast<unsigned long>(nFrom), static_cast<long>(nTo - nFrom)));
+        qsizetype nNewLength = nTo - nFrom;
+        for (std::size_t i = 0; i < nCount; ++i)
+            nNewLength += static_cast<qsizetype>(record.Held(i).size()) - record.At(i).nShown;
         QByteArray stretch;
+        stretch.reserve(nNewLength);
         std::vector<int> carried;
         int nAt = nFrom;
         for (std::size_t i = 0; i < nCount; ++i) {
