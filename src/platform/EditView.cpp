@@ -245,7 +245,7 @@ QByteArray CEditView::GetTextBytes() const {
     return FileBytes(0, GetTextLength());
 }
 
-CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom) {
+CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sink sink) {
     DropLoad();
     m_bLoading = true;
     m_softBreaks.Clear();
@@ -258,21 +258,26 @@ CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom) {
     }
     MakeRoom(nRoom);
     const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
-    const auto append = [this](const char* bytes, std::size_t n) {
-        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(n), bytes);
-    };
+    if (!sink)
+        sink = [this](const char* bytes, std::size_t n) {
+            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(n), bytes);
+        };
     // A text whose breaks might pass the largest size is shown as it is.
     if (size + nBreaks > kMaxDocumentSize)
-        return CLineSplitter(append, INT_MAX);
-    return CLineSplitter(append);
+        return CLineSplitter(std::move(sink), INT_MAX);
+    return CLineSplitter(std::move(sink));
 }
 
-void CEditView::MakeRoom(qint64 size) {
+qint64 CEditView::RoomFor(qint64 size) {
     // Room to spare after the text: with the buffer filled to the last byte, the first look at the
     // text (or the first keystroke) would reallocate and copy all of it. The soft breaks take at most
     // one byte in every half piece.
     const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size + nBreaks + (1 << 16)));
+    return size + nBreaks + (1 << 16);
+}
+
+void CEditView::MakeRoom(qint64 size) {
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(RoomFor(size)));
 }
 
 void CEditView::TakeBreaks(const CLineSplitter& splitter, std::size_t& nTaken) {
@@ -335,6 +340,10 @@ void CEditView::EmptyUndoHistory() {
 }
 
 void CEditView::ReplaceDocument(bool bStyles) {
+    SwapDocument([this, bStyles] { MoveTextToNewDocument(bStyles); });
+}
+
+void CEditView::SwapDocument(const std::function<void()>& swap) {
     // What the control keeps with its document, and the view's place in the text.
     std::vector<long> settings;
     for (const auto& setting : kDocumentSettings)
@@ -344,7 +353,7 @@ void CEditView::ReplaceDocument(bool bStyles) {
     const long nCaret = SendScintilla(SCI_GETCURRENTPOS);
     const long nTopLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
     const long nXOffset = SendScintilla(SCI_GETXOFFSET);
-    MoveTextToNewDocument(bStyles);
+    swap();
     for (std::size_t i = 0; i < settings.size(); ++i)
         SendScintilla(static_cast<unsigned int>(kDocumentSettings[i][1]),
                       static_cast<unsigned long>(settings[i]));
@@ -352,6 +361,7 @@ void CEditView::ReplaceDocument(bool bStyles) {
     SetUndoCollection(m_bCollectingUndo);
     setReadOnly(bReadOnly);
     m_searchZone = {};
+    m_caretCache.nPosition = -1;
     SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(nCaret), nAnchor);
     SendScintilla(SCI_SETFIRSTVISIBLELINE,
                   static_cast<unsigned long>(

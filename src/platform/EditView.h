@@ -118,9 +118,10 @@ public:
     // as it was, a failed load leaves the view empty. pStamp gets what the file is after a success.
     bool LoadFile(const QString& path, QString& reason, FileStamp* pStamp = nullptr);
 
-    // Loading in slices (EditViewLoad.cpp): the first part of the file goes in at once, so that its
-    // first screen can be shown, and the rest is read behind it in slices between events, each of a
-    // few milliseconds. Meanwhile the view is read-only: it can be scrolled, searched and copied from.
+    // Loading in the background (EditViewLoad.cpp): the first part of the file goes in at once, so that
+    // its first screen can be shown, and the rest is read behind it on a worker thread, into a document
+    // that the view takes in one step at the end. Meanwhile the view is read-only: it can be scrolled,
+    // searched and copied from.
     // Nothing about the bytes differs from a load in one go (encoding, line end, soft breaks, the save
     // point, no undo step). False with reason set when the file cannot be read (the view is then
     // empty, or untouched when the file could not be opened); when the whole file went in at once,
@@ -129,20 +130,21 @@ public:
     bool IsLoading() const { return m_pLoad != nullptr; }
     // How much of the file is in, from 0 to 100.
     int LoadedPercent() const;
-    // Reads the rest of the file now; false with reason set when that failed, and the view is empty.
+    // Has the rest of the file read now (the worker started if it had not, and waited for) and takes
+    // it in; false with reason set when that failed, and the view is empty.
     // True at once when nothing is loading (pStamp is then left alone).
     bool FinishLoading(QString& reason, FileStamp* pStamp = nullptr);
     // The rest read at once for the user (a wait cursor), its end told through m_onLoadEnded as a load
-    // in slices tells it; false when reading failed.
+    // in the background tells it; false when reading failed.
     bool ReadRestNow();
-    // A load in slices that ended between events: whether it read the whole file, why not, and the
+    // A load that ended between events: whether it read the whole file, why not, and the
     // file's stamp. Not called when FinishLoading or another text ends it.
     std::function<void(bool bOk, const QString& reason, const FileStamp& stamp)> m_onLoadEnded;
     // The view's and the document's commands that may run while the text is loading: those that only
     // read it or change how it is shown. Any other needs the whole text.
     static bool WorksWhileLoading(UINT nID);
-    // The size of the slices: at least nFirstBytes at once, then slices of nSliceMs milliseconds, read
-    // nPiece bytes at a time. Tests make them small.
+    // The pace of a load: at least nFirstBytes at once (the first slice, nSliceMs milliseconds at
+    // least), read nPiece bytes at a time, on the worker too. Tests make them small.
     struct LoadPace {
         qint64 nFirstBytes;
         std::size_t nPiece;
@@ -237,10 +239,11 @@ protected:
     // control's own in every document: none are set); what a lexer keeps
     // there (its language, properties, styles, fold levels), the indicators and the margin's texts are not.
     virtual void OnDocumentReplaced() {}
-    // A load in slices has put the whole file in, after the window showed: the view can be changed.
+    // A load in the background has put the whole file in, after the window showed: the view can be
+    // changed.
     virtual void OnLoadEnded() {}
     void keyPressEvent(QKeyEvent* event) override;
-    // A load in slices goes on once its first screen has been painted.
+    // A load's worker starts once its first screen has been painted.
     void paintEvent(QPaintEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     // The text around the caret that input methods ask for on every caret move: the caret's line, at
@@ -287,16 +290,20 @@ private:
     // Loading: the text goes in through the splitter returned, which shows long lines in pieces; then
     // the encoding and the line end that Enter inserts are taken. A load under way is dropped first.
     // nRoom: the bytes to make room for at once (the control's buffer is filled with zeros when it is
-    // made, which for a large file takes long: a load in slices makes room for the rest after its
-    // first screen).
-    CLineSplitter BeginLoad(qint64 size, qint64 nRoom);
+    // made, which for a large file takes long: a load in the background makes room for the rest in a
+    // document of its own, on its worker).
+    // sink: where the splitter passes the text on (by default the end of the control's text).
+    CLineSplitter BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sink sink = {});
+    // The buffer a text of size bytes is given: its soft breaks and some slack included.
+    static qint64 RoomFor(qint64 size);
     void MakeRoom(qint64 size);
     // The breaks the splitter has passed on since nTaken (counted) become the view's.
     void TakeBreaks(const CLineSplitter& splitter, std::size_t& nTaken);
     // bKeepPlace: the caret and the scroll position stay where the user has put them meanwhile.
     void EndLoad(bool bUtf8, bool bKeepPlace = false);
-    // A load in slices: one slice (at least nAtLeast bytes, else nSliceMs long), the next slice from
-    // the timer, the end.
+    // Loading a file (EditViewLoad.cpp): the first slice (at least nAtLeast bytes, else nSliceMs long)
+    // into the view's document, then the rest on a worker thread into a document of its own, which the
+    // view adopts at the end.
     // Its state is known to EditViewLoad.cpp alone, which also deletes it.
     struct LoadState;
     struct LoadStateDeleter {
@@ -304,11 +311,16 @@ private:
     };
     enum class LoadStep { More, Done, Failed };
     LoadStep ReadSlice(qint64 nAtLeast, int nSliceMs, QString& reason);
+    // The worker starts once the first screen is painted (or a moment after, unpainted).
     void ContinueLoad();
+    void StartLoadWorker();
+    // The worker of load nSerial has ended (a queued call from it).
+    void LoadWorkerEnded(quint64 nSerial);
+    // Waits for the worker, then takes its document or the failure.
+    bool EndWorkerLoad(QString& reason, FileStamp* pStamp);
+    void AdoptLoaded();
     // Whether the end of the text lies below the lines on screen.
     bool EndIsOffScreen() const;
-    // Makes room for the whole file unless that is done; whether it was made now.
-    bool MadeRoomNow();
     bool EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp);
     void DropLoad();
     void SetEncoding(bool bUtf8);
@@ -317,6 +329,10 @@ private:
     // A new document with style bytes or without, holding the text of the old one, in its place.
     void ReplaceDocument(bool bStyles);
     void MoveTextToNewDocument(bool bStyles);
+    // Runs swap, which puts another document in the control's place, keeping the view's place in the
+    // text (which the new document holds too, at the same positions) and the settings kept with the
+    // document; OnDocumentReplaced follows.
+    void SwapDocument(const std::function<void()>& swap);
     // The settings the control keeps with its document rather than itself (get and set messages).
     static constexpr int kDocumentSettings[][2] = {
         {SCI_GETTABWIDTH, SCI_SETTABWIDTH},
@@ -424,7 +440,7 @@ private:
     QTimer m_stepTimer;
     // A view without soft breaks, never shown, that runs the line commands on a file's lines.
     std::unique_ptr<CEditView> m_pLineScratch;
-    // The file being read in slices, and the timer of its next slice.
+    // The file being read, and the timer that starts its worker.
     std::unique_ptr<LoadState, LoadStateDeleter> m_pLoad;
     QTimer m_loadTimer;
 };

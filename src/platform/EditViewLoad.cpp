@@ -1,8 +1,9 @@
-// Loading a file into the view in slices: the first part at once, the rest between events.
+// Loading a file into the view: the first part at once, the rest on a worker thread into a document
+// of its own, which the view adopts when it is whole.
 #include "platform/EditView.h"
 
 #include "platform/FileIO.h"
-#include "platform/IdlePacer.h"
+#include "platform/SciLoader.h"
 #include "platform/SoftBreaks.h"
 #include "platform/TextEncoding.h"
 #include "resources/ids/Framework.h"
@@ -12,20 +13,38 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <thread>
 
 namespace {
 // The first slice takes a megabyte whatever the time, so that a file of up to that size is whole
-// when its window first shows; then slices of 4 ms (half a frame, a key waiting for one is still
-// handled within 10 ms), read 128 KiB at a time (about half a millisecond through the control).
+// when its window first shows; it is read 128 KiB at a time, and so is the rest on the worker (a
+// piece is also how long a stop waits for it).
 constexpr CEditView::LoadPace kDefaultPace{qint64(1) << 20, std::size_t(128) << 10, 4};
 CEditView::LoadPace g_pace = kDefaultPace;
-// While input holds background work back, a slice of the load runs this often, and this long.
-constexpr qint64 kHeldPaceMs = 16;
-constexpr int kHeldSliceMs = 2;
-// A view that is not painted goes on loading after this long.
+// A view that is not painted starts its worker after this long.
 constexpr int kUnpaintedMs = 100;
+// Each load has its own number, so that the end of a load already dropped is not taken for another's.
+quint64 g_nLoads = 0;
+
+// Takes every event of the objects it watches: the control that makes a load's loader is entered by
+// nothing but that message, so that no event (a resize, a timer, a change of style) runs its code on
+// the UI thread while the worker is in it.
+class CEventSink : public QObject {
+public:
+    void Seal(QObject& object) {
+        object.installEventFilter(this);
+        for (QObject* pChild : object.findChildren<QObject*>())
+            pChild->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override { return true; }
+};
 
 // What the user can do with a text still loading: read it, search it, copy from it, look at it
 // differently, and show its file in the browser (a document still loading has no changes to save
@@ -38,20 +57,92 @@ constexpr UINT kWhileLoading[] = {
 };
 } // namespace
 
+// The UI thread owns all of it until the worker starts; from then the worker owns the reader, the
+// validator, the splitter and the loader until it is joined, and the UI thread reads only nRead.
 struct CEditView::LoadState {
     CFileReader reader;
     CUtf8Validator validator;
     std::optional<CLineSplitter> splitter;
     // The splitter's breaks already in the view's record.
     std::size_t nBreaksTaken = 0;
-    // Whether the control's buffer has room for the whole file yet.
-    bool bRoomMade = false;
-    // Since the last slice began.
-    QElapsedTimer sinceSlice;
+    quint64 nSerial = ++g_nLoads;
+    std::size_t nPiece = g_pace.nPiece;
+    // The bytes read so far, for the status bar.
+    std::atomic<qint64> nRead{0};
+
+    // The worker's part. The loader comes from a hidden control of the load's own: the control's
+    // SCI_CREATELOADER also resets the view state of the control it is sent to (its folding and
+    // wrapping record), so it may reach neither the view nor a control the UI thread uses; the rest
+    // of that message makes a document that no view watches. The control takes no event meanwhile
+    // (sealed), and nothing else of a control is touched off the UI thread.
+    CEventSink sealed;
+    std::unique_ptr<QsciScintillaBase> pMaker;
+    qint64 nRoom = 0;
+    long nOptions = 0;
+    // The control's bytes of the first part (the text the view shows, soft breaks included), copied
+    // for the worker, which puts them into the loader first.
+    QByteArray first;
+    ISciLoader* pLoader = nullptr;
+    std::thread worker;
+    bool bStarted = false;
+    std::atomic<bool> bStop{false};
+    // How the worker ended; read once it is joined.
+    LoadStep result = LoadStep::More;
+    QString reason;
+    bool bNoMemory = false;
+
+    ~LoadState() {
+        Stop();
+        // A document never adopted goes with the load.
+        if (pLoader)
+            pLoader->Release();
+    }
+    void Stop() {
+        bStop = true;
+        if (worker.joinable())
+            worker.join();
+    }
+    // Where the splitter's text goes on the worker.
+    void Add(const char* bytes, std::size_t size) {
+        if (!bNoMemory && pLoader->AddData(bytes, static_cast<std::ptrdiff_t>(size)) != 0)
+            bNoMemory = true;
+    }
+    void Run(CEditView* pView);
+    LoadStep ReadRest();
 };
 
 void CEditView::LoadStateDeleter::operator()(LoadState* pState) const {
     delete pState;
+}
+
+void CEditView::LoadState::Run(CEditView* pView) {
+    try {
+        pLoader = reinterpret_cast<ISciLoader*>(
+            pMaker->SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(nRoom), nOptions));
+    } catch (...) {
+        pLoader = nullptr;
+    }
+    bNoMemory = !pLoader;
+    result = bNoMemory ? LoadStep::Failed : ReadRest();
+    QMetaObject::invokeMethod(
+        pView, [pView, nLoad = nSerial] { pView->LoadWorkerEnded(nLoad); }, Qt::QueuedConnection);
+}
+
+CEditView::LoadStep CEditView::LoadState::ReadRest() {
+    Add(first.constData(), static_cast<std::size_t>(first.size()));
+    first = QByteArray();
+    const auto sink = [this](const char* bytes, std::size_t size) {
+        validator.Feed(bytes, size);
+        splitter->Feed(bytes, size);
+    };
+    bool bOk = true;
+    while (bOk && !bNoMemory && !reader.AtEnd() && !bStop) {
+        bOk = reader.ReadPiece(nPiece, sink, reason);
+        nRead.store(reader.BytesRead(), std::memory_order_relaxed);
+    }
+    if (bOk && reader.AtEnd())
+        splitter->Finish();
+    return bOk && !bNoMemory && reader.AtEnd() ? LoadStep::Done : LoadStep::Failed;
 }
 
 CEditView::LoadPace CEditView::DefaultLoadPace() {
@@ -70,7 +161,8 @@ int CEditView::LoadedPercent() const {
     if (!m_pLoad)
         return 100;
     const qint64 nSize = std::max<qint64>(1, m_pLoad->reader.Size());
-    return static_cast<int>(std::min<qint64>(100, m_pLoad->reader.BytesRead() * 100 / nSize));
+    return static_cast<int>(
+        std::min<qint64>(100, m_pLoad->nRead.load(std::memory_order_relaxed) * 100 / nSize));
 }
 
 bool CEditView::LoadFile(const QString& path, QString& reason, FileStamp* pStamp) {
@@ -82,16 +174,25 @@ bool CEditView::BeginLoadFile(const QString& path, QString& reason, FileStamp* p
     if (!load->reader.Open(path, reason))
         return false;
     const qint64 nSize = load->reader.Size();
-    load->bRoomMade = nSize <= g_pace.nFirstBytes;
-    load->splitter.emplace(BeginLoad(nSize, std::min(nSize, g_pace.nFirstBytes)));
+    // Until the worker has its loader, the text goes into the view's own document.
+    LoadState* pState = load.get();
+    load->splitter.emplace(BeginLoad(nSize, std::min(nSize, g_pace.nFirstBytes),
+                                     [this, pState](const char* bytes, std::size_t n) {
+                                         if (pState->pLoader)
+                                             pState->Add(bytes, n);
+                                         else
+                                             SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(n), bytes);
+                                     }));
+    load->nRoom = RoomFor(nSize);
+    load->nOptions = HasStyleBytes() ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
     m_pLoad = std::move(load);
     // Nothing but the file's own text goes in until it is whole: the control refuses every other
-    // change, the user's and the program's alike, and each slice lifts that for its own bytes.
+    // change, the user's and the program's alike, and the first slice lifts that for its own bytes.
     setReadOnly(true);
     const LoadStep step = ReadSlice(g_pace.nFirstBytes, g_pace.nSliceMs, reason);
     if (step == LoadStep::More) {
-        // The next step makes room for the whole file, which takes long: it waits for the first
-        // screen to be painted (or a moment, for a view that is not shown).
+        // The worker's first step makes room for the whole file, which takes long and competes for
+        // memory: it waits for the first screen to be painted (or a moment, for a view not shown).
         m_loadTimer.setSingleShot(true);
         connect(&m_loadTimer, &QTimer::timeout, this, &CEditView::ContinueLoad, Qt::UniqueConnection);
         m_loadTimer.start(kUnpaintedMs);
@@ -132,6 +233,7 @@ CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, int nSliceMs, QString&
     if (bHold)
         viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
     TakeBreaks(*load.splitter, load.nBreaksTaken);
+    load.nRead.store(load.reader.BytesRead(), std::memory_order_relaxed);
     if (!bOk)
         return LoadStep::Failed;
     // Shown as UTF-8 until a byte says otherwise; the end decides (a character cut short there).
@@ -142,7 +244,7 @@ CEditView::LoadStep CEditView::ReadSlice(qint64 nAtLeast, int nSliceMs, QString&
 
 void CEditView::paintEvent(QPaintEvent* event) {
     QsciScintilla::paintEvent(event);
-    if (m_pLoad && !m_pLoad->bRoomMade)
+    if (m_pLoad && !m_pLoad->bStarted)
         m_loadTimer.start(0);
 }
 
@@ -154,52 +256,64 @@ bool CEditView::EndIsOffScreen() const {
 }
 
 void CEditView::ContinueLoad() {
-    if (!m_pLoad)
-        return;
-    // The room for the whole file is made once the first screen is up: a step of its own, since
-    // the control fills it with zeros (about a millisecond a megabyte).
-    if (MadeRoomNow()) {
-        m_loadTimer.start(0);
-        return;
-    }
-    // While the user types or scrolls, the slices make way for the input as the control's own
-    // background work does, but go on in short slices at a slower pace, so that the load ends even
-    // under constant input: a key then seldom finds a slice running, and waits at most for a short one.
-    const bool bHeld = CIdlePacer::Instance().IsHolding();
-    const qint64 nSince = m_pLoad->sinceSlice.isValid() ? m_pLoad->sinceSlice.elapsed() : kHeldPaceMs;
-    if (bHeld && nSince < kHeldPaceMs) {
-        m_loadTimer.start(static_cast<int>(kHeldPaceMs - nSince));
-        return;
-    }
-    m_pLoad->sinceSlice.start();
-    QString reason;
-    const LoadStep step = ReadSlice(0, bHeld ? kHeldSliceMs : g_pace.nSliceMs, reason);
-    if (step == LoadStep::More) {
-        m_loadTimer.start(0);
-        return;
-    }
-    FileStamp stamp;
-    const bool bOk = EndFileLoad(step, true, &stamp);
-    if (m_onLoadEnded)
-        m_onLoadEnded(bOk, reason, stamp);
+    if (m_pLoad)
+        StartLoadWorker();
 }
 
-bool CEditView::MadeRoomNow() {
-    if (m_pLoad->bRoomMade)
-        return false;
-    MakeRoom(m_pLoad->reader.Size());
-    m_pLoad->bRoomMade = true;
-    return true;
+void CEditView::StartLoadWorker() {
+    LoadState& load = *m_pLoad;
+    if (load.bStarted)
+        return;
+    load.bStarted = true;
+    m_loadTimer.stop();
+    load.pMaker = std::make_unique<QsciScintillaBase>();
+    load.sealed.Seal(*load.pMaker);
+    load.first = QByteArray(GetTextPointer(), GetTextLength());
+    load.worker = std::thread([&load, this] { load.Run(this); });
+}
+
+void CEditView::LoadWorkerEnded(quint64 nSerial) {
+    if (!m_pLoad || m_pLoad->nSerial != nSerial)
+        return;
+    QString reason;
+    FileStamp stamp;
+    const bool bOk = EndWorkerLoad(reason, &stamp);
+    if (m_onLoadEnded)
+        m_onLoadEnded(bOk, reason, stamp);
 }
 
 bool CEditView::FinishLoading(QString& reason, FileStamp* pStamp) {
     if (!m_pLoad)
         return true;
-    MadeRoomNow();
-    LoadStep step = LoadStep::More;
-    while (step == LoadStep::More)
-        step = ReadSlice(std::numeric_limits<qint64>::max(), g_pace.nSliceMs, reason);
-    return EndFileLoad(step, true, pStamp);
+    StartLoadWorker();
+    return EndWorkerLoad(reason, pStamp);
+}
+
+bool CEditView::EndWorkerLoad(QString& reason, FileStamp* pStamp) {
+    LoadState& load = *m_pLoad;
+    load.worker.join();
+    if (load.bNoMemory)
+        load.reason = QString::fromLocal8Bit(std::strerror(ENOMEM));
+    if (load.result == LoadStep::Done)
+        AdoptLoaded();
+    else
+        reason = load.reason;
+    return EndFileLoad(load.result, true, pStamp);
+}
+
+void CEditView::AdoptLoaded() {
+    LoadState& load = *m_pLoad;
+    const int nShown = GetTextLength();
+    // The loader's reference becomes the view's.
+    void* pDocument = load.pLoader->ConvertToDocument();
+    load.pLoader = nullptr;
+    SwapDocument([this, pDocument] {
+        SendScintilla(SCI_SETDOCPOINTER, 0UL, pDocument);
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pDocument);
+    });
+    // The text after the part shown came in unannounced: what the view knows of it is learnt again.
+    TakeBreaks(*load.splitter, load.nBreaksTaken);
+    TrackFirstLineEnd(nShown);
 }
 
 bool CEditView::ReadRestNow() {

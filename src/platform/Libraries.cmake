@@ -22,7 +22,7 @@ set(VELMARK_PLATFORM_text_USES ui core resources)
 set(VELMARK_PLATFORM_text
     Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewLoad EditViewPieces EditViewReplace
     EditViewSearch ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy RecoveryStore ReplaceRecord
-    SearchExpression SoftBreaks TextEncoding)
+    SciLoader SearchExpression SoftBreaks TextEncoding)
 
 # The application, its windows, menus, keys and command surface.
 set(VELMARK_PLATFORM_frame_USES text ui core resources)

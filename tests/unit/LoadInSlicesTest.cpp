@@ -1,6 +1,7 @@
-// Opening a file as the user does: the first part at once, the rest read in slices between events,
-// with small slices so that a few bytes make a long load. The text that results is the one a load in
-// one go makes; meanwhile the document is read-only and what needs its whole text waits or is refused.
+// Opening a file as the user does: the first part at once, the rest read on a worker thread and taken
+// by the view at the end, in small pieces so that a few bytes make a long load. The text that results is
+// the one a load in one go makes; meanwhile the document is read-only and what needs its whole text
+// waits or is refused.
 #include "ShellFixture.h"
 
 #include "editor/VelmarkView.h"
@@ -54,6 +55,13 @@ protected:
         while (doc.IsLoading() && clock.elapsed() < 5000)
             QCoreApplication::processEvents();
     }
+    // Lets the events run until the worker is past the first part, or the load has ended.
+    static void WaitForWorker(const CDocument& doc) {
+        QElapsedTimer clock;
+        clock.start();
+        while (doc.IsLoading() && doc.GetView()->LoadedPercent() < 5 && clock.elapsed() < 5000)
+            QCoreApplication::processEvents();
+    }
     static void Type(CEditView& view, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, text);
         QCoreApplication::sendEvent(&view, &press);
@@ -104,6 +112,8 @@ TEST_F(LoadInSlicesTest, TheTextAndAllAboutItAreThoseOfALoadInOneGo) {
         // A character that the end of the file cuts short.
         {"UTF-8 cut at the end", Lines("<P>x</P>\n", 30) + "\xc3"},
         {"no line end at all", Lines("word ", 40)},
+        // The part shown has none: the line end asked of it then is not the text's.
+        {"the first line end beyond the first part", Lines("word ", 40) + "\r" + Lines("<P>x</P>\r", 9)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,8 +124,17 @@ TEST_F(LoadInSlicesTest, TheTextAndAllAboutItAreThoseOfALoadInOneGo) {
         // What is in so far is the start of the file (a line not yet known to be short or long waits).
         const QByteArray first = pSliced->GetView()->GetTextBytes();
         EXPECT_TRUE(c.bytes.startsWith(first)) << first.toStdString();
+        (void)pSliced->GetView()->LineEnd();
         EXPECT_TRUE(pSliced->GetView()->isReadOnly());
-        WaitForLoad(*pSliced);
+        // The rest comes in one step at the end: until then the view shows the first part alone.
+        QElapsedTimer clock;
+        clock.start();
+        while (pSliced->IsLoading() && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+            if (pSliced->IsLoading()) {
+                ASSERT_EQ(pSliced->GetView()->GetTextBytes(), first);
+            }
+        }
         ASSERT_FALSE(pSliced->IsLoading());
         const Loaded sliced = Snapshot(*pSliced);
         Commands().RunCommand(ID_FILE_CLOSE);
@@ -200,6 +219,52 @@ TEST_F(LoadInSlicesTest, AFileThatBecomesShorterWhileReadLeavesNoHalfDocument) {
         << "a file that could not be read leaves the recent files";
 }
 
+TEST_F(LoadInSlicesTest, AFileThatGrowsWhileReadIsReadToItsNewEnd) {
+    const QByteArray bytes = Lines("<P>a line of text</P>\r\n", 40);
+    const QString path = WriteFile("page.html", bytes);
+    CDocument* pDoc = OpenInSlices(path);
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    const QByteArray more = Lines("<LI>appended\r\n", 20);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(more);
+    file.close();
+    WaitForLoad(*pDoc);
+    const Loaded grown = Snapshot(*pDoc);
+    Commands().RunCommand(ID_FILE_CLOSE);
+    CEditView::SetLoadPace(CEditView::DefaultLoadPace());
+    CDocument* pWhole = OpenInSlices(path);
+    ASSERT_TRUE(pWhole && !pWhole->IsLoading());
+    EXPECT_EQ(grown.text, bytes + more);
+    EXPECT_TRUE(grown == Snapshot(*pWhole));
+}
+
+// What the user set while the rest was read holds once the view has taken the whole text: the
+// selection, the scroll position, the settings kept with the document.
+TEST_F(LoadInSlicesTest, TheViewKeepsWhatTheUserSetWhileTheRestWasRead) {
+    CEditView::SetLoadPace({4000, 37, 0});
+    const QByteArray bytes = Lines("<P>a line of text</P>\r\n", 200) + Lines("<B>bold</B> ", 800) + "\r\n" +
+                             Lines("<LI>x\r\n", 50);
+    CDocument* pDoc = OpenInSlices(WriteFile("page.html", bytes));
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    CEditView& view = *pDoc->GetView();
+    view.SetSel(30, 10);
+    view.setTabWidth(3);
+    view.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 5UL);
+    view.SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 40UL);
+    WaitForLoad(*pDoc);
+    ASSERT_FALSE(pDoc->IsLoading());
+    EXPECT_EQ(view.GetTextBytes(), bytes);
+    EXPECT_EQ(view.SendScintilla(QsciScintillaBase::SCI_GETANCHOR), 30);
+    EXPECT_EQ(view.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 10);
+    EXPECT_EQ(view.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 5);
+    EXPECT_EQ(view.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET), 40);
+    EXPECT_EQ(view.tabWidth(), 3);
+    EXPECT_FALSE(view.isReadOnly());
+    EXPECT_FALSE(view.SoftBreakPositions().empty()) << "the long line beyond the first part is in pieces";
+    EXPECT_FALSE(pDoc->IsModified());
+}
+
 TEST_F(LoadInSlicesTest, AFailedLoadClosesItsWindowOnlyOnceNoDialogIsUp) {
     const QString path = WriteFile("page.html", Lines("<P>a line of text</P>\r\n", 40));
     CDocument* pDoc = OpenInSlices(path);
@@ -238,6 +303,22 @@ TEST_F(LoadInSlicesTest, ClosingTheWindowOrTheProgramWhileLoadingStopsTheLoad) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Frame().GetChildren().empty());
     EXPECT_TRUE(op.messages.isEmpty());
+}
+
+// The worker is stopped and its document let go when the window or the program closes midway.
+TEST_F(LoadInSlicesTest, ClosingWhileTheRestIsReadStopsTheWorker) {
+    const QString path = WriteFile("page.html", Lines("<P>a line of text</P>\r\n", 1 << 17));
+    // The same file opened again after a close loads whole; the program's exit ends the last one.
+    for (const UINT nClose : {ID_FILE_CLOSE, ID_FILE_CLOSE, ID_APP_EXIT}) {
+        CDocument* pDoc = OpenInSlices(path);
+        ASSERT_TRUE(pDoc && pDoc->IsLoading());
+        WaitForWorker(*pDoc);
+        ASSERT_TRUE(pDoc->IsLoading()) << "the worker is still reading";
+        Commands().RunCommand(nClose);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Frame().GetChildren().empty());
+        EXPECT_TRUE(op.messages.isEmpty());
+    }
 }
 
 TEST_F(LoadInSlicesTest, WhatNeedsTheWholeTextReadsTheRestFirst) {
