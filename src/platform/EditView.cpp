@@ -97,8 +97,15 @@ void CEditView::OnTextModified(int position, int length, int modificationType, i
     TrackFirstLineEnd(position);
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
+    TellModified(true);
+}
+
+void CEditView::TellModified(bool bModified) {
+    // While Replace All's record goes in, the outcome is told once at the end.
+    if (!m_pendingSteps.empty())
+        return;
     if (m_onModified && !m_bLoading)
-        m_onModified(true);
+        m_onModified(bModified);
 }
 
 void CEditView::MarkSaved() {
@@ -109,8 +116,8 @@ void CEditView::MarkSaved() {
 void CEditView::OnSavePointReached() {
     // The control also counts a text it cannot undo back to as saved (an emptied history starts at its
     // save point): only a save point set by a load or a save stands for the file's text.
-    if (m_bSavedTextReachable && !m_bLoading && m_onModified)
-        m_onModified(false);
+    if (m_bSavedTextReachable)
+        TellModified(false);
 }
 
 void CEditView::setWrapMode(WrapMode mode) {
@@ -167,6 +174,8 @@ void CEditView::SetUndoCollection(bool bCollect) {
 }
 
 void CEditView::EmptyUndoBuffer() {
+    // A step the control has undone or redone goes in before its record goes.
+    PutPendingSteps();
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     m_softBreaks.HistoryCleared();
     m_replaceHistory.Clear();
@@ -246,6 +255,8 @@ QByteArray CEditView::GetTextBytes() const {
 }
 
 CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sink sink) {
+    // A step still to be put in keeps the text read-only, which would refuse the new text.
+    PutPendingSteps();
     DropLoad();
     m_bLoading = true;
     m_softBreaks.Clear();
@@ -271,9 +282,11 @@ CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sin
 qint64 CEditView::RoomFor(qint64 size) {
     // Room to spare after the text: with the buffer filled to the last byte, the first look at the
     // text (or the first keystroke) would reallocate and copy all of it. The soft breaks take at most
-    // one byte in every half piece.
+    // one byte in every half piece. The control grows a full buffer (text and styles alike) by making
+    // a larger one and copying while the old is still held: a Replace All that made 100 MB longer by
+    // 4 MB held both, 200 MB more at its peak coloured. A sixteenth more lets such edits grow in place.
     const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
-    return size + nBreaks + (1 << 16);
+    return size + size / 16 + nBreaks + (1 << 16);
 }
 
 void CEditView::MakeRoom(qint64 size) {
@@ -327,6 +340,7 @@ void CEditView::UseStyleBytes(bool bStyles) {
         return;
     if (const bool bNeeded = NeedsStyleBytes(GetTextLength());
         HasStyleBytes() != bNeeded && !CanUndo() && !CanRedo()) {
+        PutPendingSteps();
         m_replaceHistory.Clear();
         ReplaceDocument(bNeeded);
     }

@@ -285,6 +285,8 @@ private:
     // Whether text (copied by the control) is [nFrom, nTo) of it; then bytes gets the file's bytes of it.
     bool CopiedRange(const QByteArray& text, int nFrom, int nTo, QByteArray& bytes) const;
     void OnSavePointReached();
+    // Tells the document that its text is modified or back to the saved one (not while it loads).
+    void TellModified(bool bModified);
     // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
     void NoteTyping(const QString& text);
     // Loading: the text goes in through the splitter returned, which shows long lines in pieces; then

@@ -28,33 +28,29 @@ std::pair<int, int> CEditView::PutReplaceRecord(CReplaceRecord& record) {
     int nFirstEnd = -1;
     int nLastEnd = 0;
     while (!record.IsEmpty()) {
-        const std::size_t nCount = record.FirstPieceCount();
-        const int nFrom = record.At(0).nPos + nShift;
-        const int nTo = record.At(nCount - 1).nPos + record.At(nCount - 1).nShown + nShift;
+        const int nFrom = record.FirstFrom() + nShift;
+        const int nTo = nFrom + record.FirstShownLength();
         // The piece's old stretch where it lies: the buffer's gap is after it, where the piece before
         // went in.
         const auto* text = reinterpret_cast<const char*>(SendScintilla(
             SCI_GETRANGEPOINTER, static_cast<unsigned long>(nFrom), static_cast<long>(nTo - nFrom)));
-        qsizetype nNewLength = nTo - nFrom;
-        for (std::size_t i = 0; i < nCount; ++i)
-            nNewLength += static_cast<qsizetype>(record.Held(i).size()) - record.At(i).nShown;
         QByteArray stretch;
-        stretch.reserve(nNewLength);
+        stretch.reserve(record.FirstHeldLength());
         std::vector<int> carried;
+        std::vector<int> shownBreaks;
         int nAt = nFrom;
-        for (std::size_t i = 0; i < nCount; ++i) {
-            const CReplaceRecord::Match& match = record.At(i);
+        CReplaceRecord::Match match;
+        for (CReplaceRecord::Reader reader = record.ReadFirstPiece(); reader.Next(match);) {
             const int nPos = match.nPos + nShift;
             AddBreaks(breaks, nAt, nPos, nAt - static_cast<int>(stretch.size()), carried);
             stretch.append(text + (nAt - nFrom), nPos - nAt);
-            std::vector<int> shownBreaks;
+            shownBreaks.clear();
             AddBreaks(breaks, nPos, nPos + match.nShown, nPos, shownBreaks);
             const int nNewPos = nFrom + static_cast<int>(stretch.size());
-            for (const int nOffset : record.HeldBreaks(i))
+            for (const int nOffset : match.heldBreaks)
                 carried.push_back(static_cast<int>(stretch.size()) + nOffset);
-            const std::string_view held = record.Held(i);
-            stretch.append(held.data(), static_cast<qsizetype>(held.size()));
-            turned.Add(nNewPos, static_cast<int>(held.size()),
+            stretch.append(match.held.data(), static_cast<qsizetype>(match.held.size()));
+            turned.Add(nNewPos, static_cast<int>(match.held.size()),
                        std::string_view(text + (nPos - nFrom), static_cast<std::size_t>(match.nShown)),
                        shownBreaks);
             nAt = nPos + match.nShown;
@@ -102,21 +98,30 @@ void CEditView::PutPendingSteps() {
         return;
     m_stepTimer.stop();
     SendScintilla(SCI_SETREADONLY, static_cast<unsigned long>(m_bReadOnlyBeforeSteps));
-    std::vector<PendingStep> steps;
-    steps.swap(m_pendingSteps);
-    int nCaret = 0;
-    for (const PendingStep& step : steps) {
+    // The steps stay pending until all are in: the changes made meanwhile are not told one by one.
+    int nCaret = -1;
+    for (const PendingStep& step : m_pendingSteps) {
+        // The history may have been emptied meanwhile: nothing is left to put in for the step.
         CReplaceRecord* pRecord = m_replaceHistory.Find(step.nToken);
+        if (!pRecord)
+            continue;
         const auto [nFirstEnd, nLastEnd] = PutReplaceRecord(*pRecord);
         m_replaceHistory.SetUndone(step.nToken, step.bUndo);
         // Where the control's own undo leaves the caret: after the first change it took back; its redo
         // after the last change it made again.
         nCaret = step.bUndo ? nFirstEnd : nLastEnd;
     }
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nCaret));
-    ScrollCaret();
-    // The control told of reaching its save point before the text was back: the text is the saved one
-    // only now.
-    if (SendScintilla(SCI_GETMODIFY) == 0)
-        OnSavePointReached();
+    m_pendingSteps.clear();
+    if (nCaret >= 0) {
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nCaret));
+        ScrollCaret();
+    }
+    // The document hears the outcome once, not each piece's change. The control told of reaching its
+    // save point before the text was back: those listening (the view itself, the preview) read the
+    // saved text only now.
+    const bool bSaved = SendScintilla(SCI_GETMODIFY) == 0;
+    if (!bSaved || !m_bSavedTextReachable)
+        TellModified(true);
+    if (bSaved)
+        emit SCN_SAVEPOINTREACHED();
 }

@@ -261,6 +261,8 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
 }
 
 int CEditView::ReplaceMatches(const NextMatch& next) {
+    // An undo or redo from elsewhere keeps the text read-only until its step goes in: it goes in now.
+    PutPendingSteps();
     // A read-only text (one still loading among them) takes none of the replacements: none is made.
     if (IsLoading() || isReadOnly())
         return 0;

@@ -121,18 +121,65 @@ TEST_F(ReplaceAllUndoTest, CaretAndTheChangesToldAfterReplaceAllUndoAndRedo) {
     EXPECT_EQ(nDeltas, 3);
 }
 
+// The document's flag changes once for each undo and redo, and whoever hears of the save point (the
+// preview among them) reads the saved text then, not the one before the undo.
 TEST_F(ReplaceAllUndoTest, UndoBackToTheSavedTextIsNotModified) {
-    Load("<b>x</b> <b>y</b>");
+    const QByteArray saved = "<b>x</b> <b>y</b>";
+    Load(saved.constData());
     view->MarkSaved();
     doc.SetModifiedFlag(false);
+    std::vector<bool> flags;
+    doc.m_onChanged = [this, &flags] { flags.push_back(doc.IsModified()); };
+    std::vector<QByteArray> seen;
+    QObject::connect(view.get(), &QsciScintillaBase::SCN_SAVEPOINTREACHED,
+                     [this, &seen] { seen.push_back(view->GetTextBytes()); });
     view->ReplaceAll("<b>", "<strong>", true, false);
-    EXPECT_TRUE(doc.IsModified());
     view->Undo();
-    EXPECT_FALSE(doc.IsModified()) << "the saved text is back";
+    EXPECT_EQ(seen.back(), saved);
     view->Redo();
-    EXPECT_TRUE(doc.IsModified());
+    view->SendScintilla(QsciScintillaBase::SCI_UNDO);
+    QApplication::processEvents();
+    EXPECT_EQ(seen.back(), saved);
+    EXPECT_EQ(flags, std::vector<bool>({true, false, true, false}));
+    doc.m_onChanged = nullptr;
+
+    // Saved after Replace All: its redo comes back to the saved text.
+    view->Redo();
+    view->MarkSaved();
+    doc.SetModifiedFlag(false);
     view->Undo();
+    EXPECT_TRUE(doc.IsModified());
+    view->Redo();
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(seen.back(), "<strong>x</b> <strong>y</b>");
+}
+
+// The history emptied, or a new text set, while a step undone from elsewhere waits for the event
+// loop: the step goes in first, and the new text is taken.
+TEST_F(ReplaceAllUndoTest, AWaitingStepGoesInBeforeTheHistoryGoes) {
+    const auto waiting = [this] {
+        Load("<b>x</b> <b>y</b>");
+        view->ReplaceAll("<b>", "<i>", true, false);
+        view->SendScintilla(QsciScintillaBase::SCI_UNDO);
+        ASSERT_TRUE(view->isReadOnly());
+    };
+    waiting();
+    view->EmptyUndoHistory();
+    QApplication::processEvents();
+    EXPECT_EQ(Text(), "<b>x</b> <b>y</b>");
+    EXPECT_FALSE(view->isReadOnly());
+
+    waiting();
+    view->SetTextBytes("new text");
+    QApplication::processEvents();
+    EXPECT_EQ(Text(), "new text");
+    EXPECT_FALSE(view->isReadOnly());
+    EXPECT_FALSE(view->CanUndo());
+
+    // Replace All right after such an undo works on the text the undo gave back.
+    waiting();
+    EXPECT_EQ(view->ReplaceAll("<b>", "<u>", true, false), 2);
+    EXPECT_EQ(Text(), "<u>x</b> <u>y</b>");
 }
 
 TEST_F(ReplaceAllUndoTest, ANewChangeAfterUndoDropsTheRedo) {
