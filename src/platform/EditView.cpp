@@ -153,9 +153,9 @@ void CEditView::ReplaceSel(const CString& text, bool bCanUndo) {
     GetSel(nStart, nEnd);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nStart), static_cast<long>(nEnd));
     if (bCanUndo) {
-        SendScintilla(SCI_BEGINUNDOACTION);
+        BeginUndoGroup();
         SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
-        SendScintilla(SCI_ENDUNDOACTION);
+        EndUndoGroup();
     } else {
         // The undo history must go as well: its positions no longer match the text.
         SetUndoCollection(false);
@@ -179,6 +179,16 @@ void CEditView::EmptyUndoBuffer() {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     m_softBreaks.HistoryCleared();
     m_replaceHistory.Clear();
+}
+
+void CEditView::BeginUndoGroup() {
+    ++m_nUndoGroups;
+    SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+void CEditView::EndUndoGroup() {
+    --m_nUndoGroups;
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 bool CEditView::CanUndo() const {
@@ -216,8 +226,8 @@ void CEditView::NoteTyping(const QString& text) {
     // The control runs keys typed one after another into one step; an empty group ends it, so
     // that each word (with the blanks after it) is undone on its own.
     if (bWordStarts || now - m_nLastTyped > kTypingPauseMs) {
-        SendScintilla(SCI_BEGINUNDOACTION);
-        SendScintilla(SCI_ENDUNDOACTION);
+        BeginUndoGroup();
+        EndUndoGroup();
     }
     m_nLastTyped = now;
     m_bTypedSeparator = !IsWordCharacter(text.back());
@@ -505,9 +515,9 @@ bool CEditView::InsertTyped(const QString& text) {
     if (m_bUtf8 || isReadOnly() || !NeedsOwnEncoding(text))
         return false;
     const QByteArray bytes = EncodeText(text);
-    SendScintilla(SCI_BEGINUNDOACTION);
+    BeginUndoGroup();
     SendScintilla(SCI_REPLACESEL, static_cast<unsigned long>(0), bytes.constData());
-    SendScintilla(SCI_ENDUNDOACTION);
+    EndUndoGroup();
     return true;
 }
 

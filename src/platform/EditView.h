@@ -63,6 +63,9 @@ public:
     // QScintilla's, as its context menu reaches them: the view's Undo and Redo.
     void undo() override { Undo(); }
     void redo() override { Redo(); }
+    // An undo step of several changes; the steps may nest, the outermost makes the step.
+    void BeginUndoGroup();
+    void EndUndoGroup();
     // EM_LIMITTEXT
     void LimitText(int nMax) { m_nLimit = nMax; }
     int GetLimitText() const { return m_nLimit; }
@@ -433,6 +436,8 @@ private:
     // Replace All's records, and the steps of them the control has undone or redone but the text
     // does not show yet (with whether the text was read-only before).
     CReplaceHistory m_replaceHistory;
+    // The undo groups open: Replace All's record goes in outside the history, in none of them.
+    int m_nUndoGroups = 0;
     struct PendingStep {
         int nToken;
         bool bUndo;

@@ -203,9 +203,9 @@ QByteArray CEditView::InPieces(const QByteArray& text, std::vector<int>& breaks)
 }
 
 void CEditView::ReplaceShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks) {
-    SendScintilla(SCI_BEGINUNDOACTION);
+    BeginUndoGroup();
     ReplaceTargetShown(nFrom, nTo, shown, std::move(breaks));
-    SendScintilla(SCI_ENDUNDOACTION);
+    EndUndoGroup();
 }
 
 void CEditView::ReplaceTargetShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks) {

@@ -21,6 +21,8 @@ std::pair<int, int> CEditView::PutReplaceRecord(CReplaceRecord& record) {
     const long long nLongest = record.LongestLength(GetTextLength());
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(nLongest + (1 << 16)));
     const bool bCollecting = m_bCollectingUndo;
+    // Within an open group the record's step would join the changes around it.
+    Q_ASSERT(m_nUndoGroups == 0);
     SetUndoCollection(false);
     const std::vector<int>& breaks = m_softBreaks.Positions();
     CReplaceRecord turned;
@@ -75,9 +77,9 @@ void CEditView::AddReplaceStep(CReplaceRecord record) {
     m_softBreaks.DropRedo();
     const int nToken = m_replaceHistory.Push(std::move(record));
     // A step of its own, never run together with typing before or after it.
-    SendScintilla(SCI_BEGINUNDOACTION);
+    BeginUndoGroup();
     SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(nToken), 0L);
-    SendScintilla(SCI_ENDUNDOACTION);
+    EndUndoGroup();
 }
 
 void CEditView::OnReplaceStep(int nToken, bool bUndo) {
