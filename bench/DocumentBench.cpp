@@ -175,13 +175,16 @@ void BM_DocumentReplaceAllUndoRedo(benchmark::State& state) {
     }
 }
 
-// Colouring turned on for 100 MB opened with colouring off, which holds it without style bytes: the
-// document is made anew with them (nothing to undo), the text copied. Time to the paint, and the peak
-// over what the open held.
+// Colouring turned on for 100 MB opened with colouring off, which holds it without style bytes (Arg 1),
+// or off for 100 MB opened coloured (Arg 0): the document is made anew of the other kind (nothing to
+// undo), its text compressed, the old document let go, the new one filled. Time to the paint, and the
+// peak over what the open held (BM_DocumentOpen's open_MiB).
 void BM_DocumentColouringSwitch(benchmark::State& state) {
-    SetColouring(false);
-    state.counters["peak_MiB"] =
-        PeakOfOperation(state, true, [](CVelmarkView& view) { view.SetSyntaxColouring(TRUE); });
+    const bool bOn = state.range(0) != 0;
+    SetColouring(!bOn);
+    state.SetLabel(bOn ? "turned on" : "turned off");
+    state.counters["peak_MiB"] = PeakOfOperation(
+        state, true, [bOn](CVelmarkView& view) { view.SetSyntaxColouring(bOn ? TRUE : FALSE); });
     // The benchmarks after it measure the program as it starts: coloured.
     SetColouring(true);
 }
@@ -221,6 +224,6 @@ BENCHMARK(BM_DocumentOpenBareQScintilla)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_DocumentOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentReplaceAllPeak)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DocumentReplaceAllUndoRedo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_DocumentColouringSwitch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentColouringSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentSavePlainFileIO)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6,7 +6,7 @@ set -euo pipefail
 # package. qt6-webengine-dev builds the preview's engine plugin, whose pages render in the helper process
 # of libqt6webenginecore6-bin (on the offscreen platform too, so the tests need no X server).
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libgl-dev
-          libgtest-dev libbenchmark-dev libtidy-dev poppler-utils libqt6svg6 fonts-dejavu-core
+          libgtest-dev libbenchmark-dev libtidy-dev libzstd-dev poppler-utils libqt6svg6 fonts-dejavu-core
           qt6-qpa-plugins dpkg-dev file desktop-file-utils appstream lintian
           qt6-webengine-dev libqt6webenginecore6-bin)
 missing=()

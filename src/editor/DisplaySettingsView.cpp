@@ -131,6 +131,12 @@ void CVelmarkView::OnFoldMarginClick(int nPosition, int nMargin) {
 void CVelmarkView::SetSyntaxColouring(BOOL bColour) {
     UseStyleBytes(bColour);
     m_colouring.SetEnabled(bColour && HasStyleBytes(), m_font);
+    // Text that did not come through into the new document: no edit or save may pass it off as the
+    // file's, and the user learns what happened.
+    if (const qint64 nLost = TakeTextLost()) {
+        setReadOnly(true);
+        AfxMessageBox(LoadQString(IDS_COLOURING_TEXT_LOST).arg(nLost).toStdString(), MB_OK | MB_ICONERROR);
+    }
 }
 
 void CVelmarkView::OnDocumentReplaced() {

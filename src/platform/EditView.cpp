@@ -1,4 +1,5 @@
 #include "platform/EditView.h"
+#include "platform/CompressedText.h"
 
 #include "platform/FileIO.h"
 #include "platform/IdlePacer.h"
@@ -18,6 +19,8 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <thread>
 
 namespace {
 // Only the notifications sent before a change are asked for. QScintilla answers the after-change
@@ -396,17 +399,32 @@ void CEditView::SwapDocument(const std::function<void()>& swap) {
 
 namespace {
 constexpr int kCopyPiece = 4 << 20;
+// Threads compressing a text: enough to make it a matter of milliseconds on a machine shared with others.
+constexpr unsigned kMaxCompressThreads = 8;
+
+unsigned CompressThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1U, kMaxCompressThreads);
+}
 } // namespace
 
 void CEditView::MoveTextToNewDocument(bool bStyles) {
     const int nLength = GetTextLength();
     const char* pText = GetTextPointer();
-    // The old document is kept until its text is copied: for a moment both are held (the text three
-    // times with the new style bytes). A copy through a file would spare that, but a read failing
-    // midway would then lose what the old document held, and a temporary folder in memory (tmpfs)
-    // would spare nothing.
-    void* pOld = SendScintillaPtrResult(SCI_GETDOCPOINTER);
-    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
+    // A text of more than a piece is compressed first, so that the old document can go before the new
+    // one is filled, and the two are never held whole together. The threads read the text while this
+    // one waits: nothing changes it, and no paint comes between. Should the compression fail, the old
+    // document is kept until its text is copied, as a small text's is.
+    CCompressedText compressed;
+    const bool bCompressed =
+        nLength > kCopyPiece &&
+        compressed.Compress(std::string_view(pText, static_cast<std::size_t>(nLength)), CompressThreads());
+    void* pOld = nullptr;
+    if (!bCompressed) {
+        pOld = SendScintillaPtrResult(SCI_GETDOCPOINTER);
+        SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
+    }
+    // The old document goes here unless held above: the view shows the empty new one until it is filled,
+    // without a paint in between.
     const long nOptions = bStyles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
     auto* pNew = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, nOptions));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
@@ -417,11 +435,37 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
     const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
-        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
-                      pText + nFrom);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
+    // What memory running out in the control kept the new document from taking (its status cleared).
+    const auto notTaken = [this, nLength] {
+        SendScintilla(SCI_SETSTATUS, static_cast<unsigned long>(SC_STATUS_OK));
+        return static_cast<qint64>(nLength) - GetTextLength();
+    };
+    if (bCompressed) {
+        FillFromCompressed(compressed);
+        m_nTextLost += notTaken();
+    } else {
+        for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
+            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
+                          pText + nFrom);
+        // The old document, still held, comes back whole instead.
+        if (notTaken() != 0)
+            SendScintilla(SCI_SETDOCPOINTER, 0UL, pOld);
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
+    }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(nEventMask));
+}
+
+void CEditView::FillFromCompressed(CCompressedText& compressed) {
+    // A chunk that does not come back whole (its copy damaged in memory after it was checked) is held as
+    // NUL bytes of its length, which the control shows marked: every position after it, and the soft
+    // breaks, stay where they were, and the loss is counted for the caller to tell.
+    compressed.GiveBack([this](char* pBytes, std::size_t nSize, bool bWhole) {
+        if (!bWhole) {
+            std::fill_n(pBytes, nSize, '\0');
+            m_nTextLost += static_cast<qint64>(nSize);
+        }
+        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(nSize), pBytes);
+    });
 }
 
 void CEditView::SetEncoding(bool bUtf8) {

@@ -25,8 +25,10 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+class CCompressedText;
 class CDocument;
 struct FileStamp;
 
@@ -225,6 +227,10 @@ public:
     // always be coloured at once.
     void UseStyleBytes(bool bStyles);
     static constexpr qint64 kSmallText = 8 << 20;
+    // Bytes of the text that a new document could not be given since the last call: a chunk of its
+    // compressed copy damaged in memory (held as NUL bytes in its place), or what the control could not
+    // take for want of memory (missing). 0 when the text came through whole.
+    qint64 TakeTextLost() { return std::exchange(m_nTextLost, 0); }
     // Empties the undo history (the user agreed to lose it, for instance to have the document made anew).
     void EmptyUndoHistory();
 
@@ -334,6 +340,7 @@ private:
     // A new document with style bytes or without, holding the text of the old one, in its place.
     void ReplaceDocument(bool bStyles);
     void MoveTextToNewDocument(bool bStyles);
+    void FillFromCompressed(CCompressedText& compressed);
     // Runs swap, which puts another document in the control's place, keeping the view's place in the
     // text (which the new document holds too, at the same positions) and the settings kept with the
     // document; OnDocumentReplaced follows.
@@ -402,6 +409,7 @@ private:
     bool m_bModify = false;
     bool m_bUtf8 = true;
     bool m_bLoading = false;
+    qint64 m_nTextLost = 0;
     bool m_bStyleBytes = true;
     // False once a change that cannot be undone has made the saved text unreachable through Undo.
     bool m_bSavedTextReachable = false;

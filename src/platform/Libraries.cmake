@@ -17,11 +17,12 @@ set(VELMARK_PLATFORM_ui
     Control DataExchange Dialog DialogRenderer DialogTemplate HelpPages HelpViewer Operator)
 
 # The text: document, edit view, soft breaks, search, accessibility, file reading and writing, recovery
-# copies, printing.
+# copies, printing, the compressed copy a document is made anew from.
 set(VELMARK_PLATFORM_text_USES ui core resources)
 set(VELMARK_PLATFORM_text
-    Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewLoad EditViewPieces EditViewReplace
-    EditViewSearch ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy RecoveryStore ReplaceRecord
+    CompressedText Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewLoad
+    EditViewPieces EditViewReplace EditViewSearch ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy
+    RecoveryStore ReplaceRecord
     SciLoader SearchExpression SoftBreaks TextEncoding)
 
 # The application, its windows, menus, keys and command surface.

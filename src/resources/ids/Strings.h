@@ -54,6 +54,8 @@ inline constexpr UINT IDS_RECOVERY_NOT_SET_ASIDE = 61743;
 inline constexpr UINT IDS_FOLDING = 61744;
 // ...and the question before colouring a document opened without colours, which empties its history.
 inline constexpr UINT IDS_COLOURING_CLEARS_UNDO = 61755;
+// ...and the report of text that did not come back whole when the document was made anew for it.
+inline constexpr UINT IDS_COLOURING_TEXT_LOST = 61756;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
