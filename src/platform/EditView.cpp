@@ -429,7 +429,8 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
     auto* pNew = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, nOptions));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(nLength + (1 << 16)));
+    // The same room to grow as a loaded text (the text counts its soft breaks already: a little more).
+    MakeRoom(nLength);
     // The text is the same: nobody is told of its arrival, and it makes no undo step. The mask is put
     // back as it was, with what QScintilla added to it (its folding asks for the fold changes).
     const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
