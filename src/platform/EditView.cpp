@@ -26,7 +26,9 @@ namespace {
 // Only the notifications sent before a change are asked for. QScintilla answers the after-change
 // notifications by counting characters from the start of the text (for accessibility), which made one
 // insertion near the end of a large document cost hundreds of milliseconds.
-constexpr int kModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+// Replace All's steps on the history are told of as container changes.
+constexpr int kModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT |
+                              QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_CONTAINER;
 
 // Text that QScintilla would insert wrongly into a single-byte document: it turns typed text into
 // bytes as Latin-1, which has no room for the characters Windows-1252 keeps at 0x80 to 0x9F nor for
@@ -55,9 +57,14 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     SetEncoding(true);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
-                OnTextModified(position, length, type);
+            [this](int position, int type, const char*, int length, int, int, int, int, int token, int) {
+                OnTextModified(position, length, type, token);
             });
+    // A step the control undid or redid and no caller put in (an undo from elsewhere) goes in at the
+    // next pass of the event loop.
+    m_stepTimer.setSingleShot(true);
+    m_stepTimer.setInterval(0);
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { PutPendingSteps(); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { OnSavePointReached(); });
     RegisterEditCommands();
     CIdlePacer::Instance().Watch(this);
@@ -65,7 +72,11 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
 
 CEditView::~CEditView() = default;
 
-void CEditView::OnTextModified(int position, int length, int modificationType) {
+void CEditView::OnTextModified(int position, int length, int modificationType, int nToken) {
+    if (modificationType & SC_MOD_CONTAINER) {
+        OnReplaceStep(nToken, (modificationType & SC_PERFORMED_UNDO) != 0);
+        return;
+    }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     using Origin = CSoftBreaks::Origin;
@@ -73,6 +84,9 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
                           : (modificationType & SC_PERFORMED_REDO) ? Origin::Redo
                                                                    : Origin::User;
     const bool bRecorded = origin == Origin::User && m_bCollectingUndo;
+    // A new change drops the redo part of the control's history, and with it the records there.
+    if (bRecorded)
+        m_replaceHistory.DropUndone();
     if (modificationType & SC_MOD_BEFOREINSERT)
         m_softBreaks.Inserting(position, length, origin, bRecorded);
     else
@@ -86,8 +100,15 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     TrackFirstLineEnd(position);
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
+    TellModified(true);
+}
+
+void CEditView::TellModified(bool bModified) {
+    // While Replace All's record goes in, the outcome is told once at the end.
+    if (!m_pendingSteps.empty())
+        return;
     if (m_onModified && !m_bLoading)
-        m_onModified(true);
+        m_onModified(bModified);
 }
 
 void CEditView::MarkSaved() {
@@ -98,8 +119,8 @@ void CEditView::MarkSaved() {
 void CEditView::OnSavePointReached() {
     // The control also counts a text it cannot undo back to as saved (an emptied history starts at its
     // save point): only a save point set by a load or a save stands for the file's text.
-    if (m_bSavedTextReachable && !m_bLoading && m_onModified)
-        m_onModified(false);
+    if (m_bSavedTextReachable)
+        TellModified(false);
 }
 
 void CEditView::setWrapMode(WrapMode mode) {
@@ -135,9 +156,9 @@ void CEditView::ReplaceSel(const CString& text, bool bCanUndo) {
     GetSel(nStart, nEnd);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nStart), static_cast<long>(nEnd));
     if (bCanUndo) {
-        SendScintilla(SCI_BEGINUNDOACTION);
+        BeginUndoGroup();
         SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
-        SendScintilla(SCI_ENDUNDOACTION);
+        EndUndoGroup();
     } else {
         // The undo history must go as well: its positions no longer match the text.
         SetUndoCollection(false);
@@ -156,8 +177,21 @@ void CEditView::SetUndoCollection(bool bCollect) {
 }
 
 void CEditView::EmptyUndoBuffer() {
+    // A step the control has undone or redone goes in before its record goes.
+    PutPendingSteps();
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     m_softBreaks.HistoryCleared();
+    m_replaceHistory.Clear();
+}
+
+void CEditView::BeginUndoGroup() {
+    ++m_nUndoGroups;
+    SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+void CEditView::EndUndoGroup() {
+    --m_nUndoGroups;
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 bool CEditView::CanUndo() const {
@@ -166,6 +200,7 @@ bool CEditView::CanUndo() const {
 
 void CEditView::Undo() {
     SendScintilla(SCI_UNDO);
+    PutPendingSteps();
 }
 
 bool CEditView::CanRedo() const {
@@ -174,6 +209,7 @@ bool CEditView::CanRedo() const {
 
 void CEditView::Redo() {
     SendScintilla(SCI_REDO);
+    PutPendingSteps();
 }
 
 namespace {
@@ -193,8 +229,8 @@ void CEditView::NoteTyping(const QString& text) {
     // The control runs keys typed one after another into one step; an empty group ends it, so
     // that each word (with the blanks after it) is undone on its own.
     if (bWordStarts || now - m_nLastTyped > kTypingPauseMs) {
-        SendScintilla(SCI_BEGINUNDOACTION);
-        SendScintilla(SCI_ENDUNDOACTION);
+        BeginUndoGroup();
+        EndUndoGroup();
     }
     m_nLastTyped = now;
     m_bTypedSeparator = !IsWordCharacter(text.back());
@@ -232,6 +268,8 @@ QByteArray CEditView::GetTextBytes() const {
 }
 
 CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sink sink) {
+    // A step still to be put in keeps the text read-only, which would refuse the new text.
+    PutPendingSteps();
     DropLoad();
     m_bLoading = true;
     m_softBreaks.Clear();
@@ -257,9 +295,11 @@ CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sin
 qint64 CEditView::RoomFor(qint64 size) {
     // Room to spare after the text: with the buffer filled to the last byte, the first look at the
     // text (or the first keystroke) would reallocate and copy all of it. The soft breaks take at most
-    // one byte in every half piece.
+    // one byte in every half piece. The control grows a full buffer (text and styles alike) by making
+    // a larger one and copying while the old is still held: a Replace All that made 100 MB longer by
+    // 4 MB held both, 200 MB more at its peak coloured. A sixteenth more lets such edits grow in place.
     const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
-    return size + nBreaks + (1 << 16);
+    return size + size / 16 + nBreaks + (1 << 16);
 }
 
 void CEditView::MakeRoom(qint64 size) {
@@ -312,8 +352,11 @@ void CEditView::UseStyleBytes(bool bStyles) {
     if (IsLoading())
         return;
     if (const bool bNeeded = NeedsStyleBytes(GetTextLength());
-        HasStyleBytes() != bNeeded && !CanUndo() && !CanRedo())
+        HasStyleBytes() != bNeeded && !CanUndo() && !CanRedo()) {
+        PutPendingSteps();
+        m_replaceHistory.Clear();
         ReplaceDocument(bNeeded);
+    }
 }
 
 void CEditView::EmptyUndoHistory() {
@@ -476,7 +519,8 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
     auto* pNew = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, nOptions));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(nLength + (1 << 16)));
+    // The same room to grow as a loaded text (the text counts its soft breaks already: a little more).
+    MakeRoom(nLength);
     // The text is the same: nobody is told of its arrival, and it makes no undo step. The mask is put
     // back as it was, with what QScintilla added to it (its folding asks for the fold changes).
     const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
@@ -606,9 +650,9 @@ bool CEditView::InsertTyped(const QString& text) {
     if (m_bUtf8 || isReadOnly() || !NeedsOwnEncoding(text))
         return false;
     const QByteArray bytes = EncodeText(text);
-    SendScintilla(SCI_BEGINUNDOACTION);
+    BeginUndoGroup();
     SendScintilla(SCI_REPLACESEL, static_cast<unsigned long>(0), bytes.constData());
-    SendScintilla(SCI_ENDUNDOACTION);
+    EndUndoGroup();
     return true;
 }
 
@@ -641,6 +685,8 @@ void CEditView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QsciScintilla::keyPressEvent(event);
+    // The control's own keys for undo and redo.
+    PutPendingSteps();
 }
 
 void CEditView::inputMethodEvent(QInputMethodEvent* event) {
