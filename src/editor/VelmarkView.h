@@ -86,6 +86,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
     void OnDocumentReplaced() override;
+    // Colours the element the header on nLine opens first, so that the fold hides all of it.
+    void FoldLine(long nLine) override;
     void OnLoadEnded() override;
     // Keys typed go through the help with tags (editor/TagTyping.h).
     void keyPressEvent(QKeyEvent* event) override;

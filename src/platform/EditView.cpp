@@ -370,14 +370,101 @@ void CEditView::ReplaceDocument(bool bStyles) {
     SwapDocument([this, bStyles] { MoveTextToNewDocument(bStyles); });
 }
 
+namespace {
+using Base = QsciScintillaBase;
+
+// Every selection of the control and how they were made (a rectangle, lines, a stream, with virtual
+// space or not), which a new document clears; the text is the same, so are the positions.
+class CSelectionRecord {
+public:
+    explicit CSelectionRecord(const Base& control) : m_control(control) {
+        m_nMode = Send(Base::SCI_GETSELECTIONMODE);
+        m_bMoveExtends = Send(Base::SCI_GETMOVEEXTENDSSELECTION) != 0;
+        m_nMain = Send(Base::SCI_GETMAINSELECTION);
+        for (long i = 0, n = Send(Base::SCI_GETSELECTIONS); i < n; ++i)
+            m_ranges.push_back({Send(Base::SCI_GETSELECTIONNCARET, i), Send(Base::SCI_GETSELECTIONNANCHOR, i),
+                                Send(Base::SCI_GETSELECTIONNCARETVIRTUALSPACE, i),
+                                Send(Base::SCI_GETSELECTIONNANCHORVIRTUALSPACE, i)});
+        m_rectangle = {Send(Base::SCI_GETRECTANGULARSELECTIONCARET),
+                       Send(Base::SCI_GETRECTANGULARSELECTIONANCHOR),
+                       Send(Base::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE),
+                       Send(Base::SCI_GETRECTANGULARSELECTIONANCHORVIRTUALSPACE)};
+    }
+    // Onto the control with its new document, whose selection is one at the start, a stream.
+    void Restore() const {
+        if (m_nMode == Base::SC_SEL_RECTANGLE || m_nMode == Base::SC_SEL_THIN)
+            RestoreRectangle();
+        else
+            RestoreRanges();
+        // The mode message also turns on (or, given twice, off) the keys extending the selection;
+        // a rectangle made by the messages above is its mode already, and turned on first.
+        if (m_nMode == Base::SC_SEL_LINES || m_nMode == Base::SC_SEL_THIN) {
+            Send(Base::SCI_SETSELECTIONMODE, m_nMode);
+            if (!m_bMoveExtends)
+                Send(Base::SCI_SETSELECTIONMODE, m_nMode);
+        } else if (m_nMode == Base::SC_SEL_STREAM && m_bMoveExtends) {
+            Send(Base::SCI_SETSELECTIONMODE, m_nMode);
+        }
+    }
+
+private:
+    struct Range {
+        long nCaret, nAnchor, nCaretSpace, nAnchorSpace;
+    };
+    long Send(unsigned int nMessage, long wParam = 0, long lParam = 0) const {
+        return m_control.SendScintilla(nMessage, static_cast<unsigned long>(wParam), lParam);
+    }
+    void RestoreRanges() const {
+        for (std::size_t i = 0; i < m_ranges.size(); ++i) {
+            const Range& range = m_ranges[i];
+            Send(i == 0 ? Base::SCI_SETSELECTION : Base::SCI_ADDSELECTION, range.nCaret, range.nAnchor);
+            const auto n = static_cast<long>(i);
+            Send(Base::SCI_SETSELECTIONNCARETVIRTUALSPACE, n, range.nCaretSpace);
+            Send(Base::SCI_SETSELECTIONNANCHORVIRTUALSPACE, n, range.nAnchorSpace);
+        }
+        Send(Base::SCI_SETMAINSELECTION, m_nMain);
+    }
+    void RestoreRectangle() const {
+        // The rows follow from the corners, laid out as before.
+        if (m_nMode == Base::SC_SEL_RECTANGLE && m_bMoveExtends)
+            Send(Base::SCI_SETSELECTIONMODE, Base::SC_SEL_RECTANGLE);
+        Send(Base::SCI_SETRECTANGULARSELECTIONANCHOR, m_rectangle.nAnchor);
+        Send(Base::SCI_SETRECTANGULARSELECTIONCARET, m_rectangle.nCaret);
+        Send(Base::SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE, m_rectangle.nAnchorSpace);
+        Send(Base::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, m_rectangle.nCaretSpace);
+        Send(Base::SCI_SETMAINSELECTION, m_nMain);
+    }
+
+    const Base& m_control;
+    long m_nMode = Base::SC_SEL_STREAM;
+    bool m_bMoveExtends = false;
+    long m_nMain = 0;
+    std::vector<Range> m_ranges;
+    Range m_rectangle{};
+};
+
+// The fold headers the user closed, in order: a new document has every line shown.
+std::vector<long> ContractedFolds(const Base& control) {
+    std::vector<long> lines;
+    for (long line = control.SendScintilla(Base::SCI_CONTRACTEDFOLDNEXT, 0UL); line >= 0;
+         line = control.SendScintilla(Base::SCI_CONTRACTEDFOLDNEXT, static_cast<unsigned long>(line + 1)))
+        lines.push_back(line);
+    return lines;
+}
+} // namespace
+
+void CEditView::FoldLine(long nLine) {
+    SendScintilla(SCI_FOLDLINE, static_cast<unsigned long>(nLine), static_cast<long>(SC_FOLDACTION_CONTRACT));
+}
+
 void CEditView::SwapDocument(const std::function<void()>& swap) {
     // What the control keeps with its document, and the view's place in the text.
     std::vector<long> settings;
     for (const auto& setting : kDocumentSettings)
         settings.push_back(SendScintilla(static_cast<unsigned int>(setting[0])));
     const bool bReadOnly = isReadOnly();
-    const long nAnchor = SendScintilla(SCI_GETANCHOR);
-    const long nCaret = SendScintilla(SCI_GETCURRENTPOS);
+    const CSelectionRecord selection(*this);
+    const std::vector<long> folds = ContractedFolds(*this);
     const long nTopLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
     const long nXOffset = SendScintilla(SCI_GETXOFFSET);
     swap();
@@ -389,12 +476,15 @@ void CEditView::SwapDocument(const std::function<void()>& swap) {
     setReadOnly(bReadOnly);
     m_searchZone = {};
     m_caretCache.nPosition = -1;
-    SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(nCaret), nAnchor);
+    // The lexer comes back with the view's own settings first: the folds need its levels.
+    OnDocumentReplaced();
+    for (const long nLine : folds)
+        FoldLine(nLine);
+    selection.Restore();
     SendScintilla(SCI_SETFIRSTVISIBLELINE,
                   static_cast<unsigned long>(
                       SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(nTopLine))));
     SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(nXOffset));
-    OnDocumentReplaced();
 }
 
 namespace {

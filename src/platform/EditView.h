@@ -248,6 +248,9 @@ protected:
     // control's own in every document: none are set); what a lexer keeps
     // there (its language, properties, styles, fold levels), the indicators and the margin's texts are not.
     virtual void OnDocumentReplaced() {}
+    // Folds the header on line nLine as far as the fold levels known go (a new document's folds are
+    // put back this way, after OnDocumentReplaced): a view with a lexer makes them known first.
+    virtual void FoldLine(long nLine);
     // A load in the background has put the whole file in, after the window showed: the view can be
     // changed.
     virtual void OnLoadEnded() {}
@@ -342,8 +345,8 @@ private:
     void MoveTextToNewDocument(bool bStyles);
     void FillFromCompressed(CCompressedText& compressed);
     // Runs swap, which puts another document in the control's place, keeping the view's place in the
-    // text (which the new document holds too, at the same positions) and the settings kept with the
-    // document; OnDocumentReplaced follows.
+    // text (which the new document holds too, at the same positions: every selection, the folds closed,
+    // the top line) and the settings kept with the document; OnDocumentReplaced follows.
     void SwapDocument(const std::function<void()>& swap);
     // The settings the control keeps with its document rather than itself (get and set messages).
     static constexpr int kDocumentSettings[][2] = {
