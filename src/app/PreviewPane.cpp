@@ -161,6 +161,9 @@ void CPreviewPane::Watch(CEditView* view) {
     });
     // A save (or Undo back to the saved text) shows a large document again, and a new path.
     m_saves = connect(view, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] {
+        // Told again once an undone Replace All's text is in.
+        if (m_pView && m_pView->HasWaitingSteps())
+            return;
         m_bTextChanged = true;
         Refresh();
     });

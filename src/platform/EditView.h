@@ -61,6 +61,10 @@ public:
     void Undo();
     // Takes back the step last undone, while nothing else has changed the text since.
     bool CanRedo() const;
+    // Whether an undo or redo of Replace All has been told by the control and its text is not in yet
+    // (until the control's undo or redo returns): the control's save-point signal comes meanwhile,
+    // before the text it stands for, and is sent again once the text is in.
+    bool HasWaitingSteps() const { return !m_pendingSteps.empty(); }
     void Redo();
     // QScintilla's, as its context menu reaches them: the view's Undo and Redo.
     void undo() override { Undo(); }

@@ -114,10 +114,11 @@ void CEditView::PutPendingSteps() {
         nCaret = step.bUndo ? nFirstEnd : nLastEnd;
     }
     m_pendingSteps.clear();
-    if (nCaret >= 0) {
-        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nCaret));
-        ScrollCaret();
-    }
+    // Nothing went in (the history was emptied meanwhile): nothing to tell.
+    if (nCaret < 0)
+        return;
+    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nCaret));
+    ScrollCaret();
     // The document hears the outcome once, not each piece's change. The control told of reaching its
     // save point before the text was back: those listening (the view itself, the preview) read the
     // saved text only now.

@@ -228,6 +228,9 @@ bool CEditView::ReplaceText(const QString& strFind, const QString& strReplace, b
 
 int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, bool bCase, bool bWord,
                           bool bRegex) {
+    // An undo or redo from elsewhere keeps the text read-only until its step goes in: it goes in
+    // before the text's length is taken for the search.
+    PutPendingSteps();
     if (strFind.isEmpty())
         return 0;
     if (bRegex) {
@@ -261,8 +264,6 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
 }
 
 int CEditView::ReplaceMatches(const NextMatch& next) {
-    // An undo or redo from elsewhere keeps the text read-only until its step goes in: it goes in now.
-    PutPendingSteps();
     // A read-only text (one still loading among them) takes none of the replacements: none is made.
     if (IsLoading() || isReadOnly())
         return 0;

@@ -131,15 +131,18 @@ TEST_F(ReplaceAllUndoTest, UndoBackToTheSavedTextIsNotModified) {
     std::vector<bool> flags;
     doc.m_onChanged = [this, &flags] { flags.push_back(doc.IsModified()); };
     std::vector<QByteArray> seen;
-    QObject::connect(view.get(), &QsciScintillaBase::SCN_SAVEPOINTREACHED,
-                     [this, &seen] { seen.push_back(view->GetTextBytes()); });
+    // As the preview listens: the signal that comes while the step waits is sent again after it.
+    QObject::connect(view.get(), &QsciScintillaBase::SCN_SAVEPOINTREACHED, [this, &seen] {
+        if (!view->HasWaitingSteps())
+            seen.push_back(view->GetTextBytes());
+    });
     view->ReplaceAll("<b>", "<strong>", true, false);
     view->Undo();
-    EXPECT_EQ(seen.back(), saved);
+    EXPECT_EQ(seen, std::vector<QByteArray>({saved}));
     view->Redo();
     view->SendScintilla(QsciScintillaBase::SCI_UNDO);
     QApplication::processEvents();
-    EXPECT_EQ(seen.back(), saved);
+    EXPECT_EQ(seen, std::vector<QByteArray>({saved, saved}));
     EXPECT_EQ(flags, std::vector<bool>({true, false, true, false}));
     doc.m_onChanged = nullptr;
 
@@ -180,6 +183,15 @@ TEST_F(ReplaceAllUndoTest, AWaitingStepGoesInBeforeTheHistoryGoes) {
     waiting();
     EXPECT_EQ(view->ReplaceAll("<b>", "<u>", true, false), 2);
     EXPECT_EQ(Text(), "<u>x</b> <u>y</b>");
+
+    // An undo that made the text longer: the search reaches the new end, the expression's too.
+    const QByteArray longer = QByteArray("<strong>x</strong> ").repeated(20);
+    for (const bool bRegex : {false, true}) {
+        Load(longer.constData());
+        view->ReplaceAll("<strong>", "<b>", true, false);
+        view->SendScintilla(QsciScintillaBase::SCI_UNDO);
+        EXPECT_EQ(view->ReplaceAll("</strong>", "</b>", true, false, bRegex), 20) << bRegex;
+    }
 }
 
 TEST_F(ReplaceAllUndoTest, ANewChangeAfterUndoDropsTheRedo) {
