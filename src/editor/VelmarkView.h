@@ -86,6 +86,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
     void OnDocumentReplaced() override;
+    void OnTextLost(qint64 nLost) override;
     void OnLoadEnded() override;
     // Keys typed go through the help with tags (editor/TagTyping.h).
     void keyPressEvent(QKeyEvent* event) override;
