@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <Qsci/qsciscintilla.h>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -145,6 +147,35 @@ void BM_DocumentReplaceAllPeak(benchmark::State& state) {
     state.counters["file_MiB"] = static_cast<double>(kSize) / (1 << 20);
 }
 
+// The same Replace All on 100 MB opened and shown, then its Undo and its Redo, each timed up to the
+// paint it causes (milliseconds in the counters). Arg: colouring on or off.
+void BM_DocumentReplaceAllUndoRedo(benchmark::State& state) {
+    SetColouring(state.range(0) != 0);
+    state.SetLabel(state.range(0) ? "coloured" : "colouring off");
+    const auto timed = [](OpenDocument& w, const std::function<void()>& operation) {
+        QElapsedTimer timer;
+        timer.start();
+        operation();
+        w.repaint();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = OpenDocument::Open(BenchFile(100));
+        ShowAndPaint(*w);
+        state.ResumeTiming();
+        CVelmarkView& view = *w->view;
+        state.counters["replace_ms"] =
+            timed(*w, [&view] { view.ReplaceAll("quick", "quickest", true, false); });
+        state.counters["undo_ms"] = timed(*w, [&view] { view.Undo(); });
+        state.counters["redo_ms"] = timed(*w, [&view] { view.Redo(); });
+        state.PauseTiming();
+        w.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 // Colouring turned on for 100 MB opened with colouring off, which holds it without style bytes (Arg 1),
 // or off for 100 MB opened coloured (Arg 0): the document is made anew of the other kind (nothing to
 // undo), its text compressed, the old document let go, the new one filled. Time to the paint, and the
@@ -197,6 +228,7 @@ void BM_DocumentSave(benchmark::State& state) {
 BENCHMARK(BM_DocumentOpenBareQScintilla)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentReplaceAllPeak)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DocumentReplaceAllUndoRedo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DocumentColouringSwitch)
     ->Args({1, 0})
     ->Args({0, 0})

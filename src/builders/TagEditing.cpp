@@ -121,13 +121,13 @@ int CaretAfter(int nCaret, const Splice& splice) {
 // The splices, in the order of the text, as one Undo step: the last goes in first so that the earlier
 // ones' positions stay valid.
 void Replace(CVelmarkView& view, const std::vector<Splice>& splices, int nCaret) {
-    view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    view.BeginUndoGroup();
     for (auto it = splices.rbegin(); it != splices.rend(); ++it) {
         view.SetSel(it->nStart, it->nEnd);
         view.ReplaceSel(it->text, true);
         nCaret = CaretAfter(nCaret, *it);
     }
-    view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    view.EndUndoGroup();
     view.SetSel(nCaret, nCaret);
     view.ScrollCaret();
 }

@@ -124,8 +124,12 @@ void CVelmarkView::OnFoldMarginClick(int nPosition, int nMargin) {
         SendScintilla(SCI_GETFOLDEXPANDED, line))
         return;
     // Just folded as far as the lines coloured so far: now as far as the element goes.
-    m_colouring.ColourElement(static_cast<int>(line), kFoldReach);
-    SendScintilla(SCI_FOLDLINE, line, static_cast<long>(SC_FOLDACTION_CONTRACT));
+    FoldLine(static_cast<long>(line));
+}
+
+void CVelmarkView::FoldLine(long nLine) {
+    m_colouring.ColourElement(static_cast<int>(nLine), kFoldReach);
+    CEditView::FoldLine(nLine);
 }
 
 void CVelmarkView::SetSyntaxColouring(BOOL bColour) {

@@ -20,7 +20,7 @@ void OnRemoveTag(CEditView& view) {
     const int nStartLength = start.nEnd - start.nStart;
     int nContentEnd = command.Extent(*element);
     // One undo step; the end tag goes first so that the start tag's position stays valid.
-    view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    view.BeginUndoGroup();
     if (const std::optional<Tag>& end = element->end.endTag) {
         view.SetSel(end->nStart, end->nEnd);
         view.ReplaceSel({}, true);
@@ -28,7 +28,7 @@ void OnRemoveTag(CEditView& view) {
     }
     view.SetSel(start.nStart, start.nEnd);
     view.ReplaceSel({}, true);
-    view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    view.EndUndoGroup();
     view.SetSel(start.nStart, std::max(start.nStart, nContentEnd - nStartLength));
     view.ScrollCaret();
     command.Changed();

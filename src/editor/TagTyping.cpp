@@ -69,12 +69,12 @@ void CTagTyping::AfterSlash(const std::function<void()>& typeKey) {
         return;
     }
     // The slash and the end tag it completes are one step of the undo history.
-    m_view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    m_view.BeginUndoGroup();
     typeKey();
     const std::string endTag = choice.names[choice.nPreferred] + '>';
     m_completed = {Caret(), endTag, 0};
     m_view.ReplaceSel(endTag, true);
-    m_view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    m_view.EndUndoGroup();
 }
 
 bool CTagTyping::TypeOverCompletion(char key, const std::function<void()>& typeKey) {
@@ -94,11 +94,11 @@ bool CTagTyping::TypeOverCompletion(char key, const std::function<void()>& typeK
     // Another name is being written: what was put in of the end tag beyond the keys typed goes.
     const int nTypedEnd = done.nStart + static_cast<int>(done.nTyped);
     done = {};
-    m_view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    m_view.BeginUndoGroup();
     m_view.SetSel(nTypedEnd, nEnd);
     m_view.ReplaceSel({}, true);
     typeKey();
-    m_view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    m_view.EndUndoGroup();
     return true;
 }
 
@@ -106,14 +106,14 @@ void CTagTyping::AfterGreaterThan(const std::function<void()>& typeKey) {
     if (!GetProfileInt(profile::kInsertEndTag))
         return typeKey();
     // The '>' and the end tag behind the caret are one step of the undo history.
-    m_view.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    m_view.BeginUndoGroup();
     typeKey();
     const int nCaret = Caret();
     if (const std::optional<std::string> endTag = EndTagAfterStartTag(CViewTagText(m_view), nCaret)) {
         m_view.ReplaceSel(*endTag, true);
         m_view.SetSel(nCaret, nCaret);
     }
-    m_view.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    m_view.EndUndoGroup();
 }
 
 void CTagTyping::AfterBlank() {

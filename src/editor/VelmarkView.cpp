@@ -51,7 +51,7 @@ void CVelmarkView::InsertTags(CString open, CString close, BOOL atStart) {
         GetSel(m_nLastStart, m_nLastEnd);
 
     // Both texts make one step of the undo history.
-    SendScintilla(SCI_BEGINUNDOACTION);
+    BeginUndoGroup();
     // The closing text goes in first so that m_nLastStart stays valid.
     SetSel(m_nLastEnd, m_nLastEnd);
     ScrollCaret();
@@ -60,7 +60,7 @@ void CVelmarkView::InsertTags(CString open, CString close, BOOL atStart) {
     SetSel(m_nLastStart, m_nLastStart);
     ScrollCaret();
     ReplaceSel(m_strLastOpen, true);
-    SendScintilla(SCI_ENDUNDOACTION);
+    EndUndoGroup();
 
     SelectInsertion();
     if (CDocument* pDoc = GetDocument())

@@ -87,6 +87,8 @@ protected:
     void OnTextChanging(int nPosition, int nDelta) override;
     void OnDocumentReplaced() override;
     void OnTextLost(qint64 nLost) override;
+    // Colours the element the header on nLine opens first, so that the fold hides all of it.
+    void FoldLine(long nLine) override;
     void OnLoadEnded() override;
     // Keys typed go through the help with tags (editor/TagTyping.h).
     void keyPressEvent(QKeyEvent* event) override;

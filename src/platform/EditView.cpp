@@ -27,7 +27,9 @@ namespace {
 // Only the notifications sent before a change are asked for. QScintilla answers the after-change
 // notifications by counting characters from the start of the text (for accessibility), which made one
 // insertion near the end of a large document cost hundreds of milliseconds.
-constexpr int kModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+// Replace All's steps on the history are told of as container changes.
+constexpr int kModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT |
+                              QsciScintillaBase::SC_MOD_BEFOREDELETE | QsciScintillaBase::SC_MOD_CONTAINER;
 
 // Text that QScintilla would insert wrongly into a single-byte document: it turns typed text into
 // bytes as Latin-1, which has no room for the characters Windows-1252 keeps at 0x80 to 0x9F nor for
@@ -56,9 +58,14 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(ANNOTATION_HIDDEN));
     SetEncoding(true);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
-                OnTextModified(position, length, type);
+            [this](int position, int type, const char*, int length, int, int, int, int, int token, int) {
+                OnTextModified(position, length, type, token);
             });
+    // A step the control undid or redid and no caller put in (an undo from elsewhere) goes in at the
+    // next pass of the event loop.
+    m_stepTimer.setSingleShot(true);
+    m_stepTimer.setInterval(0);
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { PutPendingSteps(); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { OnSavePointReached(); });
     RegisterEditCommands();
     CIdlePacer::Instance().Watch(this);
@@ -66,7 +73,11 @@ CEditView::CEditView(QWidget* parent) : QsciScintilla(parent) {
 
 CEditView::~CEditView() = default;
 
-void CEditView::OnTextModified(int position, int length, int modificationType) {
+void CEditView::OnTextModified(int position, int length, int modificationType, int nToken) {
+    if (modificationType & SC_MOD_CONTAINER) {
+        OnReplaceStep(nToken, (modificationType & SC_PERFORMED_UNDO) != 0);
+        return;
+    }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     using Origin = CSoftBreaks::Origin;
@@ -74,6 +85,9 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
                           : (modificationType & SC_PERFORMED_REDO) ? Origin::Redo
                                                                    : Origin::User;
     const bool bRecorded = origin == Origin::User && m_bCollectingUndo;
+    // A new change drops the redo part of the control's history, and with it the records there.
+    if (bRecorded)
+        m_replaceHistory.DropUndone();
     if (modificationType & SC_MOD_BEFOREINSERT)
         m_softBreaks.Inserting(position, length, origin, bRecorded);
     else
@@ -87,8 +101,15 @@ void CEditView::OnTextModified(int position, int length, int modificationType) {
     TrackFirstLineEnd(position);
     m_bModify = true;
     // Every change of the text marks the document, except the text arriving from its file.
+    TellModified(true);
+}
+
+void CEditView::TellModified(bool bModified) {
+    // While Replace All's record goes in, the outcome is told once at the end.
+    if (!m_pendingSteps.empty())
+        return;
     if (m_onModified && !m_bLoading)
-        m_onModified(true);
+        m_onModified(bModified);
 }
 
 void CEditView::MarkSaved() {
@@ -102,8 +123,8 @@ void CEditView::MarkSaved() {
 void CEditView::OnSavePointReached() {
     // The control also counts a text it cannot undo back to as saved (an emptied history starts at its
     // save point): only a save point set by a load or a save stands for the file's text.
-    if (m_bSavedTextReachable && !m_bLoading && m_onModified)
-        m_onModified(false);
+    if (m_bSavedTextReachable)
+        TellModified(false);
 }
 
 void CEditView::setWrapMode(WrapMode mode) {
@@ -139,9 +160,9 @@ void CEditView::ReplaceSel(const CString& text, bool bCanUndo) {
     GetSel(nStart, nEnd);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nStart), static_cast<long>(nEnd));
     if (bCanUndo) {
-        SendScintilla(SCI_BEGINUNDOACTION);
+        BeginUndoGroup();
         SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.data());
-        SendScintilla(SCI_ENDUNDOACTION);
+        EndUndoGroup();
     } else {
         // The undo history must go as well: its positions no longer match the text.
         SetUndoCollection(false);
@@ -160,8 +181,21 @@ void CEditView::SetUndoCollection(bool bCollect) {
 }
 
 void CEditView::EmptyUndoBuffer() {
+    // A step the control has undone or redone goes in before its record goes.
+    PutPendingSteps();
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     m_softBreaks.HistoryCleared();
+    m_replaceHistory.Clear();
+}
+
+void CEditView::BeginUndoGroup() {
+    ++m_nUndoGroups;
+    SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+void CEditView::EndUndoGroup() {
+    --m_nUndoGroups;
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 bool CEditView::CanUndo() const {
@@ -170,6 +204,7 @@ bool CEditView::CanUndo() const {
 
 void CEditView::Undo() {
     SendScintilla(SCI_UNDO);
+    PutPendingSteps();
 }
 
 bool CEditView::CanRedo() const {
@@ -178,6 +213,7 @@ bool CEditView::CanRedo() const {
 
 void CEditView::Redo() {
     SendScintilla(SCI_REDO);
+    PutPendingSteps();
 }
 
 namespace {
@@ -197,8 +233,8 @@ void CEditView::NoteTyping(const QString& text) {
     // The control runs keys typed one after another into one step; an empty group ends it, so
     // that each word (with the blanks after it) is undone on its own.
     if (bWordStarts || now - m_nLastTyped > kTypingPauseMs) {
-        SendScintilla(SCI_BEGINUNDOACTION);
-        SendScintilla(SCI_ENDUNDOACTION);
+        BeginUndoGroup();
+        EndUndoGroup();
     }
     m_nLastTyped = now;
     m_bTypedSeparator = !IsWordCharacter(text.back());
@@ -236,6 +272,8 @@ QByteArray CEditView::GetTextBytes() const {
 }
 
 CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sink sink) {
+    // A step still to be put in keeps the text read-only, which would refuse the new text.
+    PutPendingSteps();
     DropLoad();
     m_bLoading = true;
     m_bTextLost = false;
@@ -262,9 +300,11 @@ CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sin
 qint64 CEditView::RoomFor(qint64 size) {
     // Room to spare after the text: with the buffer filled to the last byte, the first look at the
     // text (or the first keystroke) would reallocate and copy all of it. The soft breaks take at most
-    // one byte in every half piece.
+    // one byte in every half piece. The control grows a full buffer (text and styles alike) by making
+    // a larger one and copying while the old is still held: a Replace All that made 100 MB longer by
+    // 4 MB held both, 200 MB more at its peak coloured. A sixteenth more lets such edits grow in place.
     const qint64 nBreaks = size / (CSoftBreaks::kPiece / 2) + 1;
-    return size + nBreaks + (1 << 16);
+    return size + size / 16 + nBreaks + (1 << 16);
 }
 
 void CEditView::MakeRoom(qint64 size) {
@@ -317,8 +357,11 @@ void CEditView::UseStyleBytes(bool bStyles) {
     if (IsLoading())
         return;
     if (const bool bNeeded = NeedsStyleBytes(GetTextLength());
-        HasStyleBytes() != bNeeded && !CanUndo() && !CanRedo())
+        HasStyleBytes() != bNeeded && !CanUndo() && !CanRedo()) {
+        PutPendingSteps();
+        m_replaceHistory.Clear();
         ReplaceDocument(bNeeded);
+    }
 }
 
 void CEditView::EmptyUndoHistory() {
@@ -336,14 +379,101 @@ void CEditView::ReplaceDocument(bool bStyles) {
     }
 }
 
+namespace {
+using Base = QsciScintillaBase;
+
+// Every selection of the control and how they were made (a rectangle, lines, a stream, with virtual
+// space or not), which a new document clears; the text is the same, so are the positions.
+class CSelectionRecord {
+public:
+    explicit CSelectionRecord(const Base& control) : m_control(control) {
+        m_nMode = Send(Base::SCI_GETSELECTIONMODE);
+        m_bMoveExtends = Send(Base::SCI_GETMOVEEXTENDSSELECTION) != 0;
+        m_nMain = Send(Base::SCI_GETMAINSELECTION);
+        for (long i = 0, n = Send(Base::SCI_GETSELECTIONS); i < n; ++i)
+            m_ranges.push_back({Send(Base::SCI_GETSELECTIONNCARET, i), Send(Base::SCI_GETSELECTIONNANCHOR, i),
+                                Send(Base::SCI_GETSELECTIONNCARETVIRTUALSPACE, i),
+                                Send(Base::SCI_GETSELECTIONNANCHORVIRTUALSPACE, i)});
+        m_rectangle = {Send(Base::SCI_GETRECTANGULARSELECTIONCARET),
+                       Send(Base::SCI_GETRECTANGULARSELECTIONANCHOR),
+                       Send(Base::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE),
+                       Send(Base::SCI_GETRECTANGULARSELECTIONANCHORVIRTUALSPACE)};
+    }
+    // Onto the control with its new document, whose selection is one at the start, a stream.
+    void Restore() const {
+        if (m_nMode == Base::SC_SEL_RECTANGLE || m_nMode == Base::SC_SEL_THIN)
+            RestoreRectangle();
+        else
+            RestoreRanges();
+        // The mode message also turns on (or, given twice, off) the keys extending the selection;
+        // a rectangle made by the messages above is its mode already, and turned on first.
+        if (m_nMode == Base::SC_SEL_LINES || m_nMode == Base::SC_SEL_THIN) {
+            Send(Base::SCI_SETSELECTIONMODE, m_nMode);
+            if (!m_bMoveExtends)
+                Send(Base::SCI_SETSELECTIONMODE, m_nMode);
+        } else if (m_nMode == Base::SC_SEL_STREAM && m_bMoveExtends) {
+            Send(Base::SCI_SETSELECTIONMODE, m_nMode);
+        }
+    }
+
+private:
+    struct Range {
+        long nCaret, nAnchor, nCaretSpace, nAnchorSpace;
+    };
+    long Send(unsigned int nMessage, long wParam = 0, long lParam = 0) const {
+        return m_control.SendScintilla(nMessage, static_cast<unsigned long>(wParam), lParam);
+    }
+    void RestoreRanges() const {
+        for (std::size_t i = 0; i < m_ranges.size(); ++i) {
+            const Range& range = m_ranges[i];
+            Send(i == 0 ? Base::SCI_SETSELECTION : Base::SCI_ADDSELECTION, range.nCaret, range.nAnchor);
+            const auto n = static_cast<long>(i);
+            Send(Base::SCI_SETSELECTIONNCARETVIRTUALSPACE, n, range.nCaretSpace);
+            Send(Base::SCI_SETSELECTIONNANCHORVIRTUALSPACE, n, range.nAnchorSpace);
+        }
+        Send(Base::SCI_SETMAINSELECTION, m_nMain);
+    }
+    void RestoreRectangle() const {
+        // The rows follow from the corners, laid out as before.
+        if (m_nMode == Base::SC_SEL_RECTANGLE && m_bMoveExtends)
+            Send(Base::SCI_SETSELECTIONMODE, Base::SC_SEL_RECTANGLE);
+        Send(Base::SCI_SETRECTANGULARSELECTIONANCHOR, m_rectangle.nAnchor);
+        Send(Base::SCI_SETRECTANGULARSELECTIONCARET, m_rectangle.nCaret);
+        Send(Base::SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE, m_rectangle.nAnchorSpace);
+        Send(Base::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, m_rectangle.nCaretSpace);
+        Send(Base::SCI_SETMAINSELECTION, m_nMain);
+    }
+
+    const Base& m_control;
+    long m_nMode = Base::SC_SEL_STREAM;
+    bool m_bMoveExtends = false;
+    long m_nMain = 0;
+    std::vector<Range> m_ranges;
+    Range m_rectangle{};
+};
+
+// The fold headers the user closed, in order: a new document has every line shown.
+std::vector<long> ContractedFolds(const Base& control) {
+    std::vector<long> lines;
+    for (long line = control.SendScintilla(Base::SCI_CONTRACTEDFOLDNEXT, 0UL); line >= 0;
+         line = control.SendScintilla(Base::SCI_CONTRACTEDFOLDNEXT, static_cast<unsigned long>(line + 1)))
+        lines.push_back(line);
+    return lines;
+}
+} // namespace
+
+void CEditView::FoldLine(long nLine) {
+    SendScintilla(SCI_FOLDLINE, static_cast<unsigned long>(nLine), static_cast<long>(SC_FOLDACTION_CONTRACT));
+}
+
 void CEditView::SwapDocument(const std::function<void()>& swap) {
     // What the control keeps with its document, and the view's place in the text.
     std::vector<long> settings;
     for (const auto& setting : kDocumentSettings)
         settings.push_back(SendScintilla(static_cast<unsigned int>(setting[0])));
     const bool bReadOnly = isReadOnly();
-    const long nAnchor = SendScintilla(SCI_GETANCHOR);
-    const long nCaret = SendScintilla(SCI_GETCURRENTPOS);
+    const CSelectionRecord selection(*this);
+    const std::vector<long> folds = ContractedFolds(*this);
     const long nTopLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE));
     const long nXOffset = SendScintilla(SCI_GETXOFFSET);
     swap();
@@ -355,12 +485,15 @@ void CEditView::SwapDocument(const std::function<void()>& swap) {
     setReadOnly(bReadOnly);
     m_searchZone = {};
     m_caretCache.nPosition = -1;
-    SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(nCaret), nAnchor);
+    // The lexer comes back with the view's own settings first: the folds need its levels.
+    OnDocumentReplaced();
+    for (const long nLine : folds)
+        FoldLine(nLine);
+    selection.Restore();
     SendScintilla(SCI_SETFIRSTVISIBLELINE,
                   static_cast<unsigned long>(
                       SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(nTopLine))));
     SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(nXOffset));
-    OnDocumentReplaced();
 }
 
 namespace {
@@ -422,9 +555,10 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
 
 bool CEditView::AppendText(const char* pBytes, int nSize, bool bMakeRoom) {
     try {
-        // Room for the whole text at once, so that it is not copied as it grows.
+        // The same room to grow as a loaded text (the text counts its soft breaks already: a little
+        // more), made at once so that the text is not copied as it grows.
         if (bMakeRoom)
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(nSize + (1 << 16)));
+            MakeRoom(nSize);
         for (int nFrom = 0; nFrom < nSize; nFrom += kCopyPiece)
             SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nSize - nFrom)),
                           pBytes + nFrom);
@@ -435,9 +569,9 @@ bool CEditView::AppendText(const char* pBytes, int nSize, bool bMakeRoom) {
 }
 
 void CEditView::FillFromCompressed(CCompressedText& compressed, int nLength) {
-    // The room may be missing: the chunks then make their own as they come.
+    // The room as for a loaded text; when it cannot be had, the chunks make their own as they come.
     try {
-        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(nLength + (1 << 16)));
+        MakeRoom(nLength);
     } catch (const std::bad_alloc&) {
     }
     // A chunk that does not come back whole (its copy damaged in memory after it was checked), or that
@@ -550,9 +684,9 @@ bool CEditView::InsertTyped(const QString& text) {
     if (m_bUtf8 || isReadOnly() || !NeedsOwnEncoding(text))
         return false;
     const QByteArray bytes = EncodeText(text);
-    SendScintilla(SCI_BEGINUNDOACTION);
+    BeginUndoGroup();
     SendScintilla(SCI_REPLACESEL, static_cast<unsigned long>(0), bytes.constData());
-    SendScintilla(SCI_ENDUNDOACTION);
+    EndUndoGroup();
     return true;
 }
 
@@ -585,6 +719,8 @@ void CEditView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QsciScintilla::keyPressEvent(event);
+    // The control's own keys for undo and redo.
+    PutPendingSteps();
 }
 
 void CEditView::inputMethodEvent(QInputMethodEvent* event) {

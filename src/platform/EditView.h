@@ -12,6 +12,7 @@
 // held in single bytes and shown, typed and pasted as Windows-1252.
 #include "platform/CString.h"
 #include "platform/CmdTarget.h"
+#include "platform/ReplaceRecord.h"
 #include "platform/SoftBreaks.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -61,6 +62,12 @@ public:
     // Takes back the step last undone, while nothing else has changed the text since.
     bool CanRedo() const;
     void Redo();
+    // QScintilla's, as its context menu reaches them: the view's Undo and Redo.
+    void undo() override { Undo(); }
+    void redo() override { Redo(); }
+    // An undo step of several changes; the steps may nest, the outermost makes the step.
+    void BeginUndoGroup();
+    void EndUndoGroup();
     // EM_LIMITTEXT
     void LimitText(int nMax) { m_nLimit = nMax; }
     int GetLimitText() const { return m_nLimit; }
@@ -244,6 +251,9 @@ protected:
     // nLost bytes of the text did not come through whole when the document was made anew (after
     // OnDocumentReplaced); IsTextLost holds from now on.
     virtual void OnTextLost(qint64 /*nLost*/) {}
+    // Folds the header on line nLine as far as the fold levels known go (a new document's folds are
+    // put back this way, after OnDocumentReplaced): a view with a lexer makes them known first.
+    virtual void FoldLine(long nLine);
     // A load in the background has put the whole file in, after the window showed: the view can be
     // changed.
     virtual void OnLoadEnded() {}
@@ -259,7 +269,7 @@ protected:
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
-    void OnTextModified(int position, int length, int modificationType);
+    void OnTextModified(int position, int length, int modificationType, int nToken);
     // Edit > Paste: a text with a long line goes in with the line in pieces, a text with NUL bytes as it
     // is; any other as the control pastes it.
     void Paste();
@@ -267,6 +277,8 @@ private:
     // replacement of [nFrom, nTo) by such a text as one undo step.
     static QByteArray InPieces(const QByteArray& text, std::vector<int>& breaks);
     void ReplaceShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks);
+    // The same replacement, in whatever undo step is open (none while undo collection is off).
+    void ReplaceTargetShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks);
     // A key bound to a command that acts on lines, pressed on a line shown in pieces: the command acts
     // on the file's lines (those the selection touches, nLinesBefore more, or with bSelectionOnly the
     // selected text) in LineScratch, and the text it changed is replaced here. False for any other key.
@@ -288,6 +300,8 @@ private:
     // Whether text (copied by the control) is [nFrom, nTo) of it; then bytes gets the file's bytes of it.
     bool CopiedRange(const QByteArray& text, int nFrom, int nTo, QByteArray& bytes) const;
     void OnSavePointReached();
+    // Tells the document that its text is modified or back to the saved one (not while it loads).
+    void TellModified(bool bModified);
     // Ends the undo step of the typing so far before text that starts a new word or follows a pause.
     void NoteTyping(const QString& text);
     // Loading: the text goes in through the splitter returned, which shows long lines in pieces; then
@@ -337,8 +351,8 @@ private:
     // control, with what it took before.
     bool AppendText(const char* pBytes, int nSize, bool bMakeRoom);
     // Runs swap, which puts another document in the control's place, keeping the view's place in the
-    // text (which the new document holds too, at the same positions) and the settings kept with the
-    // document; OnDocumentReplaced follows.
+    // text (which the new document holds too, at the same positions: every selection, the folds closed,
+    // the top line) and the settings kept with the document; OnDocumentReplaced follows.
     void SwapDocument(const std::function<void()>& swap);
     // The settings the control keeps with its document rather than itself (get and set messages).
     static constexpr int kDocumentSettings[][2] = {
@@ -372,10 +386,18 @@ private:
     // that replace it, false when there is none.
     using NextMatch = std::function<bool(int nPos, int& nFound, int& nEnd, QByteArray& with)>;
     int ReplaceMatches(const NextMatch& next);
-    // Puts Replace All's new text in, piece by piece (each: its old stretch, the new text and its soft
-    // breaks), as one undo step.
-    struct ReplacedPiece;
-    void PutReplacedPieces(std::vector<ReplacedPiece>& pieces);
+    // Puts a Replace All record into the text, piece by piece with one replacement each, outside the
+    // control's history, and turns it round (it then holds the bytes taken out); where the first and
+    // the last piece end now.
+    std::pair<int, int> PutReplaceRecord(CReplaceRecord& record);
+    // The record's step on the control's history: one step that the control tells of when it is
+    // undone or redone (SC_MOD_CONTAINER with the step's token).
+    void AddReplaceStep(CReplaceRecord record);
+    // The control tells of such a step inside its undo or redo, when it cannot change the text: the
+    // text is made read-only until the step is put in, right after the control's undo or redo
+    // returns, or at the next pass of the event loop.
+    void OnReplaceStep(int nToken, bool bUndo);
+    void PutPendingSteps();
     // Search in the file's text between file positions nFrom and nTo, as Search does.
     int SearchFileText(const QByteArray& bytes, int nFrom, int nTo, int flags, int& nEnd) const;
     // The file's text is searched in zones of kSearchZone bytes (each begun on a character); a zone
@@ -430,6 +452,18 @@ private:
         int nLoadedTo = -1;
     };
     mutable SearchZone m_searchZone;
+    // Replace All's records, and the steps of them the control has undone or redone but the text
+    // does not show yet (with whether the text was read-only before).
+    CReplaceHistory m_replaceHistory;
+    // The undo groups open: Replace All's record goes in outside the history, in none of them.
+    int m_nUndoGroups = 0;
+    struct PendingStep {
+        int nToken;
+        bool bUndo;
+    };
+    std::vector<PendingStep> m_pendingSteps;
+    bool m_bReadOnlyBeforeSteps = false;
+    QTimer m_stepTimer;
     // A view without soft breaks, never shown, that runs the line commands on a file's lines.
     std::unique_ptr<CEditView> m_pLineScratch;
     // The file being read, and the timer that starts its worker.

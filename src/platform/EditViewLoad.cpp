@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -73,8 +75,11 @@ struct CEditView::LoadState {
     // The worker's part. The loader comes from a hidden control of the load's own: the control's
     // SCI_CREATELOADER also resets the view state of the control it is sent to (its folding and
     // wrapping record), so it may reach neither the view nor a control the UI thread uses; the rest
-    // of that message makes a document that no view watches. The control takes no event meanwhile
-    // (sealed), and nothing else of a control is touched off the UI thread.
+    // of that message makes a document that no view watches. The widget and its children take no event
+    // meanwhile (sealed). Its Scintilla half, an object without a parent that the control keeps to
+    // itself, is out of the filter's reach; it gets nothing but its own timers, which it starts only
+    // for a control with the focus, painted, wrapping, dragged or hovered, and this one never is.
+    // Nothing else of a control is touched off the UI thread.
     CEventSink sealed;
     std::unique_ptr<QsciScintillaBase> pMaker;
     qint64 nRoom = 0;
@@ -108,7 +113,9 @@ struct CEditView::LoadState {
             bNoMemory = true;
     }
     void Run(CEditView* pView);
+    bool MakeLoader();
     LoadStep ReadRest();
+    void PostEnd(CEditView* pView);
 };
 
 void CEditView::LoadStateDeleter::operator()(LoadState* pState) const {
@@ -116,6 +123,26 @@ void CEditView::LoadStateDeleter::operator()(LoadState* pState) const {
 }
 
 void CEditView::LoadState::Run(CEditView* pView) {
+    // Whatever the worker meets ends as a failed load, never as the program's end: memory running out
+    // in the reader, the splitter or a string is the system's "Cannot allocate memory".
+    try {
+        result = MakeLoader() ? ReadRest() : LoadStep::Failed;
+    } catch (const std::bad_alloc&) {
+        bNoMemory = true;
+        result = LoadStep::Failed;
+    } catch (const std::exception& error) {
+        reason = QString::fromLocal8Bit(error.what());
+        result = LoadStep::Failed;
+    } catch (...) {
+        reason = QString::fromLocal8Bit(std::strerror(EIO));
+        result = LoadStep::Failed;
+    }
+    PostEnd(pView);
+}
+
+bool CEditView::LoadState::MakeLoader() {
+    // Should the control's own first allocation for the loader throw, the document it has just made is
+    // lost with it (in the control, which does not free it): a leak, not a fault of the load.
     try {
         pLoader = reinterpret_cast<ISciLoader*>(
             pMaker->SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(nRoom), nOptions));
@@ -123,9 +150,23 @@ void CEditView::LoadState::Run(CEditView* pView) {
         pLoader = nullptr;
     }
     bNoMemory = !pLoader;
-    result = bNoMemory ? LoadStep::Failed : ReadRest();
-    QMetaObject::invokeMethod(
-        pView, [pView, nLoad = nSerial] { pView->LoadWorkerEnded(nLoad); }, Qt::QueuedConnection);
+    return pLoader != nullptr;
+}
+
+void CEditView::LoadState::PostEnd(CEditView* pView) {
+    // The UI thread learns of the end only from this call: with no memory for it, it is tried again
+    // until it goes through, or until the UI thread, which then waits for the worker, stops it.
+    for (;;) {
+        try {
+            QMetaObject::invokeMethod(
+                pView, [pView, nLoad = nSerial] { pView->LoadWorkerEnded(nLoad); }, Qt::QueuedConnection);
+            return;
+        } catch (const std::bad_alloc&) {
+            if (bStop)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
 }
 
 CEditView::LoadStep CEditView::LoadState::ReadRest() {
@@ -184,7 +225,6 @@ bool CEditView::BeginLoadFile(const QString& path, QString& reason, FileStamp* p
                                              SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(n), bytes);
                                      }));
     load->nRoom = RoomFor(nSize);
-    load->nOptions = HasStyleBytes() ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
     m_pLoad = std::move(load);
     // Nothing but the file's own text goes in until it is whole: the control refuses every other
     // change, the user's and the program's alike, and the first slice lifts that for its own bytes.
@@ -264,12 +304,28 @@ void CEditView::StartLoadWorker() {
     LoadState& load = *m_pLoad;
     if (load.bStarted)
         return;
-    load.bStarted = true;
     m_loadTimer.stop();
-    load.pMaker = std::make_unique<QsciScintillaBase>();
-    load.sealed.Seal(*load.pMaker);
-    load.first = QByteArray(GetTextPointer(), GetTextLength());
-    load.worker = std::thread([&load, this] { load.Run(this); });
+    // The kind of document colouring asks for now: it may have been switched since the first part.
+    load.nOptions =
+        NeedsStyleBytes(load.reader.Size()) ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
+    // A worker that cannot be started (no memory, no thread) leaves a load that failed, which its end
+    // reports as any other.
+    try {
+        load.pMaker = std::make_unique<QsciScintillaBase>();
+        load.sealed.Seal(*load.pMaker);
+        load.first = QByteArray(GetTextPointer(), GetTextLength());
+        load.worker = std::thread([&load, this] { load.Run(this); });
+    } catch (const std::bad_alloc&) {
+        load.bNoMemory = true;
+        load.result = LoadStep::Failed;
+    } catch (const std::system_error& error) {
+        load.reason = QString::fromLocal8Bit(error.what());
+        load.result = LoadStep::Failed;
+    }
+    load.bStarted = true;
+    if (!load.worker.joinable())
+        QMetaObject::invokeMethod(
+            this, [this, nLoad = load.nSerial] { LoadWorkerEnded(nLoad); }, Qt::QueuedConnection);
 }
 
 void CEditView::LoadWorkerEnded(quint64 nSerial) {
@@ -291,7 +347,8 @@ bool CEditView::FinishLoading(QString& reason, FileStamp* pStamp) {
 
 bool CEditView::EndWorkerLoad(QString& reason, FileStamp* pStamp) {
     LoadState& load = *m_pLoad;
-    load.worker.join();
+    if (load.worker.joinable())
+        load.worker.join();
     if (load.bNoMemory)
         load.reason = QString::fromLocal8Bit(std::strerror(ENOMEM));
     if (load.result == LoadStep::Done)

@@ -203,12 +203,16 @@ QByteArray CEditView::InPieces(const QByteArray& text, std::vector<int>& breaks)
 }
 
 void CEditView::ReplaceShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks) {
-    SendScintilla(SCI_BEGINUNDOACTION);
+    BeginUndoGroup();
+    ReplaceTargetShown(nFrom, nTo, shown, std::move(breaks));
+    EndUndoGroup();
+}
+
+void CEditView::ReplaceTargetShown(int nFrom, int nTo, const QByteArray& shown, std::vector<int> breaks) {
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(nFrom), static_cast<long>(nTo));
     m_softBreaks.CarryBreaks(std::move(breaks));
     SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(shown.size()), shown.constData());
     m_softBreaks.CarryBreaks({});
-    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 void CEditView::StepOverSoftBreaks(bool bBack) {

@@ -260,91 +260,37 @@ int CEditView::ReplaceAll(const QString& strFind, const QString& strReplace, boo
     });
 }
 
-namespace {
-// Replace All's new text is built in pieces, each replacing a stretch of the old text from a match to
-// a later one; a piece ends once it holds this much, or where the text up to the next match is longer
-// than kReplaceGap, which then stays where it is, not copied (nor held by the undo history).
-constexpr qsizetype kReplacePiece = 4 << 20;
-constexpr int kReplaceGap = 64 << 10;
-} // namespace
-
-struct CEditView::ReplacedPiece {
-    int nFrom;
-    int nTo;
-    QByteArray with;
-    // The soft breaks of the text between its matches, as offsets in the new text.
-    std::vector<int> breaks;
-};
-
 int CEditView::ReplaceMatches(const NextMatch& next) {
-    // A text still loading is read-only: the control would take none of the replacements.
-    if (IsLoading())
+    // An undo or redo from elsewhere keeps the text read-only until its step goes in: it goes in now.
+    PutPendingSteps();
+    // A read-only text (one still loading among them) takes none of the replacements: none is made.
+    if (IsLoading() || isReadOnly())
         return 0;
     const int length = GetTextLength();
     const QString label = LoadQString(IDS_REPLACING);
-    // The new text is built while searching; the text itself changes only at the end, so that a stop
+    // The matches are kept while searching, and the text changes only at the end, so that a stop
     // leaves it as it was.
-    std::vector<ReplacedPiece> pieces;
-    const std::vector<int>& breaks = m_softBreaks.Positions();
-    const char* text = GetTextPointer(); // the gap moves to the end once; the text does not change
+    CReplaceRecord record;
     int nPos = 0;
     int nCount = 0;
     int nFound = -1;
     int nFoundEnd = -1;
     QByteArray with;
     while (next(nPos, nFound, nFoundEnd, with)) {
-        if (pieces.empty() || nFound - nPos > kReplaceGap || pieces.back().with.size() >= kReplacePiece) {
-            if (!pieces.empty())
-                pieces.back().with.squeeze();
-            pieces.push_back({nFound, nFound, {}, {}});
-        }
-        ReplacedPiece& piece = pieces.back();
-        for (auto it = std::lower_bound(breaks.begin(), breaks.end(), piece.nTo);
-             it != breaks.end() && *it < nFound; ++it)
-            piece.breaks.push_back(static_cast<int>(piece.with.size()) + (*it - piece.nTo));
-        piece.with.append(text + piece.nTo, nFound - piece.nTo);
-        piece.with += with;
-        piece.nTo = nPos = nFoundEnd;
-        if (++nCount % 4096 == 0) {
-            if (!Operator().Progress(label, nPos, length)) {
-                Operator().Progress(label, length, length);
-                return -1;
-            }
-            text = GetTextPointer();
+        record.Add(nFound, nFoundEnd - nFound,
+                   std::string_view(with.constData(), static_cast<std::size_t>(with.size())));
+        nPos = nFoundEnd;
+        if (++nCount % 4096 == 0 && !Operator().Progress(label, nPos, length)) {
+            Operator().Progress(label, length, length);
+            return -1;
         }
     }
     Operator().Progress(label, length, length);
     if (nCount == 0)
         return 0;
-    pieces.back().with.squeeze();
-    PutReplacedPieces(pieces);
-    return nCount;
-}
-
-void CEditView::PutReplacedPieces(std::vector<ReplacedPiece>& pieces) {
-    // Memory: the control's text (and styles) grow to their largest length before the pieces go in, so
-    // that the buffers are not grown (and copied) while the undo history takes its copies of the old and
-    // the new text; each piece is let go once the history holds its copy, so that the new text is held
-    // twice only a piece at a time.
-    qint64 nLength = GetTextLength();
-    qint64 nLongest = nLength;
-    for (const ReplacedPiece& piece : pieces) {
-        nLength += piece.with.size() - (piece.nTo - piece.nFrom);
-        nLongest = std::max(nLongest, nLength);
-    }
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(nLongest + (1 << 16)));
-    // One undo step for all the pieces.
-    SendScintilla(SCI_BEGINUNDOACTION);
-    int nShift = 0;
-    int nAfter = 0;
-    for (ReplacedPiece& piece : pieces) {
-        const int nFrom = piece.nFrom + nShift;
-        ReplaceShown(nFrom, piece.nTo + nShift, piece.with, std::move(piece.breaks));
-        nShift += static_cast<int>(piece.with.size()) - (piece.nTo - piece.nFrom);
-        nAfter = nFrom + static_cast<int>(piece.with.size());
-        piece.with = QByteArray();
-    }
-    SendScintilla(SCI_ENDUNDOACTION);
+    const int nAfter = PutReplaceRecord(record).second;
+    AddReplaceStep(std::move(record));
     SetSel(nAfter, nAfter);
     ScrollCaret();
+    return nCount;
 }

@@ -21,7 +21,8 @@ set(VELMARK_PLATFORM_ui
 set(VELMARK_PLATFORM_text_USES ui core resources)
 set(VELMARK_PLATFORM_text
     CompressedText Document DocumentDisk EditView EditViewAccessible EditViewLineKeys EditViewLoad
-    EditViewPieces EditViewSearch ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy RecoveryStore
+    EditViewPieces EditViewReplace EditViewSearch ExpressionScan FileIO FindReplaceDialog Print RecoveryCopy
+    RecoveryStore ReplaceRecord
     SciLoader SearchExpression SoftBreaks TextEncoding)
 
 # The application, its windows, menus, keys and command surface.

@@ -178,10 +178,14 @@ std::vector<int> CSoftBreaks::RemoveBreaks(int nPos, int nLength) {
     return removed;
 }
 
-void CSoftBreaks::Record(bool bDelete, int nPos, int nLength, const std::vector<int>& offsets) {
-    // A new change ends the redo part of the history, as it does in the control.
+void CSoftBreaks::DropRedo() {
     m_history.resize(m_nDone);
     m_offsets.resize(m_history.empty() ? 0 : m_history.back().nFirst + m_history.back().nCount);
+}
+
+void CSoftBreaks::Record(bool bDelete, int nPos, int nLength, const std::vector<int>& offsets) {
+    // A new change ends the redo part of the history, as it does in the control.
+    DropRedo();
     m_history.push_back({bDelete, nPos, nLength, m_offsets.size(), offsets.size()});
     m_offsets.insert(m_offsets.end(), offsets.begin(), offsets.end());
     m_nDone = m_history.size();

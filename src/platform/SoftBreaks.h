@@ -45,8 +45,9 @@ public:
     // The next recorded user insertion holds soft breaks at these offsets in its text (text put back
     // by the program with its breaks, such as the text between the matches of Replace All).
     void CarryBreaks(std::vector<int> offsets) { m_carried = std::move(offsets); }
-    // The control's undo history was emptied.
+    // The control's undo history was emptied, or lost its redo part to a step kept elsewhere.
     void HistoryCleared();
+    void DropRedo();
     // False once a change undone or redone did not match the history kept here (a fault).
     bool InStep() const { return m_bInStep; }
 

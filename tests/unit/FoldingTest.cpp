@@ -142,3 +142,28 @@ TEST_F(FoldingTest, AFoldLosingItsStartTagShowsItsLinesInADocumentMadeAnew) {
     EXPECT_TRUE(Visible(1));
     EXPECT_TRUE(Visible(2));
 }
+
+// Colouring switched on a large text makes its document anew: the folds the user closed stay closed,
+// each as far as its element goes.
+TEST_F(FoldingTest, FoldsStayClosedInADocumentMadeAnew) {
+    view->SetSyntaxColouring(FALSE);
+    CString text = "<DIV>\nline\n<DIV>\nline\n</DIV>\n</DIV>\n";
+    while (text.size() < static_cast<std::size_t>(CEditView::kSmallText))
+        text += "<P>filler</P>\n";
+    Load(text);
+    view->viewport()->repaint();
+    ASSERT_FALSE(view->HasStyleBytes());
+    for (const int nLine : {2, 0})
+        emit view->SCN_MARGINCLICK(static_cast<int>(Send(Base::SCI_POSITIONFROMLINE, nLine)), 0,
+                                   CVelmarkView::kFoldMargin);
+    ASSERT_FALSE(Expanded(0));
+    view->SetSyntaxColouring(TRUE);
+    ASSERT_TRUE(view->HasStyleBytes());
+    for (const long line : {0L, 2L})
+        EXPECT_FALSE(Expanded(line)) << line;
+    for (const long line : {1L, 3L, 5L})
+        EXPECT_FALSE(Visible(line)) << line;
+    EXPECT_TRUE(Visible(6));
+    view->OnCmdMsg(ID_VIEW_UNFOLD_ALL);
+    EXPECT_TRUE(Visible(3));
+}

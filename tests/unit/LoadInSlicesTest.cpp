@@ -265,6 +265,75 @@ TEST_F(LoadInSlicesTest, TheViewKeepsWhatTheUserSetWhileTheRestWasRead) {
     EXPECT_FALSE(pDoc->IsModified());
 }
 
+// A fold closed while the rest was read stays closed once the view has the whole text, and hides
+// the whole element, also where it goes on beyond the part read then.
+TEST_F(LoadInSlicesTest, FoldsClosedWhileLoadingStayClosed) {
+    CEditView::SetLoadPace({4000, 37, 0});
+    const QByteArray element = "<DIV>\r\n" + Lines("<P>inside</P>\r\n", 5) + "</DIV>\r\n";
+    const QByteArray bytes = element + Lines("<P>a line of text</P>\r\n", 150) + "<DIV>\r\n" +
+                             Lines("<P>inside</P>\r\n", 400) + "</DIV>\r\n<P>after</P>\r\n";
+    CDocument* pDoc = OpenInSlices(WriteFile("page.html", bytes));
+    ASSERT_TRUE(pDoc && pDoc->IsLoading());
+    CEditView& view = *pDoc->GetView();
+    using Base = QsciScintillaBase;
+    const unsigned long nLong = 7 + 150;
+    view.SendScintilla(Base::SCI_COLOURISE, 0UL, -1L);
+    for (const unsigned long line : {0UL, nLong})
+        view.SendScintilla(Base::SCI_FOLDLINE, line, static_cast<long>(Base::SC_FOLDACTION_CONTRACT));
+    ASSERT_FALSE(view.SendScintilla(Base::SCI_GETFOLDEXPANDED, nLong));
+    WaitForLoad(*pDoc);
+    ASSERT_FALSE(pDoc->IsLoading());
+    const unsigned long nLast = view.SendScintilla(Base::SCI_GETLINECOUNT) - 1;
+    for (const unsigned long header : {0UL, nLong})
+        EXPECT_FALSE(view.SendScintilla(Base::SCI_GETFOLDEXPANDED, header)) << header;
+    for (const unsigned long hidden : {1UL, 6UL, nLong + 1, nLong + 400, nLong + 401})
+        EXPECT_FALSE(view.SendScintilla(Base::SCI_GETLINEVISIBLE, hidden)) << hidden;
+    for (const unsigned long shown : {7UL, nLast - 1})
+        EXPECT_TRUE(view.SendScintilla(Base::SCI_GETLINEVISIBLE, shown)) << shown;
+}
+
+// Every selection made while the rest was read holds, and so does its kind: a rectangle reaching
+// into virtual space, several streams with the second the main one.
+TEST_F(LoadInSlicesTest, SelectionsOfEveryKindHoldThroughTheLoad) {
+    using Base = QsciScintillaBase;
+    CEditView::SetLoadPace({4000, 37, 0});
+    const QString path = WriteFile("page.html", Lines("<P>a line of text</P>\r\n", 400));
+    for (const bool bRectangle : {true, false}) {
+        SCOPED_TRACE(bRectangle ? "rectangle" : "streams");
+        CDocument* pDoc = OpenInSlices(path);
+        ASSERT_TRUE(pDoc && pDoc->IsLoading());
+        CEditView& view = *pDoc->GetView();
+        view.SendScintilla(Base::SCI_SETVIRTUALSPACEOPTIONS,
+                           static_cast<unsigned long>(Base::SCVS_RECTANGULARSELECTION));
+        const auto selections = [&view] {
+            std::vector<long> all{view.SendScintilla(Base::SCI_GETSELECTIONMODE),
+                                  view.SendScintilla(Base::SCI_GETMAINSELECTION)};
+            for (unsigned long i = 0, n = view.SendScintilla(Base::SCI_GETSELECTIONS); i < n; ++i)
+                for (const unsigned int message :
+                     {Base::SCI_GETSELECTIONNCARET, Base::SCI_GETSELECTIONNANCHOR,
+                      Base::SCI_GETSELECTIONNCARETVIRTUALSPACE, Base::SCI_GETSELECTIONNANCHORVIRTUALSPACE})
+                    all.push_back(view.SendScintilla(message, i));
+            return all;
+        };
+        if (bRectangle) {
+            view.SendScintilla(Base::SCI_SETRECTANGULARSELECTIONANCHOR, 25UL);
+            view.SendScintilla(Base::SCI_SETRECTANGULARSELECTIONCARET, 4UL * 23 + 21);
+            view.SendScintilla(Base::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE, 6UL);
+        } else {
+            view.SendScintilla(Base::SCI_SETSELECTION, 10UL, 3L);
+            view.SendScintilla(Base::SCI_ADDSELECTION, 50UL, 60L);
+            view.SendScintilla(Base::SCI_ADDSELECTION, 100UL, 100L);
+            view.SendScintilla(Base::SCI_SETMAINSELECTION, 1UL);
+        }
+        const std::vector<long> before = selections();
+        ASSERT_EQ(before[0], bRectangle ? Base::SC_SEL_RECTANGLE : Base::SC_SEL_STREAM);
+        WaitForLoad(*pDoc);
+        ASSERT_FALSE(pDoc->IsLoading());
+        EXPECT_EQ(selections(), before);
+        Commands().RunCommand(ID_FILE_CLOSE);
+    }
+}
+
 TEST_F(LoadInSlicesTest, AFailedLoadClosesItsWindowOnlyOnceNoDialogIsUp) {
     const QString path = WriteFile("page.html", Lines("<P>a line of text</P>\r\n", 40));
     CDocument* pDoc = OpenInSlices(path);
