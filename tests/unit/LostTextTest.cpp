@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 
 #include <atomic>
 #include <dlfcn.h>
@@ -128,14 +129,19 @@ TEST_F(LostTextTest, ADamagedTextIsNeitherSavedNorCopiedForRecovery) {
     EXPECT_FALSE(view->IsTextLost());
 }
 
-// Colouring switched on while the file loads: the switch at the load's end loses the text, which is
-// told, and the text is not taken for the file's.
+// Colouring switched on while the rest of the file loads into a document without style bytes: the
+// switch at the load's end loses the text, which is told, and the text is not taken for the file's.
 TEST_F(LostTextTest, ALossAtTheEndOfALoadIsToldAndNotMarkedSaved) {
     CEditView::SetLoadPace({100, std::size_t{1} << 20, 0});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     const QByteArray page = Page();
     CDocument* pDoc = Open(WriteFile("page.html", page));
     ASSERT_TRUE(pDoc && pDoc->IsLoading());
     CVelmarkView* view = View(*pDoc);
+    // The first screen painted starts the worker on the next pass of the loop; its end comes on a later one.
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pDoc->IsLoading());
     ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
     ASSERT_TRUE(op.messages.isEmpty());
     g_bFailExpansion = true;
