@@ -112,13 +112,14 @@ void BM_DocumentOpen(benchmark::State& state) {
 // An operation on 100 MB opened and shown, timed with the paint it causes; the peak in MiB above what
 // the process held before the open, or (bOverOpen) above what the open held.
 template <class Operation>
-double PeakOfOperation(benchmark::State& state, bool bOverOpen, Operation operation) {
+double PeakOfOperation(benchmark::State& state, bool bOverOpen, Operation operation,
+                       const QString& path = BenchFile(100)) {
     double peakMiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ResetPeak();
         long base = StatusKiB("VmRSS:");
-        auto w = OpenDocument::Open(BenchFile(100));
+        auto w = OpenDocument::Open(path);
         ShowAndPaint(*w);
         if (bOverOpen) {
             ResetPeak();
@@ -178,13 +179,17 @@ void BM_DocumentReplaceAllUndoRedo(benchmark::State& state) {
 // Colouring turned on for 100 MB opened with colouring off, which holds it without style bytes (Arg 1),
 // or off for 100 MB opened coloured (Arg 0): the document is made anew of the other kind (nothing to
 // undo), its text compressed, the old document let go, the new one filled. Time to the paint, and the
-// peak over what the open held (BM_DocumentOpen's open_MiB).
+// peak over what the open held (BM_DocumentOpen's open_MiB). Second Arg: the file of bench lines (0) or
+// of the varied page repeated (1), whose text compresses as real pages do.
 void BM_DocumentColouringSwitch(benchmark::State& state) {
     const bool bOn = state.range(0) != 0;
+    const bool bPages = state.range(1) != 0;
     SetColouring(!bOn);
-    state.SetLabel(bOn ? "turned on" : "turned off");
+    state.SetLabel(
+        QByteArray(bOn ? "turned on" : "turned off").append(bPages ? ", varied pages" : "").constData());
     state.counters["peak_MiB"] = PeakOfOperation(
-        state, true, [bOn](CVelmarkView& view) { view.SetSyntaxColouring(bOn ? TRUE : FALSE); });
+        state, true, [bOn](CVelmarkView& view) { view.SetSyntaxColouring(bOn ? TRUE : FALSE); },
+        bPages ? VariedPagesFile() : BenchFile(100));
     // The benchmarks after it measure the program as it starts: coloured.
     SetColouring(true);
 }
@@ -224,6 +229,12 @@ BENCHMARK(BM_DocumentOpenBareQScintilla)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_DocumentOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentReplaceAllPeak)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DocumentReplaceAllUndoRedo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_DocumentColouringSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentColouringSwitch)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_DocumentSavePlainFileIO)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -135,12 +135,13 @@ void CVelmarkView::FoldLine(long nLine) {
 void CVelmarkView::SetSyntaxColouring(BOOL bColour) {
     UseStyleBytes(bColour);
     m_colouring.SetEnabled(bColour && HasStyleBytes(), m_font);
-    // Text that did not come through into the new document: no edit or save may pass it off as the
-    // file's, and the user learns what happened.
-    if (const qint64 nLost = TakeTextLost()) {
-        setReadOnly(true);
-        AfxMessageBox(LoadQString(IDS_COLOURING_TEXT_LOST).arg(nLost).toStdString(), MB_OK | MB_ICONERROR);
-    }
+}
+
+void CVelmarkView::OnTextLost(qint64 nLost) {
+    // No edit may pass the damaged text off as the file's (nor may a save: the document refuses it),
+    // and the user learns what happened.
+    setReadOnly(true);
+    AfxMessageBox(LoadQString(IDS_COLOURING_TEXT_LOST).arg(nLost).toStdString(), MB_OK | MB_ICONERROR);
 }
 
 void CVelmarkView::OnDocumentReplaced() {

@@ -86,6 +86,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void OnTextChanging(int nPosition, int nDelta) override;
     void OnDocumentReplaced() override;
+    void OnTextLost(qint64 nLost) override;
     // Colours the element the header on nLine opens first, so that the fold hides all of it.
     void FoldLine(long nLine) override;
     void OnLoadEnded() override;

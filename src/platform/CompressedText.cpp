@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <semaphore>
 #include <sys/mman.h>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <zstd.h>
@@ -49,6 +49,14 @@ bool ExpandsTo(ZSTD_DCtx* pContext, std::string_view compressed, std::string_vie
             return false;
     }
     return nMatched == bytes.size() && in.pos == in.size;
+}
+
+bool ExpandWith(ZSTD_DCtx* pContext, std::string_view compressed, char* pOut, std::size_t nSize) {
+    // The size written in the frame first: a damaged one must not make the expansion write past nSize.
+    if (ZSTD_getFrameContentSize(compressed.data(), compressed.size()) != nSize)
+        return false;
+    const std::size_t n = ZSTD_decompressDCtx(pContext, pOut, nSize, compressed.data(), compressed.size());
+    return !ZSTD_isError(n) && n == nSize;
 }
 
 CCompressedText::Pages CompressWith(ZSTD_CCtx* pContext, std::string_view bytes) {
@@ -110,19 +118,27 @@ std::vector<char> CCompressedText::CompressChunk(std::string_view bytes) {
 }
 
 bool CCompressedText::ExpandChunk(std::string_view compressed, char* pOut, std::size_t nSize) {
-    // The size written in the frame first: a damaged one must not make the expansion write past nSize.
-    if (ZSTD_getFrameContentSize(compressed.data(), compressed.size()) != nSize)
-        return false;
     ExpandContext context;
-    if (!context.p)
-        return false;
-    const std::size_t n = ZSTD_decompressDCtx(context.p, pOut, nSize, compressed.data(), compressed.size());
-    return !ZSTD_isError(n) && n == nSize;
+    return context.p && ExpandWith(context.p, compressed, pOut, nSize);
+}
+
+CCompressedText::CCompressedText() = default;
+
+CCompressedText::~CCompressedText() {
+    Release();
+}
+
+void CCompressedText::Release() {
+    m_chunks.clear();
+    m_nTextSize = 0;
+    m_expanded[0] = Pages();
+    m_expanded[1] = Pages();
+    ZSTD_freeDCtx(m_pExpander);
+    m_pExpander = nullptr;
 }
 
 bool CCompressedText::Compress(std::string_view text, unsigned nThreads) {
-    m_chunks.clear();
-    m_nTextSize = 0;
+    Release();
     const std::size_t nChunks = (text.size() + kChunk - 1) / kChunk;
     std::vector<Chunk> chunks;
     std::atomic<std::size_t> next{0};
@@ -159,9 +175,9 @@ bool CCompressedText::Compress(std::string_view text, unsigned nThreads) {
     }
     m_expanded[0] = Pages::Map(kChunk);
     m_expanded[1] = Pages::Map(kChunk);
-    if (failed || !m_expanded[0].Data() || !m_expanded[1].Data()) {
-        m_expanded[0] = Pages();
-        m_expanded[1] = Pages();
+    m_pExpander = ZSTD_createDCtx();
+    if (failed || !m_expanded[0].Data() || !m_expanded[1].Data() || !m_pExpander) {
+        Release();
         return false;
     }
     m_chunks = std::move(chunks);
@@ -177,43 +193,66 @@ std::size_t CCompressedText::CompressedSize() const {
 }
 
 void CCompressedText::GiveBack(const Taker& take) {
+    try {
+        std::jthread expander;
+        ExpandOnThread(expander, take);
+    } catch (...) {
+        Release();
+        throw;
+    }
+    Release();
+}
+
+void CCompressedText::ExpandOnThread(std::jthread& expander, const Taker& take) {
     // One thread expands the chunks in order into the two buffers in turn, this one hands them over:
     // a buffer is written again only once the chunk in it has been taken.
     const std::size_t nChunks = m_chunks.size();
     bool bWhole[2] = {false, false};
     std::counting_semaphore<2> free(2);
     std::counting_semaphore<2> filled(0);
+    std::atomic<bool> stop{false};
     const auto expandAll = [&] {
         for (std::size_t i = 0; i < nChunks; ++i) {
             free.acquire();
+            if (stop)
+                return;
             bWhole[i % 2] = TakeChunk(i, m_expanded[i % 2].Data());
             filled.release();
         }
     };
-    std::jthread expander;
     try {
         expander = std::jthread(expandAll);
-    } catch (const std::system_error&) {
-        // No thread to be had: each chunk is expanded here, just before it is handed over.
-        for (std::size_t i = 0; i < nChunks; ++i) {
-            const bool bChunkWhole = TakeChunk(i, m_expanded[0].Data());
-            take(m_expanded[0].Data(), m_chunks[i].nSize, bChunkWhole);
-        }
+    } catch (const std::exception&) {
+        ExpandAllHere(take);
+        return;
     }
-    for (std::size_t i = 0; expander.joinable() && i < nChunks; ++i) {
+    for (std::size_t i = 0; i < nChunks; ++i) {
         filled.acquire();
-        take(m_expanded[i % 2].Data(), m_chunks[i].nSize, bWhole[i % 2]);
+        try {
+            take(m_expanded[i % 2].Data(), m_chunks[i].nSize, bWhole[i % 2]);
+        } catch (...) {
+            // The buffer just handed over is free again, which lets a thread waiting for one see the stop;
+            // it is joined before the buffers go.
+            stop = true;
+            free.release();
+            expander.join();
+            throw;
+        }
         free.release();
     }
-    m_chunks.clear();
-    m_nTextSize = 0;
-    m_expanded[0] = Pages();
-    m_expanded[1] = Pages();
+}
+
+void CCompressedText::ExpandAllHere(const Taker& take) {
+    // No thread to be had: each chunk is expanded here, just before it is handed over.
+    for (std::size_t i = 0; i < m_chunks.size(); ++i) {
+        const bool bWhole = TakeChunk(i, m_expanded[0].Data());
+        take(m_expanded[0].Data(), m_chunks[i].nSize, bWhole);
+    }
 }
 
 bool CCompressedText::TakeChunk(std::size_t i, char* pOut) {
     Chunk& chunk = m_chunks[i];
-    const bool bWhole = ExpandChunk(chunk.compressed.View(), pOut, chunk.nSize);
+    const bool bWhole = ExpandWith(m_pExpander, chunk.compressed.View(), pOut, chunk.nSize);
     chunk.compressed = Pages();
     return bWhole;
 }

@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+struct ZSTD_DCtx_s;
 
 class CCompressedText {
 public:
@@ -17,18 +20,25 @@ public:
     // One chunk compressed, with its checksum; empty when compression failed or memory ran out.
     static std::vector<char> CompressChunk(std::string_view bytes);
     // A compressed chunk expanded into exactly nSize bytes at pOut; false when it is damaged or does not
-    // hold nSize bytes.
+    // hold nSize bytes (or no context could be made).
     static bool ExpandChunk(std::string_view compressed, char* pOut, std::size_t nSize);
 
+    CCompressedText();
+    ~CCompressedText();
+    CCompressedText(const CCompressedText&) = delete;
+    CCompressedText& operator=(const CCompressedText&) = delete;
+
     // The text compressed with at most nThreads threads (the text must stay unchanged and in place
-    // until this returns), each chunk expanded again and compared with its text, and the room to give
-    // it back made. False, with nothing held, when any chunk failed or memory ran out.
+    // until this returns), each chunk expanded again and compared with its text, and everything needed
+    // to give it back made (buffers, the context that expands): GiveBack allocates nothing but its
+    // thread. False, with nothing held, when any chunk failed or memory ran out.
     bool Compress(std::string_view text, unsigned nThreads);
     std::size_t ChunkCount() const { return m_chunks.size(); }
     std::size_t TextSize() const { return m_nTextSize; }
     std::size_t CompressedSize() const;
     // The chunks in order, each handed to take with its size and whether it came back whole (else its
-    // bytes are anything); the next chunk is expanded while take has one. Nothing is held afterwards.
+    // bytes are anything); the next chunk is expanded while take has one. Nothing is held afterwards,
+    // also when take throws (which GiveBack passes on once its thread has stopped).
     using Taker = std::function<void(char* pBytes, std::size_t nSize, bool bWhole)>;
     void GiveBack(const Taker& take);
 
@@ -62,8 +72,13 @@ private:
     };
     // Chunk i expanded into pOut, its compressed copy let go; false when it did not come back whole.
     bool TakeChunk(std::size_t i, char* pOut);
+    void ExpandAllHere(const Taker& take);
+    void ExpandOnThread(std::jthread& expander, const Taker& take);
+    void Release();
     std::vector<Chunk> m_chunks;
     // Where the chunk handed over and the one after it are expanded.
     Pages m_expanded[2];
     std::size_t m_nTextSize = 0;
+    // The one context every chunk of GiveBack is expanded with, made with the rest in Compress.
+    ZSTD_DCtx_s* m_pExpander = nullptr;
 };

@@ -170,6 +170,10 @@ bool CDocument::RefusedWhileLoading() const {
 bool CDocument::OnSaveDocument(const QString& path) {
     if (!m_pView || RefusedWhileLoading())
         return false;
+    if (m_pView->IsTextLost()) {
+        AfxMessageBox(Message(IDS_TEXT_LOST_NOT_SAVED, m_strTitle).toStdString(), MB_OK | MB_ICONERROR);
+        return false;
+    }
     QString reason;
     FileStamp stamp;
     if (!m_pView->SaveFile(path, reason, &stamp)) {

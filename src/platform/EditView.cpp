@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -112,6 +113,9 @@ void CEditView::TellModified(bool bModified) {
 }
 
 void CEditView::MarkSaved() {
+    // A text that lost bytes on its way into a new document is not the file's, whatever comes after.
+    if (IsTextLost())
+        return;
     m_bSavedTextReachable = true;
     SendScintilla(SCI_SETSAVEPOINT);
 }
@@ -272,6 +276,7 @@ CLineSplitter CEditView::BeginLoad(qint64 size, qint64 nRoom, CLineSplitter::Sin
     PutPendingSteps();
     DropLoad();
     m_bLoading = true;
+    m_bTextLost = false;
     m_softBreaks.Clear();
     SetUndoCollection(false);
     SendScintilla(SCI_CLEARALL);
@@ -368,6 +373,10 @@ void CEditView::EmptyUndoHistory() {
 
 void CEditView::ReplaceDocument(bool bStyles) {
     SwapDocument([this, bStyles] { MoveTextToNewDocument(bStyles); });
+    if (m_nTextLost > 0) {
+        m_bTextLost = true;
+        OnTextLost(std::exchange(m_nTextLost, 0));
+    }
 }
 
 namespace {
@@ -513,50 +522,75 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
         pOld = SendScintillaPtrResult(SCI_GETDOCPOINTER);
         SendScintilla(SCI_ADDREFDOCUMENT, 0UL, pOld);
     }
+    // Memory running out in the control comes out of it as std::bad_alloc. Without a new document the
+    // old one stays where it is, whole.
+    void* pNew = nullptr;
+    try {
+        const long nOptions = bStyles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
+        pNew = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, nOptions));
+    } catch (const std::bad_alloc&) {
+        if (pOld)
+            SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
+        return;
+    }
     // The old document goes here unless held above: the view shows the empty new one until it is filled,
     // without a paint in between.
-    const long nOptions = bStyles ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE;
-    auto* pNew = reinterpret_cast<void*>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, nOptions));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
-    // The same room to grow as a loaded text (the text counts its soft breaks already: a little more).
-    MakeRoom(nLength);
     // The text is the same: nobody is told of its arrival, and it makes no undo step. The mask is put
     // back as it was, with what QScintilla added to it (its folding asks for the fold changes).
     const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    // What memory running out in the control kept the new document from taking (its status cleared).
-    const auto notTaken = [this, nLength] {
-        SendScintilla(SCI_SETSTATUS, static_cast<unsigned long>(SC_STATUS_OK));
-        return static_cast<qint64>(nLength) - GetTextLength();
-    };
     if (bCompressed) {
-        FillFromCompressed(compressed);
-        m_nTextLost += notTaken();
+        FillFromCompressed(compressed, nLength);
     } else {
-        for (int nFrom = 0; nFrom < nLength; nFrom += kCopyPiece)
-            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nLength - nFrom)),
-                          pText + nFrom);
-        // The old document, still held, comes back whole instead.
-        if (notTaken() != 0)
+        // The old document, still held, comes back whole when the new one could not take all of it.
+        if (!AppendText(pText, nLength, true) || GetTextLength() != nLength)
             SendScintilla(SCI_SETDOCPOINTER, 0UL, pOld);
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(nEventMask));
 }
 
-void CEditView::FillFromCompressed(CCompressedText& compressed) {
-    // A chunk that does not come back whole (its copy damaged in memory after it was checked) is held as
-    // NUL bytes of its length, which the control shows marked: every position after it, and the soft
-    // breaks, stay where they were, and the loss is counted for the caller to tell.
-    compressed.GiveBack([this](char* pBytes, std::size_t nSize, bool bWhole) {
-        if (!bWhole) {
-            std::fill_n(pBytes, nSize, '\0');
-            m_nTextLost += static_cast<qint64>(nSize);
-        }
-        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(nSize), pBytes);
+bool CEditView::AppendText(const char* pBytes, int nSize, bool bMakeRoom) {
+    try {
+        // The same room to grow as a loaded text (the text counts its soft breaks already: a little
+        // more), made at once so that the text is not copied as it grows.
+        if (bMakeRoom)
+            MakeRoom(nSize);
+        for (int nFrom = 0; nFrom < nSize; nFrom += kCopyPiece)
+            SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(std::min(kCopyPiece, nSize - nFrom)),
+                          pBytes + nFrom);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void CEditView::FillFromCompressed(CCompressedText& compressed, int nLength) {
+    // The room as for a loaded text; when it cannot be had, the chunks make their own as they come.
+    try {
+        MakeRoom(nLength);
+    } catch (const std::bad_alloc&) {
+    }
+    // A chunk that does not come back whole (its copy damaged in memory after it was checked), or that
+    // the control has no memory for, is held as NUL bytes of its length where they fit, which the
+    // control shows marked: every position after it, and the soft breaks, stay where they were. What
+    // stands in NUL bytes and what is missing are counted for the caller to tell.
+    qint64 nNul = 0;
+    compressed.GiveBack([this, &nNul](char* pBytes, std::size_t nSize, bool bWhole) {
+        const int nChunk = static_cast<int>(nSize);
+        const int nBefore = GetTextLength();
+        if (bWhole && AppendText(pBytes, nChunk, false))
+            return;
+        if (GetTextLength() != nBefore)
+            return;
+        std::fill_n(pBytes, nSize, '\0');
+        if (AppendText(pBytes, nChunk, false))
+            nNul += nChunk;
     });
+    m_nTextLost += nNul + std::max<qint64>(0, static_cast<qint64>(nLength) - GetTextLength());
 }
 
 void CEditView::SetEncoding(bool bUtf8) {

@@ -231,10 +231,10 @@ public:
     // always be coloured at once.
     void UseStyleBytes(bool bStyles);
     static constexpr qint64 kSmallText = 8 << 20;
-    // Bytes of the text that a new document could not be given since the last call: a chunk of its
-    // compressed copy damaged in memory (held as NUL bytes in its place), or what the control could not
-    // take for want of memory (missing). 0 when the text came through whole.
-    qint64 TakeTextLost() { return std::exchange(m_nTextLost, 0); }
+    // Whether bytes of the text were lost when its document was made anew (a chunk of its compressed
+    // copy damaged in memory, held as NUL bytes in its place, or memory running out in the control):
+    // such a text is neither saved nor copied for recovery, until a load or a new text replaces it.
+    bool IsTextLost() const { return m_bTextLost; }
     // Empties the undo history (the user agreed to lose it, for instance to have the document made anew).
     void EmptyUndoHistory();
 
@@ -252,6 +252,9 @@ protected:
     // control's own in every document: none are set); what a lexer keeps
     // there (its language, properties, styles, fold levels), the indicators and the margin's texts are not.
     virtual void OnDocumentReplaced() {}
+    // nLost bytes of the text did not come through whole when the document was made anew (after
+    // OnDocumentReplaced); IsTextLost holds from now on.
+    virtual void OnTextLost(qint64 /*nLost*/) {}
     // Folds the header on line nLine as far as the fold levels known go (a new document's folds are
     // put back this way, after OnDocumentReplaced): a view with a lexer makes them known first.
     virtual void FoldLine(long nLine);
@@ -347,7 +350,10 @@ private:
     // A new document with style bytes or without, holding the text of the old one, in its place.
     void ReplaceDocument(bool bStyles);
     void MoveTextToNewDocument(bool bStyles);
-    void FillFromCompressed(CCompressedText& compressed);
+    void FillFromCompressed(CCompressedText& compressed, int nLength);
+    // Appends nSize bytes (after room for them all with bMakeRoom); false when memory ran out in the
+    // control, with what it took before.
+    bool AppendText(const char* pBytes, int nSize, bool bMakeRoom);
     // Runs swap, which puts another document in the control's place, keeping the view's place in the
     // text (which the new document holds too, at the same positions: every selection, the folds closed,
     // the top line) and the settings kept with the document; OnDocumentReplaced follows.
@@ -416,7 +422,9 @@ private:
     bool m_bModify = false;
     bool m_bUtf8 = true;
     bool m_bLoading = false;
+    // Bytes lost by the document being made anew, until ReplaceDocument tells of them.
     qint64 m_nTextLost = 0;
+    bool m_bTextLost = false;
     bool m_bStyleBytes = true;
     // False once a change that cannot be undone has made the saved text unreachable through Undo.
     bool m_bSavedTextReachable = false;

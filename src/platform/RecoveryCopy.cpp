@@ -64,7 +64,8 @@ bool CRecoveryCopy::WriteNow() {
     ++m_nGeneration;
     m_delay.stop();
     Abort();
-    if (!m_pView)
+    // A text that lost bytes keeps the copy already published, which holds it whole.
+    if (!m_pView || m_pView->IsTextLost())
         return false;
     QString reason;
     if (!recovery::write(m_name, Header(), m_pView->FilePieces(0, m_pView->GetTextLength()), reason))
@@ -104,7 +105,8 @@ void CRecoveryCopy::Abort() {
 
 void CRecoveryCopy::Begin() {
     // A text still loading is the file's, and cannot be changed until it is whole.
-    if (!m_pView || m_pView->IsLoading() || !m_document().bModified)
+    // A text that lost bytes keeps the copy already published, which holds it whole.
+    if (!m_pView || m_pView->IsLoading() || m_pView->IsTextLost() || !m_document().bModified)
         return;
     const QString target = recovery::pathOf(m_name);
     if (target.isEmpty())
@@ -125,7 +127,7 @@ void CRecoveryCopy::Begin() {
 }
 
 void CRecoveryCopy::Slice() {
-    if (m_fd < 0 || !m_pView || m_nWriting != m_nGeneration) {
+    if (m_fd < 0 || !m_pView || m_pView->IsTextLost() || m_nWriting != m_nGeneration) {
         Abort();
         return;
     }

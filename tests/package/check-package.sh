@@ -33,7 +33,7 @@ version=$("$build/velmark" --version)
 [ "velmark $(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version differs from $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqscintilla2-qt6 libqt6printsupport6 qt6-qpa-plugins libqt6svg6 libc6 \
-           libqt6webenginewidgets6 libqt6webenginecore6-bin; do
+           libqt6webenginewidgets6 libqt6webenginecore6-bin libzstd1 libtidy; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 

@@ -2,6 +2,7 @@
 #include "platform/CompressedText.h"
 
 #include <gtest/gtest.h>
+#include <new>
 #include <random>
 #include <string>
 
@@ -88,4 +89,23 @@ TEST(CompressedTextTest, ADamagedChunkIsRefused) {
         << "room for less than it holds";
     EXPECT_FALSE(CCompressedText::ExpandChunk({chunk.data(), chunk.size()}, out.data(), out.size() + 1))
         << "holds less than expected";
+}
+
+// A taker that throws (memory running out in whoever takes the chunks) stops the giving back: the
+// exception comes out, the thread expanding ahead stops, and nothing is held.
+TEST(CompressedTextTest, ATakerThatThrowsEndsTheGivingBack) {
+    const std::string text = Page(5 * kChunk);
+    for (const int nThrowAt : {1, 3, 5}) {
+        SCOPED_TRACE(nThrowAt);
+        CCompressedText compressed;
+        ASSERT_TRUE(compressed.Compress(text, 2));
+        int nTaken = 0;
+        EXPECT_THROW(compressed.GiveBack([&](char*, std::size_t, bool) {
+            if (++nTaken == nThrowAt)
+                throw std::bad_alloc();
+        }),
+                     std::bad_alloc);
+        EXPECT_EQ(nTaken, nThrowAt);
+        EXPECT_EQ(compressed.ChunkCount(), 0U);
+    }
 }

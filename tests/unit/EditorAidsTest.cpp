@@ -6,6 +6,7 @@
 #include "ViewFixture.h"
 
 #include "editor/SyntaxColouring.h"
+#include "platform/CompressedText.h"
 #include "platform/Dialog.h"
 #include "platform/KeyBindings.h"
 #include "platform/MDIChildWnd.h"
@@ -144,6 +145,36 @@ TEST_F(ViewAidsTest, ALargeTextTakesStyleBytesInANewDocument) {
     EXPECT_TRUE(view->HasStyleBytes());
     EXPECT_TRUE(view->GetTextBytes() == text);
     EXPECT_EQ(Sel(), std::make_pair(1000, 2000));
+}
+
+// Through the compressed copy and back, for texts of whole chunks and not: NUL bytes, a CR LF split by
+// a chunk's edge and bytes that are not UTF-8 come back as they were.
+TEST_F(ViewAidsTest, EveryByteComesBackThroughTheCompressedCopy) {
+    constexpr int kChunk = static_cast<int>(CCompressedText::kChunk);
+    for (const int nSize : {4 * kChunk, 4 * kChunk + 1, 5 * kChunk - 1}) {
+        SCOPED_TRACE(nSize);
+        QByteArray text;
+        while (text.size() < nSize)
+            text += "<P>The <B>quick</B> brown fox</P>\r\n";
+        text.resize(nSize);
+        text[kChunk - 1] = '\r';
+        text[kChunk] = '\n';
+        text[100] = '\0';
+        text[2 * kChunk] = '\0';
+        text[3 * kChunk + 7] = '\xc3';
+        text[nSize - 1] = '\0';
+        view->SetSyntaxColouring(FALSE);
+        view->SetTextBytes(text);
+        ASSERT_FALSE(view->HasStyleBytes());
+        const long nLines = view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+        for (const BOOL bColour : {TRUE, FALSE}) {
+            view->SetSyntaxColouring(bColour);
+            EXPECT_EQ(view->HasStyleBytes(), bColour == TRUE);
+            EXPECT_TRUE(view->GetTextBytes() == text);
+            EXPECT_EQ(view->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT), nLines);
+            EXPECT_FALSE(view->IsTextLost());
+        }
+    }
 }
 
 TEST_F(ViewAidsTest, GoToLinePutsTheLineInTheMiddleOfTheView) {

@@ -56,6 +56,8 @@ inline constexpr UINT IDS_FOLDING = 61744;
 inline constexpr UINT IDS_COLOURING_CLEARS_UNDO = 61755;
 // ...and the report of text that did not come back whole when the document was made anew for it.
 inline constexpr UINT IDS_COLOURING_TEXT_LOST = 61756;
+// ...and the refusal to save such a text.
+inline constexpr UINT IDS_TEXT_LOST_NOT_SAVED = 61757;
 
 // files.json: why a file cannot be opened or written, beside the system's own reasons.
 inline constexpr UINT IDS_FOLDER_NOT_FILE = 62120;
