@@ -335,6 +335,7 @@ private:
     // The worker starts once the first screen is painted (or a moment after, unpainted).
     void ContinueLoad();
     void StartLoadWorker();
+    void PostFailedStart();
     // The worker of load nSerial has ended (a queued call from it).
     void LoadWorkerEnded(quint64 nSerial);
     // Waits for the worker, then takes its document or the failure.
