@@ -384,26 +384,33 @@ bool CEditView::EndWorkerLoad(QString& reason, FileStamp* pStamp) {
         load.reason = QString::fromLocal8Bit(load.failure.c_str());
     if (load.bNoMemory)
         load.reason = QString::fromLocal8Bit(std::strerror(ENOMEM));
-    if (load.result == LoadStep::Done)
-        AdoptLoaded();
-    else
+    if (load.result == LoadStep::Done && !AdoptLoaded()) {
+        load.result = LoadStep::Failed;
+        load.reason = QString::fromLocal8Bit(std::strerror(ENOMEM));
+    }
+    if (load.result != LoadStep::Done)
         reason = load.reason;
     return EndFileLoad(load.result, true, pStamp);
 }
 
-void CEditView::AdoptLoaded() {
+bool CEditView::AdoptLoaded() {
     LoadState& load = *m_pLoad;
     const int nShown = GetTextLength();
-    // The loader's reference becomes the view's.
+    // The loader's reference becomes the view's. Short of memory the swap fails with the first part
+    // already gone: the load fails, and its end clears whatever the control holds.
     void* pDocument = load.pLoader->ConvertToDocument();
     load.pLoader = nullptr;
-    SwapDocument([this, pDocument] {
-        SendScintilla(SCI_SETDOCPOINTER, 0UL, pDocument);
+    bool bSwapped = false;
+    SwapDocument([this, pDocument, &bSwapped] {
+        bSwapped = SetDocument(pDocument);
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pDocument);
     });
+    if (!bSwapped)
+        return false;
     // The text after the part shown came in unannounced: what the view knows of it is learnt again.
     TakeBreaks(*load.splitter, load.nBreaksTaken);
     TrackFirstLineEnd(nShown);
+    return true;
 }
 
 bool CEditView::ReadRestNow() {
