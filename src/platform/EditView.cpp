@@ -487,8 +487,11 @@ void CEditView::SwapDocument(const std::function<void()>& swap) {
     m_caretCache.nPosition = -1;
     // The lexer comes back with the view's own settings first: the folds need its levels.
     OnDocumentReplaced();
+    // A document that came back short (memory ran out) has fewer lines than the folds recorded.
+    const long nLines = SendScintilla(SCI_GETLINECOUNT);
     for (const long nLine : folds)
-        FoldLine(nLine);
+        if (nLine < nLines)
+            FoldLine(nLine);
     selection.Restore();
     SendScintilla(SCI_SETFIRSTVISIBLELINE,
                   static_cast<unsigned long>(
