@@ -9,6 +9,7 @@
 #include "resources/resource.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -139,9 +140,12 @@ void CVelmarkView::SetSyntaxColouring(BOOL bColour) {
 
 void CVelmarkView::OnTextLost(qint64 nLost) {
     // No edit may pass the damaged text off as the file's (nor may a save: the document refuses it),
-    // and the user learns what happened.
+    // and the user learns what happened: from the event loop, since this comes from inside a switch of
+    // documents or a load's end, which a modal loop must not interrupt.
     setReadOnly(true);
-    AfxMessageBox(LoadQString(IDS_COLOURING_TEXT_LOST).arg(nLost).toStdString(), MB_OK | MB_ICONERROR);
+    QTimer::singleShot(0, this, [nLost] {
+        AfxMessageBox(LoadQString(IDS_COLOURING_TEXT_LOST).arg(nLost).toStdString(), MB_OK | MB_ICONERROR);
+    });
 }
 
 void CVelmarkView::OnDocumentReplaced() {

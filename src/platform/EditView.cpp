@@ -487,8 +487,11 @@ void CEditView::SwapDocument(const std::function<void()>& swap) {
     m_caretCache.nPosition = -1;
     // The lexer comes back with the view's own settings first: the folds need its levels.
     OnDocumentReplaced();
+    // A document that came back short (memory ran out) has fewer lines than the folds recorded.
+    const long nLines = SendScintilla(SCI_GETLINECOUNT);
     for (const long nLine : folds)
-        FoldLine(nLine);
+        if (nLine < nLines)
+            FoldLine(nLine);
     selection.Restore();
     SendScintilla(SCI_SETFIRSTVISIBLELINE,
                   static_cast<unsigned long>(
@@ -534,9 +537,15 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
         return;
     }
     // The old document goes here unless held above: the view shows the empty new one until it is filled,
-    // without a paint in between.
-    SendScintilla(SCI_SETDOCPOINTER, 0UL, pNew);
+    // without a paint in between. Short of memory, the held old one goes back whole; the compressed
+    // copy, whose old document is gone already, fills the new one all the same.
+    const bool bSwapped = SetDocument(pNew);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
+    if (!bSwapped && pOld) {
+        SetDocument(pOld);
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
+        return;
+    }
     // The text is the same: nobody is told of its arrival, and it makes no undo step. The mask is put
     // back as it was, with what QScintilla added to it (its folding asks for the fold changes).
     const long nEventMask = SendScintilla(SCI_GETMODEVENTMASK);
@@ -551,6 +560,22 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(nEventMask));
+}
+
+bool CEditView::SetDocument(void* pDocument) {
+    // The control lets its old document go before it allocates for the new one: when that throws, it
+    // holds the new one already, with a record of lines that is not yet its own. Sent once more, the
+    // message makes that record again (the caller's reference keeps the document alive meanwhile).
+    try {
+        SendScintilla(SCI_SETDOCPOINTER, 0UL, pDocument);
+        return true;
+    } catch (const std::bad_alloc&) {
+    }
+    try {
+        SendScintilla(SCI_SETDOCPOINTER, 0UL, pDocument);
+    } catch (const std::bad_alloc&) {
+    }
+    return false;
 }
 
 bool CEditView::AppendText(const char* pBytes, int nSize, bool bMakeRoom) {

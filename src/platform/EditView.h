@@ -335,11 +335,12 @@ private:
     // The worker starts once the first screen is painted (or a moment after, unpainted).
     void ContinueLoad();
     void StartLoadWorker();
+    void PostFailedStart();
     // The worker of load nSerial has ended (a queued call from it).
     void LoadWorkerEnded(quint64 nSerial);
     // Waits for the worker, then takes its document or the failure.
     bool EndWorkerLoad(QString& reason, FileStamp* pStamp);
-    void AdoptLoaded();
+    bool AdoptLoaded();
     // Whether the end of the text lies below the lines on screen.
     bool EndIsOffScreen() const;
     bool EndFileLoad(LoadStep step, bool bKeepPlace, FileStamp* pStamp);
@@ -354,6 +355,7 @@ private:
     // Appends nSize bytes (after room for them all with bMakeRoom); false when memory ran out in the
     // control, with what it took before.
     bool AppendText(const char* pBytes, int nSize, bool bMakeRoom);
+    bool SetDocument(void* pDocument);
     // Runs swap, which puts another document in the control's place, keeping the view's place in the
     // text (which the new document holds too, at the same positions: every selection, the folds closed,
     // the top line) and the settings kept with the document; OnDocumentReplaced follows.

@@ -91,9 +91,14 @@ struct CEditView::LoadState {
     std::thread worker;
     bool bStarted = false;
     std::atomic<bool> bStop{false};
-    // How the worker ended; read once it is joined.
+    // Set by the UI thread before it waits for the worker: the end it is about to take needs no post.
+    std::atomic<bool> bJoining{false};
+    // How the worker ended; read once it is joined. The worker keeps an exception's text as bytes
+    // (a QString would allocate again, and could throw out of the thread); the UI thread turns it
+    // into the reason.
     LoadStep result = LoadStep::More;
     QString reason;
+    std::string failure;
     bool bNoMemory = false;
 
     ~LoadState() {
@@ -115,6 +120,7 @@ struct CEditView::LoadState {
     void Run(CEditView* pView);
     bool MakeLoader();
     LoadStep ReadRest();
+    void KeepFailure(const char* text);
     void PostEnd(CEditView* pView);
 };
 
@@ -131,13 +137,21 @@ void CEditView::LoadState::Run(CEditView* pView) {
         bNoMemory = true;
         result = LoadStep::Failed;
     } catch (const std::exception& error) {
-        reason = QString::fromLocal8Bit(error.what());
-        result = LoadStep::Failed;
+        KeepFailure(error.what());
     } catch (...) {
-        reason = QString::fromLocal8Bit(std::strerror(EIO));
-        result = LoadStep::Failed;
+        KeepFailure(std::strerror(EIO));
     }
     PostEnd(pView);
+}
+
+void CEditView::LoadState::KeepFailure(const char* text) {
+    result = LoadStep::Failed;
+    // No room even for the text: the failure is told as memory running out.
+    try {
+        failure = text;
+    } catch (...) {
+        bNoMemory = true;
+    }
 }
 
 bool CEditView::LoadState::MakeLoader() {
@@ -154,15 +168,16 @@ bool CEditView::LoadState::MakeLoader() {
 }
 
 void CEditView::LoadState::PostEnd(CEditView* pView) {
-    // The UI thread learns of the end only from this call: with no memory for it, it is tried again
-    // until it goes through, or until the UI thread, which then waits for the worker, stops it.
+    // The UI thread learns of the end from this call, unless it waits for the worker itself (a stop or
+    // an end it asked for at once): with no memory for the call, it is tried again until it goes
+    // through or the UI thread waits; a call that goes through late finds no load of its serial.
     for (;;) {
         try {
             QMetaObject::invokeMethod(
                 pView, [pView, nLoad = nSerial] { pView->LoadWorkerEnded(nLoad); }, Qt::QueuedConnection);
             return;
         } catch (const std::bad_alloc&) {
-            if (bStop)
+            if (bStop || bJoining)
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -296,8 +311,13 @@ bool CEditView::EndIsOffScreen() const {
 }
 
 void CEditView::ContinueLoad() {
-    if (m_pLoad)
+    if (!m_pLoad)
+        return;
+    // Once started, the timer runs again only for a start that failed and could not post its end.
+    if (!m_pLoad->bStarted)
         StartLoadWorker();
+    else if (!m_pLoad->worker.joinable())
+        LoadWorkerEnded(m_pLoad->nSerial);
 }
 
 void CEditView::StartLoadWorker() {
@@ -324,8 +344,18 @@ void CEditView::StartLoadWorker() {
     }
     load.bStarted = true;
     if (!load.worker.joinable())
+        PostFailedStart();
+}
+
+void CEditView::PostFailedStart() {
+    // Reached from a slot or a paint: nothing may leave it. With no memory for the queued call, a
+    // timer of the view's own, already made, ends the load from the event loop instead.
+    try {
         QMetaObject::invokeMethod(
-            this, [this, nLoad = load.nSerial] { LoadWorkerEnded(nLoad); }, Qt::QueuedConnection);
+            this, [this, nLoad = m_pLoad->nSerial] { LoadWorkerEnded(nLoad); }, Qt::QueuedConnection);
+    } catch (const std::bad_alloc&) {
+        m_loadTimer.start(0);
+    }
 }
 
 void CEditView::LoadWorkerEnded(quint64 nSerial) {
@@ -347,30 +377,40 @@ bool CEditView::FinishLoading(QString& reason, FileStamp* pStamp) {
 
 bool CEditView::EndWorkerLoad(QString& reason, FileStamp* pStamp) {
     LoadState& load = *m_pLoad;
+    load.bJoining = true;
     if (load.worker.joinable())
         load.worker.join();
+    if (!load.failure.empty())
+        load.reason = QString::fromLocal8Bit(load.failure.c_str());
     if (load.bNoMemory)
         load.reason = QString::fromLocal8Bit(std::strerror(ENOMEM));
-    if (load.result == LoadStep::Done)
-        AdoptLoaded();
-    else
+    if (load.result == LoadStep::Done && !AdoptLoaded()) {
+        load.result = LoadStep::Failed;
+        load.reason = QString::fromLocal8Bit(std::strerror(ENOMEM));
+    }
+    if (load.result != LoadStep::Done)
         reason = load.reason;
     return EndFileLoad(load.result, true, pStamp);
 }
 
-void CEditView::AdoptLoaded() {
+bool CEditView::AdoptLoaded() {
     LoadState& load = *m_pLoad;
     const int nShown = GetTextLength();
-    // The loader's reference becomes the view's.
+    // The loader's reference becomes the view's. Short of memory the swap fails with the first part
+    // already gone: the load fails, and its end clears whatever the control holds.
     void* pDocument = load.pLoader->ConvertToDocument();
     load.pLoader = nullptr;
-    SwapDocument([this, pDocument] {
-        SendScintilla(SCI_SETDOCPOINTER, 0UL, pDocument);
+    bool bSwapped = false;
+    SwapDocument([this, pDocument, &bSwapped] {
+        bSwapped = SetDocument(pDocument);
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pDocument);
     });
+    if (!bSwapped)
+        return false;
     // The text after the part shown came in unannounced: what the view knows of it is learnt again.
     TakeBreaks(*load.splitter, load.nBreaksTaken);
     TrackFirstLineEnd(nShown);
+    return true;
 }
 
 bool CEditView::ReadRestNow() {

@@ -114,9 +114,14 @@ void CEditView::PutPendingSteps() {
         nCaret = step.bUndo ? nFirstEnd : nLastEnd;
     }
     m_pendingSteps.clear();
-    // Nothing went in (the history was emptied meanwhile): nothing to tell.
-    if (nCaret < 0)
+    // Nothing went in (the history was emptied meanwhile): nothing changed, but the control's own step
+    // may have reached the save point, which was held while the step waited (its signal tells the
+    // document, when the saved text is reachable).
+    if (nCaret < 0) {
+        if (SendScintilla(SCI_GETMODIFY) == 0 && m_bSavedTextReachable)
+            emit SCN_SAVEPOINTREACHED();
         return;
+    }
     SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(nCaret));
     ScrollCaret();
     // The document hears the outcome once, not each piece's change. The control told of reaching its

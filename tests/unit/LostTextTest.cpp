@@ -98,6 +98,9 @@ TEST_F(LostTextTest, ADamagedTextIsNeitherSavedNorCopiedForRecovery) {
     g_bFailExpansion = true;
     ASSERT_TRUE(Commands().RunCommand(ID_VIEW_SYNTAX_COLOURING));
     g_bFailExpansion = false;
+    EXPECT_TRUE(view->isReadOnly()) << "at once, before the message";
+    ASSERT_EQ(op.messages.size(), 1) << "the loss is told from the event loop";
+    QCoreApplication::processEvents();
     ASSERT_EQ(op.messages.size(), 2);
     EXPECT_EQ(op.messages[1], LoadQString(IDS_COLOURING_TEXT_LOST).arg(page.size() + 13));
     EXPECT_TRUE(view->IsTextLost());
@@ -148,6 +151,7 @@ TEST_F(LostTextTest, ALossAtTheEndOfALoadIsToldAndNotMarkedSaved) {
     WaitForLoad(*pDoc);
     g_bFailExpansion = false;
     ASSERT_FALSE(pDoc->IsLoading());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(view->HasStyleBytes());
     ASSERT_TRUE(Damaged(view->GetTextBytes()));
     ASSERT_EQ(op.messages.size(), 1);
