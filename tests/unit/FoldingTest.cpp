@@ -15,6 +15,12 @@ using Base = QsciScintillaBase;
 
 class FoldingTest : public ViewTest {
 protected:
+    // A text large enough to be held without style bytes in one colour: head, then filler.
+    void LoadLarge(CString text) {
+        while (text.size() < static_cast<std::size_t>(CEditView::kSmallText))
+            text += "<P>filler</P>\n";
+        Load(text);
+    }
     void SetUp() override {
         ViewTest::SetUp();
         SetOperator(&op);
@@ -126,10 +132,7 @@ TEST_F(FoldingTest, TurnedOffTheMarginGoesAndNothingStaysHidden) {
 // lines hidden with no box in the margin to show them.
 TEST_F(FoldingTest, AFoldLosingItsStartTagShowsItsLinesInADocumentMadeAnew) {
     view->SetSyntaxColouring(FALSE);
-    CString text = "<DIV>\nline\n</DIV>\n";
-    while (text.size() < static_cast<std::size_t>(CEditView::kSmallText))
-        text += "<P>filler</P>\n";
-    Load(text);
+    LoadLarge("<DIV>\nline\n</DIV>\n");
     ASSERT_FALSE(view->HasStyleBytes());
     view->SetSyntaxColouring(TRUE);
     ASSERT_TRUE(view->HasStyleBytes());
@@ -147,10 +150,7 @@ TEST_F(FoldingTest, AFoldLosingItsStartTagShowsItsLinesInADocumentMadeAnew) {
 // each as far as its element goes.
 TEST_F(FoldingTest, FoldsStayClosedInADocumentMadeAnew) {
     view->SetSyntaxColouring(FALSE);
-    CString text = "<DIV>\nline\n<DIV>\nline\n</DIV>\n</DIV>\n";
-    while (text.size() < static_cast<std::size_t>(CEditView::kSmallText))
-        text += "<P>filler</P>\n";
-    Load(text);
+    LoadLarge("<DIV>\nline\n<DIV>\nline\n</DIV>\n</DIV>\n");
     view->viewport()->repaint();
     ASSERT_FALSE(view->HasStyleBytes());
     for (const int nLine : {2, 0})

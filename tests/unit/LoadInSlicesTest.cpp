@@ -42,19 +42,7 @@ protected:
         CEditView::SetLoadPace(CEditView::DefaultLoadPace());
         ShellTest::TearDown();
     }
-    CDocument* OpenInSlices(const QString& path) {
-        op.fileToOpen = path;
-        Commands().RunCommand(ID_FILE_OPEN);
-        CMDIChildWnd* child = Frame().MDIGetActive();
-        return child ? child->GetDocument() : nullptr;
-    }
-    // Lets the events run until the document has its whole text (or a few seconds have gone).
-    static void WaitForLoad(const CDocument& doc) {
-        QElapsedTimer clock;
-        clock.start();
-        while (doc.IsLoading() && clock.elapsed() < 5000)
-            QCoreApplication::processEvents();
-    }
+    CDocument* OpenInSlices(const QString& path) { return OpenThroughMenu(path); }
     // Lets the events run until the worker is past the first part, or the load has ended.
     static void WaitForWorker(const CDocument& doc) {
         QElapsedTimer clock;

@@ -50,19 +50,8 @@ protected:
         CEditView::SetLoadPace(CEditView::DefaultLoadPace());
         ShellTest::TearDown();
     }
-    CDocument* Open(const QString& path) {
-        op.fileToOpen = path;
-        Commands().RunCommand(ID_FILE_OPEN);
-        CMDIChildWnd* child = Frame().MDIGetActive();
-        return child ? child->GetDocument() : nullptr;
-    }
+    CDocument* Open(const QString& path) { return OpenThroughMenu(path); }
     static CVelmarkView* View(CDocument& doc) { return dynamic_cast<CVelmarkView*>(doc.GetView()); }
-    static void WaitForLoad(const CDocument& doc) {
-        QElapsedTimer clock;
-        clock.start();
-        while (doc.IsLoading() && clock.elapsed() < 10000)
-            QCoreApplication::processEvents();
-    }
     static QByteArray Page() {
         QByteArray page;
         while (page.size() < CEditView::kSmallText)

@@ -6,11 +6,16 @@
 #include "app/MainFrame.h"
 #include "app/VelmarkApp.h"
 #include "platform/Dialog.h"
+#include "platform/Document.h"
+#include "platform/MDIChildWnd.h"
 #include "platform/Operator.h"
 #include "platform/Profile.h"
+#include "resources/ids/Commands.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -88,6 +93,20 @@ protected:
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return path;
+    }
+    // Opens path through File Open; the document of the window that is then active.
+    CDocument* OpenThroughMenu(const QString& path) {
+        op.fileToOpen = path;
+        Commands().RunCommand(ID_FILE_OPEN);
+        CMDIChildWnd* child = Frame().MDIGetActive();
+        return child ? child->GetDocument() : nullptr;
+    }
+    // Lets the events run until the document has its whole text (or ten seconds have gone).
+    static void WaitForLoad(const CDocument& doc) {
+        QElapsedTimer clock;
+        clock.start();
+        while (doc.IsLoading() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents();
     }
 
     ScopedProfile tempProfile;
