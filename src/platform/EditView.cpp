@@ -539,10 +539,10 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
     // The old document goes here unless held above: the view shows the empty new one until it is filled,
     // without a paint in between. Short of memory, the held old one goes back whole; the compressed
     // copy, whose old document is gone already, fills the new one all the same.
-    const bool bSwapped = SetDocument(pNew);
+    const bool bSwapped = SetDocPointer(pNew);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pNew);
     if (!bSwapped && pOld) {
-        SetDocument(pOld);
+        SetDocPointer(pOld);
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
         return;
     }
@@ -556,13 +556,13 @@ void CEditView::MoveTextToNewDocument(bool bStyles) {
     } else {
         // The old document, still held, comes back whole when the new one could not take all of it.
         if (!AppendText(pText, nLength, true) || GetTextLength() != nLength)
-            SendScintilla(SCI_SETDOCPOINTER, 0UL, pOld);
+            SetDocPointer(pOld);
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pOld);
     }
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(nEventMask));
 }
 
-bool CEditView::SetDocument(void* pDocument) {
+bool CEditView::SetDocPointer(void* pDocument) {
     // The control lets its old document go before it allocates for the new one: when that throws, it
     // holds the new one already, with a record of lines that is not yet its own. Sent once more, the
     // message makes that record again (the caller's reference keeps the document alive meanwhile).

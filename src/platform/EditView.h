@@ -355,7 +355,9 @@ private:
     // Appends nSize bytes (after room for them all with bMakeRoom); false when memory ran out in the
     // control, with what it took before.
     bool AppendText(const char* pBytes, int nSize, bool bMakeRoom);
-    bool SetDocument(void* pDocument);
+    // Puts pDocument in the control's place; false when memory ran out in the control (which then
+    // holds pDocument with a record of lines made again).
+    bool SetDocPointer(void* pDocument);
     // Runs swap, which puts another document in the control's place, keeping the view's place in the
     // text (which the new document holds too, at the same positions: every selection, the folds closed,
     // the top line) and the settings kept with the document; OnDocumentReplaced follows.

@@ -402,7 +402,7 @@ bool CEditView::AdoptLoaded() {
     load.pLoader = nullptr;
     bool bSwapped = false;
     SwapDocument([this, pDocument, &bSwapped] {
-        bSwapped = SetDocument(pDocument);
+        bSwapped = SetDocPointer(pDocument);
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, pDocument);
     });
     if (!bSwapped)
